@@ -47,7 +47,7 @@ fs::path WriteTone(const fs::path& file, std::chrono::milliseconds length, int b
     if (bitsPerSample == 16) {
       u16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(wave * 8000)));
     } else {
-      out.put(static_cast<char>(128 + wave * 60));
+      out.put(static_cast<char>(static_cast<std::uint8_t>(128 + wave * 60)));
     }
   }
   return file;
