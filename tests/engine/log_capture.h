@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL_log.h>
-
 #include <string>
 #include <vector>
+
+#include "engine/scene/log.h"
 
 namespace lf::test {
 
@@ -11,23 +11,16 @@ namespace lf::test {
 class LogCapture {
  public:
   LogCapture() {
-    SDL_LogGetOutputFunction(&previous_, &previousData_);
-    SDL_LogSetOutputFunction(&LogCapture::Collect, this);
+    log::SetSink([this](log::Level, std::string_view line) { lines_.emplace_back(line); });
   }
-  ~LogCapture() { SDL_LogSetOutputFunction(previous_, previousData_); }
+  ~LogCapture() { log::SetSink(nullptr); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
-  static void Collect(void* self, int, SDL_LogPriority, const char* message) {
-    static_cast<LogCapture*>(self)->lines_.emplace_back(message);
-  }
-
   std::vector<std::string> lines_;
-  SDL_LogOutputFunction previous_ = nullptr;
-  void* previousData_ = nullptr;
 };
 
 }  // namespace lf::test

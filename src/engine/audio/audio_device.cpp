@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_context.h"
+#include "engine/scene/log.h"
 
 namespace lf {
 namespace {
@@ -30,8 +31,7 @@ AudioDevice::AudioDevice(std::string_view deviceName) : context_(std::make_share
   context_->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   if (context_->device) context_->context = alcCreateContext(context_->device, nullptr);
   if (!context_->context || alcMakeContextCurrent(context_->context) != ALC_TRUE) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No sound device%s%s: the game plays in silence.",
-                name.empty() ? "" : " named ", name.c_str());
+    log::Warn("No sound device{}{}: the game plays in silence.", name.empty() ? "" : " named ", name);
     if (context_->context) alcDestroyContext(context_->context);
     context_->context = nullptr;
   }

@@ -1,11 +1,12 @@
 #include "engine/store/pref_store.h"
 
-#include <SDL_log.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <system_error>
+
+#include "engine/scene/log.h"
 
 namespace lf {
 namespace {
@@ -148,8 +149,7 @@ PrefStore::PrefStore(const fs::path& dataFolder) : db_(std::make_unique<Database
       if (fs::exists(from, ignored)) fs::rename(from, to, ignored);
     }
     if (error) throw StoreError("The unreadable store " + file.string() + " cannot be moved aside.");
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "The store could not be read; it was moved to %s.",
-                setAside_->c_str());
+    log::Warn("The store could not be read; it was moved to {}.", setAside_->string());
     failure = db_->Open(file);
     if (failure == OpenFailure::None) failure = db_->Load(entries_);
   }
@@ -230,16 +230,15 @@ bool PrefStore::Commit() {
     db_->Exec("ROLLBACK");
     if (!failing_) {
       if ((code & 0xff) == SQLITE_FULL) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                     "The disk is full: progress is kept and will be saved once there is room.");
+        log::Error("The disk is full: progress is kept and will be saved once there is room.");
       } else {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Saving failed (%s); trying again.", reason.c_str());
+        log::Error("Saving failed ({}); trying again.", reason);
       }
     }
     failing_ = true;
     return false;
   }
-  if (failing_) SDL_Log("Saving works again; all progress is stored.");
+  if (failing_) log::Info("Saving works again; all progress is stored.");
   failing_ = false;
   pending_.clear();
   pendingDeleteAll_ = false;
