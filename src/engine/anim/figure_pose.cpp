@@ -52,7 +52,7 @@ float Sample(std::span<const RigKey> keys, float time) {
   const RigKey& from = keys[before];
   const RigKey& to = keys[before + 1];
   const float progress = (time - from.time) / (to.time - from.time);
-  return from.value + (to.value - from.value) * Apply(to.ease, progress);
+  return from.value + (to.value - from.value) * Evaluate(to.ease, progress);
 }
 
 void FigurePose::Evaluate(const AnimationState& state) {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/ease.h"
+#include "engine/time/ease.h"
 
 namespace lf {
 

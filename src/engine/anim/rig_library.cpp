@@ -383,7 +383,7 @@ class Builder {
                     keyField.Inner(1).Number(), Ease::InOutSine};
       if (key.size() == 3) {
         const std::string name = keyField.Inner(2).String();
-        const auto ease = EaseNamed(name);
+        const auto ease = EaseFromName(name);
         if (!ease) keyField.Fail(fmt::format("unknown ease \"{}\"", name));
         rigKey.ease = *ease;
       }
