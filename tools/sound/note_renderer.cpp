@@ -28,6 +28,14 @@ double PolyBlep(double phase, double step) {
   return 0;
 }
 
+// Frequency modulation spreads sidebands about (index + 1) times the modulator's pitch each side of the
+// carrier; past the highest frequency the file holds they would fold back as a metallic hiss, so bright
+// notes get a smaller index.
+double AliasFreeIndex(double index, double carrierHz, double ratio) {
+  constexpr double kHighestHz = 0.45 * kSampleRate;
+  return std::clamp((kHighestHz - carrierHz) / (carrierHz * ratio) - 1, 0.0, index);
+}
+
 double Wrap(double phase) { return phase - std::floor(phase); }
 
 // One running oscillator at a phase in cycles.
@@ -135,7 +143,8 @@ std::vector<float> RenderNote(const Tone& tone, const NoteEvent& note, std::uint
       const double hz = Glide(pitches[o / tone.unison], progress) * vibrato * detune[o];
       double offset = 0;
       if (tone.fmRatio > 0 && o == 0) modulatorPhase = Wrap(modulatorPhase + hz * tone.fmRatio / kSampleRate);
-      if (tone.fmRatio > 0) offset = fmIndex * std::sin(kTwoPi * modulatorPhase) / kTwoPi;
+      if (tone.fmRatio > 0)
+        offset = AliasFreeIndex(fmIndex, hz, tone.fmRatio) * std::sin(kTwoPi * modulatorPhase) / kTwoPi;
       sample += oscillators[o].Next(hz, offset);
     }
     sample = Drive(sample * voiceGain * Envelope(tone, gate, t), tone.drive);

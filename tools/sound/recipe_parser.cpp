@@ -30,6 +30,14 @@ struct Statement {
   std::vector<Token> words;
 };
 
+// A comment starts with `#` at the start of a line or after a space; inside a word it is a sharp (`F#4`).
+std::size_t CommentStart(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+  }
+  return std::string::npos;
+}
+
 std::vector<Statement> SplitStatements(std::string_view text) {
   std::vector<Statement> statements;
   std::istringstream in{std::string(text)};
@@ -38,7 +46,7 @@ std::vector<Statement> SplitStatements(std::string_view text) {
   while (std::getline(in, raw)) {
     ++line;
     const bool continues = !raw.empty() && (raw[0] == ' ' || raw[0] == '\t');
-    raw = raw.substr(0, raw.find('#'));
+    raw = raw.substr(0, CommentStart(raw));
     std::istringstream words(raw);
     std::string word;
     std::vector<Token> tokens;
@@ -200,7 +208,7 @@ Tone ReadTone(Fields& fields, Tone tone) {
   tone.detuneCents = fields.Number("detune", tone.detuneCents, 0, 100);
   tone.unison = static_cast<int>(fields.Number("unison", tone.unison, 1, 8));
   tone.vibratoCents = fields.Number("vibrato", tone.vibratoCents, 0, 200);
-  tone.vibratoHz = fields.Number("vibhz", tone.vibratoHz, 0.1, 20);
+  tone.vibratoHz = fields.Number("vibhz", tone.vibratoHz, 0.1, 50);
   tone.fmRatio = fields.Number("fm", tone.fmRatio, 0, 16);
   tone.fmIndex = fields.RampOf("index", tone.fmIndex, 0, 20);
   tone.filter = fields.Choice("filter", tone.filter, kFilters);

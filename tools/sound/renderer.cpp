@@ -129,7 +129,7 @@ AudioBuffer RenderMusic(const Recipe& recipe) {
 KindLevel LevelOf(Kind kind) {
   switch (kind) {
     case Kind::Ui:
-      return {-20, 1.2};
+      return {-20, 1.6};
     case Kind::Tick:
       return {-24, 0.16};
     case Kind::Hit:

@@ -22,7 +22,7 @@ TEST(RecipeParser, ErrorNamesFileLineAndField) {
       {"sound kind=hit\nvoice wave=organ\n", 2, "wave"},
       {"sound kind=hit\nvoice decay=0.1\n  cutof=300\n", 3, "cutof"},
       {"sound kind=loud\nvoice\n", 1, "kind"},
-      {"sound kind=ui\n\n# a comment\nvoice q=50\n", 4, "q"},
+      {"sound kind=ui\n\n# a comment\nvoice\n  q=50 notes=F#4 # a sharp, then a comment\n", 5, "q"},
       {"sound kind=ui\nvoice notes=C4 H4\n", 2, "notes"},
       {"sound kind=ui\nvoice notes=- C4\n", 2, "notes"},
       {"music tempo=90\ninstrument keys wave=triangle\npattern a inst=piano notes=C4\n", 3, "inst"},
