@@ -11,7 +11,11 @@ namespace lf::sound {
 namespace {
 
 constexpr double kOffsetCutHz = 18;
-constexpr double kWeightingCutHz = 150;
+// Loudness weighting, close to how loud we hear things: the deep bass counts less, the presence range a
+// little more (a +4 dB shelf).
+constexpr double kWeightingCutHz = 60;
+constexpr double kPresenceHz = 1500;
+constexpr double kPresenceLift = 0.58;
 constexpr double kTrimBelowPeakDb = -66;
 constexpr double kTrimFadeSeconds = 0.004;
 constexpr double kShortTermSeconds = 0.1;
@@ -91,9 +95,10 @@ std::vector<double> FramePeaks(const AudioBuffer& audio) {
 std::vector<double> WeightedPower(const AudioBuffer& audio) {
   std::vector<double> power(audio.Frames(), 0.0);
   for (const auto& samples : audio.channels) {
-    OnePole first(kWeightingCutHz), second(kWeightingCutHz);
+    OnePole first(kWeightingCutHz), second(kWeightingCutHz), presence(kPresenceHz);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-      const double weighted = second.HighPass(first.HighPass(samples[i]));
+      const double lowCut = second.HighPass(first.HighPass(samples[i]));
+      const double weighted = lowCut + kPresenceLift * presence.HighPass(lowCut);
       power[i] += weighted * weighted / static_cast<double>(audio.channels.size());
     }
   }

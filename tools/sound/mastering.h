@@ -19,7 +19,7 @@ void RemoveOffset(AudioBuffer& audio);
 // Cuts what follows the sound's last audible frame and fades the cut out over a few milliseconds.
 void TrimSilence(AudioBuffer& audio);
 
-// The loudest 100 ms of the sound, bass-weighted down so that a rumble does not read as loud.
+// The loudest 100 ms of the sound, weighted as the ear hears it: deep bass counts less, presence more.
 double ShortTermLoudnessDb(const AudioBuffer& audio);
 
 // The mean loudness of a long sound over its gated 400 ms blocks.

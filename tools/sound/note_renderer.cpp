@@ -13,6 +13,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kDecayDecades = 2;    // the decay time falls 40 dB
 constexpr double kReleaseDecades = 3;  // the release falls 60 dB
 constexpr double kVibratoFadeInSeconds = 0.3;
+constexpr double kTriangleLeak = 2 * std::numbers::pi * 4 / kSampleRate;  // a 4 Hz high-pass
 constexpr double kUntimedGateSeconds = 0.2;  // a sustained tone written without a hold
 
 // Band-limited step correction, so that saw and square edges do not alias into a hiss.
@@ -51,8 +52,13 @@ class Oscillator {
     switch (wave_) {
       case Wave::Sine:
         return std::sin(kTwoPi * phase);
-      case Wave::Triangle:
-        return 1 - 4 * std::abs(phase - 0.5);
+      case Wave::Triangle: {
+        // The integral of a band-limited square, leaking slowly so that it stays centred.
+        const double square =
+            (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, step) - PolyBlep(Wrap(phase + 0.5), step);
+        triangle_ = triangle_ * (1 - kTriangleLeak) + 4 * step * square;
+        return triangle_;
+      }
       case Wave::Saw:
         return 2 * phase - 1 - PolyBlep(phase, step);
       case Wave::Square:
@@ -68,6 +74,7 @@ class Oscillator {
   Wave wave_;
   double width_;
   double phase_;
+  double triangle_ = -1;
   Noise noise_;
 };
 

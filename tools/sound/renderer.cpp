@@ -141,7 +141,7 @@ KindLevel LevelOf(Kind kind) {
     case Kind::Big:
       return {-13, 5};
     case Kind::Music:
-      return {-22, 600};
+      return {-25, 600};
   }
   return {-20, 1};
 }
