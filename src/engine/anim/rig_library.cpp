@@ -315,7 +315,9 @@ class Builder {
     const Field* bone = Find(item.fields, "bone");
     if (bone == nullptr) item.where.Fail("a bone is missing");
     part.bone = BoneNamed(*bone);
-    if (const Field* f = Find(item.fields, "picture")) part.picture = Picture(f->String());
+    // null or "" takes a base rig's picture away: the part is hidden until a skin or clip gives one.
+    if (const Field* f = Find(item.fields, "picture"); f && !f->value->is_null())
+      part.picture = Picture(f->String());
     ReadPose(item.fields, part.offset);
     if (const Field* f = Find(item.fields, "alpha")) part.alpha = f->Number();
     if (const Field* f = Find(item.fields, "tint")) part.tint = ColorOf(*f);
