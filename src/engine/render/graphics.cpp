@@ -11,7 +11,9 @@ Graphics::Graphics()
 
 Graphics& Graphics::Get() { return Runtime::Current().Service<Graphics>(); }
 
-void Graphics::SetArtFolder(const std::filesystem::path& folder) { pictures_ = std::make_unique<Pictures>(folder); }
+void Graphics::SetArtFolder(const std::filesystem::path& folder) {
+  pictures_ = std::make_unique<Pictures>(folder);
+}
 
 Device& Graphics::OpenDevice(const DeviceOptions& options) {
   device_ = std::make_unique<Device>(options);

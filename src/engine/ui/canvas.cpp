@@ -18,8 +18,7 @@ struct CanvasList {
   std::vector<Canvas*> canvases;
   CanvasList() {
     Runtime::Current().OnPhase(FramePhase::Layout, [this] {
-      for (std::size_t i = 0; i < canvases.size(); ++i)
-        Guarded("layout", [&] { canvases[i]->Layout(); });
+      for (std::size_t i = 0; i < canvases.size(); ++i) Guarded("layout", [&] { canvases[i]->Layout(); });
     });
   }
 };
@@ -42,7 +41,8 @@ void PaintTree(Node& node, PaintContext& context, float alpha, const glm::mat3& 
     auto* graphic = dynamic_cast<Graphic*>(&node.component(i));
     if (graphic && graphic->enabled()) Guarded("paint", [&] { graphic->Paint(context, toScreen, alpha); });
   }
-  for (std::size_t i = 0; i < node.childCount(); ++i) PaintTree(node.child(i), context, alpha, canvasToScreen);
+  for (std::size_t i = 0; i < node.childCount(); ++i)
+    PaintTree(node.child(i), context, alpha, canvasToScreen);
   if (clip && rect) context.list.PopClip();
 }
 
