@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/ortho_camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/pictures.h"
 #include "engine/render/text_engine.h"
