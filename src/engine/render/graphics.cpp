@@ -28,6 +28,20 @@ Drawable::~Drawable() {
 void Drawable::OnEnable() { Graphics::Get().Add(*this); }
 void Drawable::OnDisable() { Graphics::Get().Remove(*this); }
 
+SortKey Drawable::Key(int layer, int order) const {
+  // Looking up the node's ancestors is skipped while no group is enabled anywhere.
+  if (Graphics::Get().sortingGroups_ > 0) {
+    if (const SortingGroup* group = node().GetInParent<SortingGroup>();
+        group != nullptr && group->enabled()) {
+      return {group->sortingLayer, group->sortingOrder, group->id().index, layer, order};
+    }
+  }
+  return {layer, order};
+}
+
+void SortingGroup::OnEnable() { ++Graphics::Get().sortingGroups_; }
+void SortingGroup::OnDisable() { --Graphics::Get().sortingGroups_; }
+
 Graphics::Graphics() : pictures_(LF_ASSET_DIR "/art") {
   Runtime::Current().OnPhase(FramePhase::Draw, [this] { DrawFrame(); });
 }

@@ -58,9 +58,24 @@ class Drawable : public Component {
 
   virtual void Draw(DrawContext& context) = 0;
 
+ protected:
+  // The sort key of a shape of this drawable: its own layer and order, or inside its sorting group.
+  SortKey Key(int layer, int order) const;
+
  private:
   friend class Graphics;
   int slot_ = -1;
+};
+
+// Makes every drawable below its node sort as one: by the group's layer and order against the rest of the
+// frame, and by their own among themselves. A cut-out figure carries one so that its parts stay together.
+class SortingGroup : public Component {
+ public:
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // The drawing state of the current runtime: the window it draws into (none in runs without drawing), the
@@ -100,6 +115,7 @@ class Graphics {
   friend class Drawable;
   friend class Camera;
   friend class SpriteMask;
+  friend class SortingGroup;
 
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
@@ -114,6 +130,7 @@ class Graphics {
   int holes_ = 0;
   std::vector<Camera*> cameras_;
   std::vector<SpriteMask*> masks_;
+  int sortingGroups_ = 0;
   std::optional<std::filesystem::path> screenshot_;
   std::function<void(Bitmap)> capture_;
 };

@@ -124,7 +124,7 @@ void ParticleSystem::Draw(DrawContext& context) {
   const glm::mat3 space = settings.space == SimulationSpace::World
                               ? context.worldToScreen
                               : context.worldToScreen * Flatten(node().worldMatrix());
-  const SortKey key{settings.sortingLayer, settings.sortingOrder};
+  const SortKey key = Key(settings.sortingLayer, settings.sortingOrder);
   context.Masked(settings.maskInteraction, [&] {
     for (const Particle& p : particles_) {
       const float life = p.age / p.lifetime;

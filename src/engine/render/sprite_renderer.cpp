@@ -13,7 +13,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
   if (!picture || color.a <= 0) return;
   const glm::mat3 toScreen = context.worldToScreen * Flatten(node().worldMatrix()) * PictureToWorld();
   context.Masked(maskInteraction, [&] {
-    context.worldPainter.Picture(picture, toScreen, {sortingLayer, sortingOrder}, {color, additive}, flipX,
+    context.worldPainter.Picture(picture, toScreen, Key(sortingLayer, sortingOrder), {color, additive}, flipX,
                                  flipY);
   });
 }

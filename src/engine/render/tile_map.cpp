@@ -13,7 +13,7 @@ constexpr std::array<glm::ivec2, 8> kNeighborOffsets{
 
 }  // namespace
 
-std::uint64_t TileMap::Key(glm::ivec2 cell) {
+std::uint64_t TileMap::CellKey(glm::ivec2 cell) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32) |
          static_cast<std::uint32_t>(cell.y);
 }
@@ -21,8 +21,8 @@ std::uint64_t TileMap::Key(glm::ivec2 cell) {
 void TileMap::SetTile(glm::ivec3 cell, std::shared_ptr<const Tile> tile) {
   const glm::ivec2 at{cell.x, cell.y};
   if (tile) {
-    cells_[Key(at)] = {std::move(tile), {}};
-  } else if (cells_.erase(Key(at)) == 0) {
+    cells_[CellKey(at)] = {std::move(tile), {}};
+  } else if (cells_.erase(CellKey(at)) == 0) {
     return;
   }
   stale_.push_back(at);
@@ -30,7 +30,7 @@ void TileMap::SetTile(glm::ivec3 cell, std::shared_ptr<const Tile> tile) {
 }
 
 const Tile* TileMap::GetTile(glm::ivec3 cell) const {
-  const auto found = cells_.find(Key({cell.x, cell.y}));
+  const auto found = cells_.find(CellKey({cell.x, cell.y}));
   return found == cells_.end() ? nullptr : found->second.tile.get();
 }
 
@@ -55,7 +55,7 @@ PictureId TileMap::Choose(glm::ivec2 cell, const Tile& tile) const {
     bool matches = true;
     for (std::size_t i = 0; i < kNeighborOffsets.size() && matches; ++i) {
       if (rule.neighbors[i] == Neighbor::Any) continue;
-      const auto found = cells_.find(Key(cell + kNeighborOffsets[i]));
+      const auto found = cells_.find(CellKey(cell + kNeighborOffsets[i]));
       const bool same = found != cells_.end() && found->second.tile.get() == &tile;
       matches = same == (rule.neighbors[i] == Neighbor::This);
     }
@@ -66,7 +66,7 @@ PictureId TileMap::Choose(glm::ivec2 cell, const Tile& tile) const {
 
 void TileMap::Resolve() {
   for (const glm::ivec2 cell : stale_) {
-    const auto found = cells_.find(Key(cell));
+    const auto found = cells_.find(CellKey(cell));
     if (found != cells_.end()) found->second.shown = Choose(cell, *found->second.tile);
   }
   stale_.clear();
@@ -74,7 +74,7 @@ void TileMap::Resolve() {
 
 PictureId TileMap::PictureAt(glm::ivec3 cell) {
   Resolve();
-  const auto found = cells_.find(Key({cell.x, cell.y}));
+  const auto found = cells_.find(CellKey({cell.x, cell.y}));
   return found == cells_.end() ? PictureId{} : found->second.shown;
 }
 
@@ -83,7 +83,7 @@ void TileMap::Draw(DrawContext& context) {
   Resolve();
   const glm::mat3 toWorld = context.worldToScreen * Flatten(node().worldMatrix());
   const glm::mat3 art = PictureToWorld();
-  const SortKey key{sortingLayer, sortingOrder};
+  const SortKey key = Key(sortingLayer, sortingOrder);
   context.Masked(maskInteraction, [&] {
     for (const auto& [packed, cell] : cells_) {
       if (!cell.shown) continue;

@@ -66,7 +66,7 @@ class TileMap : public Drawable {
     std::shared_ptr<const Tile> tile;
     PictureId shown;
   };
-  static std::uint64_t Key(glm::ivec2 cell);
+  static std::uint64_t CellKey(glm::ivec2 cell);
   void Resolve();
   PictureId Choose(glm::ivec2 cell, const Tile& tile) const;
 

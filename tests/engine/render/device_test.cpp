@@ -89,6 +89,18 @@ TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
   device.Present();
 }
 
+TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
+  const PictureId red = pictures.Find("red");
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(67, 67));  // 200 units at a third of a pixel each
+  device.Present();
+  device.Resize({720, 1280});
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_FLOAT_EQ(device.viewport().PixelsPerCanvasUnit(), 720.0f / 1080);
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(133, 133));
+  device.Present();
+}
+
 TEST_F(OffscreenFrame, WideWindowShowsTheGameUprightInItsMiddle) {
   EXPECT_EQ(Viewport::Fit({1920, 1080}), (Viewport{{656, 0}, {608, 1080}}));
   EXPECT_EQ(Viewport::Fit({1080, 2400}), (Viewport{{0, 0}, {1080, 2400}}));
