@@ -101,6 +101,12 @@ struct PrefStore::Database {
                             "CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT NOT NULL)"}) {
       if (const OpenFailure failure = Classify(Exec(sql)); failure != OpenFailure::None) return failure;
     }
+    // Where the log file cannot be made, the old journal stays in place without an error.
+    const Statement mode = Prepare("PRAGMA journal_mode");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW ||
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))) != "wal") {
+      return OpenFailure::Unwritable;
+    }
     upsert =
         Prepare("INSERT INTO prefs(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value=?2");
     remove = Prepare("DELETE FROM prefs WHERE name=?1");
