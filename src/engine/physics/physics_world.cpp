@@ -324,6 +324,8 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
   body.body->SetEnabled(enabled);
 }
 
+bool PhysicsWorld::IsBodyEnabled(BodyId id) const { return impl_->BodyOf(id).IsEnabled(); }
+
 float PhysicsWorld::Mass(BodyId id) const { return impl_->BodyOf(id).GetMass(); }
 
 void PhysicsWorld::SetShapeEnabled(ShapeId id, bool enabled) {
@@ -355,6 +357,10 @@ void PhysicsWorld::SetShapeForm(ShapeId id, const std::variant<BoxShape, CircleS
   if (form.index() != shape.form.index()) throw PhysicsError("A shape cannot change between box and circle.");
   shape.form = form;
   impl_->Reshape(shape);
+}
+
+const std::variant<BoxShape, CircleShape>& PhysicsWorld::ShapeForm(ShapeId id) const {
+  return impl_->shapes[id].form;
 }
 
 BodyId PhysicsWorld::BodyOf(ShapeId id) const { return impl_->shapes[id].body; }

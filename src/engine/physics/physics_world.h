@@ -46,9 +46,11 @@ struct BodyOptions {
 
 struct BoxShape {
   glm::vec2 size{1.0f};  // full width and height
+  bool operator==(const BoxShape&) const = default;
 };
 struct CircleShape {
   float radius = 0.5f;
+  bool operator==(const CircleShape&) const = default;
 };
 
 struct ShapeOptions {
@@ -123,6 +125,7 @@ class PhysicsWorld {
   void SetBodyType(BodyId body, BodyType type);
   // A disabled body takes no part: it neither moves nor touches anything.
   void SetBodyEnabled(BodyId body, bool enabled);
+  bool IsBodyEnabled(BodyId body) const;
   float Mass(BodyId body) const;
 
   void SetShapeEnabled(ShapeId shape, bool enabled);
@@ -130,6 +133,7 @@ class PhysicsWorld {
   glm::vec2 ShapeOffset(ShapeId shape) const;
   // Changes a shape's size while it stays in place; the form (box or circle) is kept.
   void SetShapeForm(ShapeId shape, const std::variant<BoxShape, CircleShape>& form);
+  const std::variant<BoxShape, CircleShape>& ShapeForm(ShapeId shape) const;
   BodyId BodyOf(ShapeId shape) const;
 
   // Switching a hinge off lets its bodies part; switching it on joins them again where they were pinned.

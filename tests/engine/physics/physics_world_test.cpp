@@ -6,6 +6,11 @@
 #include <glm/geometric.hpp>
 
 namespace lf {
+
+void PrintTo(const TriggerEvent& event, std::ostream* out) {
+  *out << (event.entered ? "entered(" : "left(") << event.trigger.index << " by " << event.other.index << ")";
+}
+
 namespace {
 
 constexpr float kStep = 0.02f;
