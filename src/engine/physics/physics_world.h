@@ -117,7 +117,7 @@ class PhysicsWorld {
   bool Exists(ShapeId shape) const;
   bool Exists(JointId joint) const;
 
-  // Puts the body there at once, waking it so that it meets what it now touches.
+  // Puts the body there at once. A body with solid shapes wakes, so that it meets what it now touches.
   void SetPose(BodyId body, glm::vec2 position, float angle);
   glm::vec2 Position(BodyId body) const;
   float Angle(BodyId body) const;
@@ -131,6 +131,8 @@ class PhysicsWorld {
   // A disabled body takes no part: it neither moves nor touches anything.
   void SetBodyEnabled(BodyId body, bool enabled);
   bool IsBodyEnabled(BodyId body) const;
+  // A body at rest falls asleep and costs nothing until it is pushed, moved or touched.
+  bool IsAwake(BodyId body) const;
   float Mass(BodyId body) const;
 
   void SetShapeEnabled(ShapeId shape, bool enabled);
