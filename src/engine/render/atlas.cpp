@@ -1,0 +1,116 @@
+#include "engine/render/atlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
+namespace lf::render {
+namespace {
+
+// Empty pixels around each slot, so linear filtering never reads a neighbour.
+constexpr int kGutter = 2;
+constexpr int kWhiteSize = 4;
+constexpr float kBytesPerMegabyte = 1024.0f * 1024.0f;
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+Atlas::Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Atlas::~Atlas() {
+  for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+}
+
+void Atlas::Clear() {
+  for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+  pages_.clear();
+  hasWhite_ = false;
+  ++generation_;
+}
+
+float Atlas::Megabytes() const {
+  float bytes = 0;
+  for (const Page& page : pages_)
+    bytes += static_cast<float>(page.size.x) * static_cast<float>(page.size.y) * 4;
+  return bytes / kBytesPerMegabyte;
+}
+
+SDL_Texture* Atlas::Texture(PageId page) const { return pages_.at(page).texture; }
+
+Atlas::Page& Atlas::NewPage(glm::ivec2 size) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  if (texture == nullptr) {
+    throw std::runtime_error(fmt::format("atlas page {}x{}: {}", size.x, size.y, SDL_GetError()));
+  }
+  SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // A fresh texture holds garbage on some drivers; the gutters must read as transparent.
+  const std::vector<std::uint32_t> clear(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y),
+                                         0);
+  SDL_UpdateTexture(texture, nullptr, clear.data(), size.x * 4);
+  pages_.push_back({texture, size, {}, 0});
+  return pages_.back();
+}
+
+bool Atlas::Place(Page& page, glm::ivec2 size, glm::ivec2& at) const {
+  const glm::ivec2 padded = size + 2 * kGutter;
+  for (Shelf& shelf : page.shelves) {
+    if (padded.y <= shelf.height && shelf.x + padded.x <= page.size.x) {
+      at = {shelf.x + kGutter, shelf.y + kGutter};
+      shelf.x += padded.x;
+      return true;
+    }
+  }
+  if (page.top + padded.y > page.size.y || padded.x > page.size.x) return false;
+  page.shelves.push_back({page.top, padded.y, padded.x});
+  at = {kGutter, page.top + kGutter};
+  page.top += padded.y;
+  return true;
+}
+
+AtlasSlot Atlas::Add(const Bitmap& bitmap) {
+  if (!hasWhite_) White();  // first on page 0, so plain colour batches with the pictures there
+  const glm::ivec2 size = glm::max(bitmap.size, glm::ivec2(1));
+  glm::ivec2 at{0, 0};
+  std::size_t index = 0;
+  for (; index < pages_.size(); ++index) {
+    if (Place(pages_[index], size, at)) break;
+  }
+  if (index == pages_.size()) {
+    const glm::ivec2 pageSize = glm::max(glm::ivec2(kPageSize), size + 2 * kGutter);
+    Place(NewPage(pageSize), size, at);
+  }
+  Page& page = pages_[index];
+  if (!bitmap.pixels.empty()) {
+    const SDL_Rect rect{at.x, at.y, bitmap.size.x, bitmap.size.y};
+    SDL_UpdateTexture(page.texture, &rect, bitmap.pixels.data(), bitmap.size.x * 4);
+  }
+  const glm::vec2 pageSize(page.size);
+  return {static_cast<PageId>(index), glm::vec2(at) / pageSize, glm::vec2(at + bitmap.size) / pageSize,
+          bitmap.size};
+}
+
+AtlasSlot Atlas::White() {
+  if (!hasWhite_) {
+    hasWhite_ = true;
+    const Bitmap patch{{kWhiteSize, kWhiteSize},
+                       std::vector<std::uint32_t>(kWhiteSize * kWhiteSize, 0xFFFFFFFFu)};
+    white_ = Add(patch);
+    // Sample the middle of the patch so filtering never reaches its edge.
+    const glm::vec2 middle = (white_.uvMin + white_.uvMax) * 0.5f;
+    white_.uvMin = white_.uvMax = middle;
+  }
+  return white_;
+}
+
+}  // namespace lf::render

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lf::render {
+
+using PageId = std::uint16_t;
+
+// Where one rasterised picture or glyph sits: its page and its corners in texture coordinates.
+struct AtlasSlot {
+  PageId page = 0;
+  glm::vec2 uvMin{0, 0};
+  glm::vec2 uvMax{0, 0};
+  glm::ivec2 pixels{0, 0};
+};
+
+// The texture pages that every picture and glyph of the frame is packed into, so that most of a frame
+// draws from one texture in one call. Pages are filled shelf by shelf; a bitmap too large for a page gets
+// a page of its own. Everything is dropped at once when the window's scale changes, and the generation
+// tells the caches that their slots are gone. Uploads happen on the main thread only.
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;  // pixels
+
+  explicit Atlas(SDL_Renderer* renderer);
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
+  // Copies premultiplied pixels into a page.
+  AtlasSlot Add(const Bitmap& bitmap);
+  // A small opaque white patch on page 0, for plain colour.
+  AtlasSlot White();
+  void Clear();
+
+  std::uint32_t Generation() const { return generation_; }
+  float Megabytes() const;
+  std::size_t PageCount() const { return pages_.size(); }
+  SDL_Texture* Texture(PageId page) const;
+
+ private:
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int x = 0;
+  };
+  struct Page {
+    SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0, 0};
+    std::vector<Shelf> shelves;
+    int top = 0;  // first row below every shelf
+  };
+
+  bool Place(Page& page, glm::ivec2 size, glm::ivec2& at) const;
+  Page& NewPage(glm::ivec2 size);
+
+  SDL_Renderer* renderer_;
+  std::vector<Page> pages_;
+  std::uint32_t generation_ = 1;
+  bool hasWhite_ = false;
+  AtlasSlot white_;
+};
+
+}  // namespace lf::render

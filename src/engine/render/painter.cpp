@@ -1,0 +1,204 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/device.h"
+
+namespace lf::render {
+namespace {
+
+struct Cell {
+  Rect position;
+  Rect uv;  // min is the uv at position.min (bottom left), so v runs opposite to y
+};
+
+void AddCell(Mesh2D& mesh, const Cell& cell) {
+  if (cell.position.Size().x <= 0 || cell.position.Size().y <= 0) return;
+  const auto base = static_cast<std::uint16_t>(mesh.positions.size());
+  const Rect& p = cell.position;
+  const Rect& t = cell.uv;
+  mesh.positions.insert(mesh.positions.end(), {{p.min.x, p.max.y}, p.max, {p.max.x, p.min.y}, p.min});
+  mesh.uvs.insert(mesh.uvs.end(), {{t.min.x, t.max.y}, {t.max.x, t.max.y}, {t.max.x, t.min.y}, t.min});
+  for (const int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(static_cast<std::uint16_t>(base + i));
+}
+
+// Three cells along one axis: the two borders and the stretched middle.
+std::array<std::pair<float, float>, 4> Stops(float low, float high, float lowInset, float highInset,
+                                             float length) {
+  const float span = high - low;
+  const float shrink =
+      lowInset + highInset > span && lowInset + highInset > 0 ? span / (lowInset + highInset) : 1;
+  return {{{low, 0},
+           {low + lowInset * shrink, lowInset / length},
+           {high - highInset * shrink, 1 - highInset / length},
+           {high, 1}}};
+}
+
+std::vector<Cell> SliceCells(const Rect& rect, glm::vec2 size, const Insets& insets) {
+  const auto xs = Stops(rect.min.x, rect.max.x, insets.left, insets.right, size.x);
+  // Along y the rectangle runs up while the picture runs down: bottom inset first, v from 1.
+  const auto ys = Stops(rect.min.y, rect.max.y, insets.bottom, insets.top, size.y);
+  std::vector<Cell> cells;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      cells.push_back(
+          {{{xs[column].first, ys[row].first}, {xs[column + 1].first, ys[row + 1].first}},
+           {{xs[column].second, 1 - ys[row].second}, {xs[column + 1].second, 1 - ys[row + 1].second}}});
+    }
+  }
+  return cells;
+}
+
+// Keeps the part of a cell between `low` and `high` along `axis`, with its texture cut to match.
+Cell Cut(const Cell& cell, int axis, float low, float high) {
+  Cell out = cell;
+  const float from = cell.position.min[axis];
+  const float to = cell.position.max[axis];
+  if (to <= from) return out;
+  const float a = std::clamp(low, from, to);
+  const float b = std::clamp(high, from, to);
+  const auto uvAt = [&](float x) {
+    return cell.uv.min[axis] + (cell.uv.max[axis] - cell.uv.min[axis]) * (x - from) / (to - from);
+  };
+  out.position.min[axis] = a;
+  out.position.max[axis] = std::max(a, b);
+  out.uv.min[axis] = uvAt(a);
+  out.uv.max[axis] = uvAt(std::max(a, b));
+  return out;
+}
+
+float StartAngle(FillOrigin origin) {
+  switch (origin) {
+    case FillOrigin::Right:
+      return 0;
+    case FillOrigin::Top:
+      return std::numbers::pi_v<float> / 2;
+    case FillOrigin::Left:
+      return std::numbers::pi_v<float>;
+    case FillOrigin::Bottom:
+      break;
+  }
+  return -std::numbers::pi_v<float> / 2;
+}
+
+// The radial wedge as a fan from the centre: the edge point where it starts, the corners it sweeps past,
+// and the edge point where it ends.
+Mesh2D RadialMesh(const Rect& rect, const Fill& fill) {
+  Mesh2D mesh;
+  const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  if (amount <= 0) return mesh;
+  const glm::vec2 centre = rect.Centre();
+  const glm::vec2 half = rect.Size() * 0.5f;
+  const float direction = fill.clockwise ? -1.0f : 1.0f;
+  const float start = StartAngle(fill.origin);
+  const float sweep = amount * 2 * std::numbers::pi_v<float>;
+  const auto edge = [&](float angle) {
+    const glm::vec2 d{std::cos(angle), std::sin(angle)};
+    const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : INFINITY;
+    const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY;
+    return centre + d * std::min(tx, ty);
+  };
+  std::vector<glm::vec2> ring{edge(start)};
+  std::vector<std::pair<float, glm::vec2>> corners;
+  for (const glm::vec2 sign : {glm::vec2{1, 1}, glm::vec2{-1, 1}, glm::vec2{-1, -1}, glm::vec2{1, -1}}) {
+    const glm::vec2 corner = centre + half * sign;
+    float along = direction * (std::atan2(half.y * sign.y, half.x * sign.x) - start);
+    along = std::fmod(along + 4 * std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>);
+    if (along > 1e-6f && along < sweep - 1e-6f) corners.emplace_back(along, corner);
+  }
+  std::ranges::sort(corners, {}, &std::pair<float, glm::vec2>::first);
+  for (const auto& [along, corner] : corners) ring.push_back(corner);
+  ring.push_back(edge(start + direction * sweep));
+
+  mesh.positions.push_back(centre);
+  mesh.positions.insert(mesh.positions.end(), ring.begin(), ring.end());
+  for (const glm::vec2 p : mesh.positions)
+    mesh.uvs.push_back({(p.x - rect.min.x) / rect.Size().x, 1 - (p.y - rect.min.y) / rect.Size().y});
+  for (std::size_t i = 1; i + 1 < mesh.positions.size(); ++i) {
+    mesh.indices.insert(mesh.indices.end(),
+                        {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i + 1)});
+  }
+  return mesh;
+}
+
+Vertex ToVertex(const glm::mat3& toScreen, glm::vec2 position, glm::vec2 uv, const AtlasSlot& slot,
+                Rgba8 color) {
+  return {glm::vec2(toScreen * glm::vec3(position, 1)), slot.uvMin + (slot.uvMax - slot.uvMin) * uv, color};
+}
+
+}  // namespace
+
+Mesh2D SlicedMesh(const Rect& rect, glm::vec2 pictureSize, const Insets& insets) {
+  Mesh2D mesh;
+  for (const Cell& cell : SliceCells(rect, pictureSize, insets)) AddCell(mesh, cell);
+  return mesh;
+}
+
+Mesh2D FilledMesh(const Rect& rect, glm::vec2 pictureSize, const Insets& insets, const Fill& fill) {
+  if (fill.method == FillMethod::Radial360) return RadialMesh(rect, fill);
+  const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
+  const float length = rect.Size()[axis] * amount;
+  const bool fromHigh = fill.origin == FillOrigin::Right || fill.origin == FillOrigin::Top;
+  const float low = fromHigh ? rect.max[axis] - length : rect.min[axis];
+  const float high = fromHigh ? rect.max[axis] : rect.min[axis] + length;
+  Mesh2D mesh;
+  for (const Cell& cell : SliceCells(rect, pictureSize, insets)) AddCell(mesh, Cut(cell, axis, low, high));
+  return mesh;
+}
+
+void Painter::Picture(PictureId id, const glm::mat3& toScreen, SortKey key, const Tint& tint, bool flipX,
+                      bool flipY) {
+  const PictureInfo& info = pictures_.Info(id);
+  const AtlasSlot& slot = pictures_.Slot(id, device_);
+  const Rgba8 color = Rgba8::Premultiplied(tint.color, tint.additive);
+  const glm::vec2 low = -info.pivot;
+  const glm::vec2 high = info.size - info.pivot;
+  const float u0 = flipX ? 1.0f : 0.0f;
+  const float v0 = flipY ? 1.0f : 0.0f;
+  list_.Quad(slot.page, key,
+             {ToVertex(toScreen, low, {u0, v0}, slot, color),
+              ToVertex(toScreen, {high.x, low.y}, {1 - u0, v0}, slot, color),
+              ToVertex(toScreen, high, {1 - u0, 1 - v0}, slot, color),
+              ToVertex(toScreen, {low.x, high.y}, {u0, 1 - v0}, slot, color)});
+}
+
+void Painter::Stretched(PictureId id, const Rect& rect, const glm::mat3& toScreen, SortKey key,
+                        const Tint& tint) {
+  Filled(id, rect, {}, false, toScreen, key, tint);
+}
+
+void Painter::Sliced(PictureId id, const Rect& rect, const glm::mat3& toScreen, SortKey key,
+                     const Tint& tint) {
+  Filled(id, rect, {}, true, toScreen, key, tint);
+}
+
+void Painter::Filled(PictureId id, const Rect& rect, const Fill& fill, bool sliced, const glm::mat3& toScreen,
+                     SortKey key, const Tint& tint) {
+  const PictureInfo& info = pictures_.Info(id);
+  const Mesh2D mesh = FilledMesh(rect, info.size, sliced ? info.slice : Insets{}, fill);
+  if (mesh.indices.empty()) return;
+  const AtlasSlot& slot = pictures_.Slot(id, device_);
+  const Rgba8 color = Rgba8::Premultiplied(tint.color, tint.additive);
+  std::vector<Vertex> vertices;
+  vertices.reserve(mesh.positions.size());
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    vertices.push_back(ToVertex(toScreen, mesh.positions[i], mesh.uvs[i], slot, color));
+  }
+  list_.Mesh(slot.page, key, vertices, mesh.indices);
+}
+
+void Painter::Solid(const Rect& rect, const glm::mat3& toScreen, SortKey key, const Color& color) {
+  const AtlasSlot slot = device_.atlas().White();
+  const Rgba8 c = Rgba8::Premultiplied(color);
+  list_.Quad(slot.page, key,
+             {ToVertex(toScreen, {rect.min.x, rect.max.y}, {0, 0}, slot, c),
+              ToVertex(toScreen, rect.max, {0, 0}, slot, c),
+              ToVertex(toScreen, {rect.max.x, rect.min.y}, {0, 0}, slot, c),
+              ToVertex(toScreen, rect.min, {0, 0}, slot, c)});
+}
+
+}  // namespace lf::render

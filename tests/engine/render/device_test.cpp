@@ -1,0 +1,111 @@
+#include "engine/render/device.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/ortho_camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/pictures.h"
+#include "engine/render/text_engine.h"
+
+namespace lf::render {
+namespace {
+
+// A folder of two tiny pictures: a red square pivoted at its centre and a white one at its corner.
+class OffscreenFrame : public ::testing::Test {
+ protected:
+  static std::filesystem::path ArtFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / "lf-render-test-art";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "red.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="-100 -100 200 200">)"
+           R"(<rect x="-100" y="-100" width="200" height="200" fill="#FF0000"/></svg>)";
+    std::ofstream(folder / "white.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+           R"(<rect width="100" height="100" fill="#FFFFFF"/></svg>)";
+    return folder;
+  }
+
+  Device device{{.size = {360, 640}, .offscreen = true, .vsync = false}};
+  Pictures pictures{ArtFolder()};
+  DrawList list;
+  Painter painter{list, pictures, device};
+};
+
+TEST_F(OffscreenFrame, DrawsAPictureWhereTheCameraPutsIt) {
+  ASSERT_TRUE(device.BeginFrame({0, 0, 0.5f, 1}));
+  const Viewport& viewport = device.viewport();
+  EXPECT_FLOAT_EQ(viewport.PixelsPerCanvasUnit(), 360.0f / 1080);
+
+  // The red square in the world at (3, 0); additive white light on a corner of the interface.
+  OrthoCamera camera;
+  const glm::mat3 world = camera.WorldToScreen(viewport);
+  const glm::mat3 at{{1, 0, 0}, {0, 1, 0}, {3, 0, 1}};
+  painter.Picture(pictures.Find("red"), world * at * PictureToWorld(), {0, 0});
+  painter.Stretched(pictures.Find("white"), {{0, 0}, {100, 100}}, viewport.CanvasToScreen(), {1, 0},
+                    {{1, 1, 1, 0.5f}, true});
+  list.Submit(device);
+  EXPECT_EQ(device.Stats().drawCalls, 1);
+  EXPECT_GT(device.Stats().textureMegabytes, 0);
+
+  const Bitmap frame = device.ReadPixels();
+  ASSERT_EQ(frame.size, glm::ivec2(360, 640));
+  const glm::vec2 red = world * glm::vec3(3, 0, 1);
+  EXPECT_EQ(frame.RgbaAt(static_cast<int>(red.x), static_cast<int>(red.y)).r, 255);
+  EXPECT_EQ(frame.RgbaAt(static_cast<int>(red.x), static_cast<int>(red.y)).b, 0);
+  EXPECT_EQ(frame.RgbaAt(180, 100).b, 128);  // background
+  const Rgba8 lit = frame.RgbaAt(10, 630);   // half white added to the blue
+  EXPECT_NEAR(lit.r, 128, 2);
+  EXPECT_NEAR(lit.b, 255, 2);
+  device.Present();
+}
+
+TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
+  Fonts fonts;
+  TextEngine text(fonts);
+  ASSERT_TRUE(device.BeginFrame(kBlack));
+  const Viewport& viewport = device.viewport();
+  const TextStyle style{.size = 120, .color = {0, 1, 0, 1}};
+  const Rect rect{{0, viewport.CanvasHeight() - 300}, {1080, viewport.CanvasHeight()}};
+  const TextLayout layout = text.Layout("Go 123", style, rect.Size(), viewport.PixelsPerCanvasUnit());
+  text.Draw(layout, style, rect, viewport.CanvasToScreen(), {0, 0}, list, device);
+  list.Submit(device);
+  const Bitmap frame = device.ReadPixels();
+  int green = 0;
+  int other = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 360; ++x) {
+      const Rgba8 p = frame.RgbaAt(x, y);
+      green += p.g == 255 && p.r == 0 && p.b == 0;
+      other += p.r != 0 || p.b != 0;
+    }
+  }
+  EXPECT_GT(green, 300);
+  EXPECT_EQ(other, 0);
+  EXPECT_EQ(frame.RgbaAt(300, 300).g, 0);  // nothing below the text
+  device.Present();
+}
+
+TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
+  const PictureId red = pictures.Find("red");
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(67, 67));  // 200 units at a third of a pixel each
+  device.Present();
+  device.Resize({720, 1280});
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_FLOAT_EQ(device.viewport().PixelsPerCanvasUnit(), 720.0f / 1080);
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(133, 133));
+  device.Present();
+}
+
+TEST_F(OffscreenFrame, WideWindowShowsTheGameUprightInItsMiddle) {
+  EXPECT_EQ(Viewport::Fit({1920, 1080}), (Viewport{{656, 0}, {608, 1080}}));
+  EXPECT_EQ(Viewport::Fit({1080, 2400}), (Viewport{{0, 0}, {1080, 2400}}));
+  EXPECT_FLOAT_EQ(Viewport::Fit({1080, 2400}).CanvasHeight(), 2400);
+}
+
+}  // namespace
+}  // namespace lf::render

@@ -1,0 +1,81 @@
+#include "engine/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+namespace lf::render {
+namespace {
+
+std::array<Vertex, 4> Square(float x, std::uint8_t tag) {
+  const Rgba8 color{tag, 0, 0, 255};
+  return {Vertex{{x, 0}, {}, color}, Vertex{{x + 1, 0}, {}, color}, Vertex{{x + 1, 1}, {}, color},
+          Vertex{{x, 1}, {}, color}};
+}
+
+// The red channel of the first vertex of each shape, in the order the renderer receives them.
+std::vector<int> Tags(const DrawList& list) {
+  std::vector<int> tags;
+  const auto& vertices = list.mergedVertices();
+  for (std::size_t i = 0; i < vertices.size(); i += 4) tags.push_back(vertices[i].color.r);
+  return tags;
+}
+
+TEST(DrawList, SortsByLayerThenOrderAndKeepsSequenceOfEquals) {
+  DrawList list;
+  list.Quad(0, {1, 0}, Square(0, 1));
+  list.Quad(0, {0, 5}, Square(0, 2));
+  list.Quad(0, {0, -3}, Square(0, 3));
+  list.Quad(0, {0, 5}, Square(0, 4));
+  list.Quad(0, {1, 0}, Square(0, 5));
+  const auto& batches = list.Build();
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].indexCount, 30u);
+  EXPECT_EQ(Tags(list), (std::vector<int>{3, 2, 4, 1, 5}));
+  // Indices are rebased onto the merged vertices.
+  EXPECT_EQ(list.mergedIndices()[6], 4);
+  EXPECT_EQ(list.mergedIndices().back(), 19);
+}
+
+TEST(DrawList, ASortingGroupKeepsItsShapesTogether) {
+  DrawList list;
+  // Two figures on the same layer and order: each one's parts sort by their inner keys, never interleaved.
+  list.Quad(0, {0, 0, 7, 0, 2}, Square(0, 1));
+  list.Quad(0, {0, 0, 9, 0, 0}, Square(0, 2));
+  list.Quad(0, {0, 0, 7, 0, 1}, Square(0, 3));
+  list.Quad(0, {0, 0, 9, 0, 1}, Square(0, 4));
+  list.Quad(0, {0, 1}, Square(0, 5));
+  list.Build();
+  EXPECT_EQ(Tags(list), (std::vector<int>{3, 1, 2, 4, 5}));
+}
+
+TEST(DrawList, SplitsOnlyWherePageOrClipChanges) {
+  DrawList list;
+  list.Quad(0, {0, 0}, Square(0, 1));
+  list.Quad(0, {0, 1}, Square(0, 2));  // joins: same page, no clip
+  list.Quad(1, {0, 2}, Square(0, 3));  // another page
+  list.PushClip({{0, 0}, {10, 10}});
+  list.Quad(1, {0, 3}, Square(0, 4));  // same page, now clipped
+  list.Quad(1, {0, 4}, Square(0, 5));
+  list.PushClip({{5, 5}, {10, 10}});
+  list.Quad(1, {0, 5}, Square(0, 6));
+  list.PopClip();
+  list.PopClip();
+  list.Quad(0, {0, 6}, Square(0, 7));
+  list.Quad(0, {0, 0}, Square(0, 8));  // sorts next to the first two and merges with them
+  const auto& batches = list.Build();
+  ASSERT_EQ(batches.size(), 5u);
+  EXPECT_EQ(batches[0].indexCount, 18u);
+  EXPECT_EQ(batches[1].page, 1);
+  EXPECT_EQ(batches[1].clip, -1);
+  EXPECT_EQ(batches[2].indexCount, 12u);
+  EXPECT_EQ(list.clips()[static_cast<std::size_t>(batches[3].clip)], (ClipRect{{5, 5}, {5, 5}}));
+  EXPECT_EQ(batches[4].page, 0);
+  EXPECT_THROW(list.PopClip(), std::logic_error);
+}
+
+TEST(DrawList, AdditiveColourHasNoAlphaSoItSharesTheBatch) {
+  EXPECT_EQ(Rgba8::Premultiplied({1, 0.5f, 0, 0.5f}), (Rgba8{128, 64, 0, 128}));
+  EXPECT_EQ(Rgba8::Premultiplied({1, 0.5f, 0, 0.5f}, true), (Rgba8{128, 64, 0, 0}));
+}
+
+}  // namespace
+}  // namespace lf::render
