@@ -13,7 +13,7 @@ const std::string kNoState;
 }  // namespace
 
 ClipPlayer::ClipPlayer(std::shared_ptr<const ClipGraph> graph) : graph_(std::move(graph)) {
-  if (graph_->states.empty()) throw std::invalid_argument("a clip graph needs a state");
+  if (!graph_ || graph_->states.empty()) throw std::invalid_argument("a clip graph needs a state");
 }
 
 void ClipPlayer::Start(AnimationState& state) {

@@ -11,6 +11,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/scene/runtime.h"
+
 namespace lf {
 namespace {
 
@@ -501,6 +503,10 @@ Rig Loader::Build(const Draft& draft, std::string_view rigName) {
 }
 
 }  // namespace
+
+RigLibrary::RigLibrary() : RigLibrary(LF_ASSET_DIR) {}
+
+RigLibrary& RigLibrary::Shared() { return Runtime::Current().Service<RigLibrary>(); }
 
 RigLibrary::RigLibrary(std::filesystem::path assetFolder) : assetFolder_(std::move(assetFolder)) {}
 

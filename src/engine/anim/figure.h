@@ -1,0 +1,107 @@
+#pragma once
+
+#include <glm/mat3x3.hpp>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animation_state.h"
+#include "engine/anim/figure_pose.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/pictures.h"
+#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+
+namespace lf {
+
+namespace render {
+class Painter;
+}
+
+// A named moment of a clip, as listeners receive it.
+struct AnimationEvent {
+  int track = 0;
+  const Clip* clip = nullptr;
+  std::string_view name;
+  float time = 0;  // seconds into the clip's pass
+};
+
+// A rig playing on a node: the base of `WorldFigure` and `CanvasFigure`. While it is enabled on an active
+// node its clips advance by the frame's scaled seconds in the frame's animation step, whether or not it is
+// drawn, and its events, completions and ends are sent as signals from there. Its pose is worked out only
+// when something asks for it, normally the drawing.
+class Figure : public Component {
+ public:
+  // Wears the rig, read once through the runtime's rig library, in `skinName` or the rig's own choice.
+  // Whatever played stops without notices.
+  void SetRig(std::string_view rigName, std::string_view skinName = {});
+  void SetRig(std::shared_ptr<const Rig> rig, std::string_view skinName = {});
+  bool HasRig() const { return state_.has_value(); }
+
+  // The playing state: clips, tracks, speed and skin. Throws std::logic_error before a rig is set.
+  AnimationState& State();
+  const AnimationState& State() const;
+
+  // The pose at the tracks' current times, worked out again only after they changed.
+  const FigurePose& Pose();
+
+  // Multiplies every part's tint; its alpha fades the whole figure.
+  render::Color color = render::kWhite;
+
+  Signal<const AnimationEvent&> onEvent;
+  // A pass of a clip ended (every pass of a loop); the track and the clip.
+  Signal<int, const Clip&> onComplete;
+  // A clip left its track: replaced, cleared or followed by a queued clip.
+  Signal<int, const Clip&> onEnd;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // Paints the posed parts back to front; `rigToScreen` maps rig space (SVG units, y down) to pixels.
+  void Paint(render::Painter& painter, render::Pictures& pictures, const glm::mat3& rigToScreen,
+             render::SortKey key);
+
+ private:
+  friend class Figures;
+
+  void Step(float seconds);
+  void Listen();
+  render::PictureId PictureOf(render::Pictures& pictures, const PosedPart& part);
+
+  std::optional<AnimationState> state_;
+  FigurePose pose_;
+  bool poseStale_ = true;
+  std::uint32_t poseRevision_ = 0;
+  // Picture handles of the skin being worn, found on first drawing.
+  std::vector<render::PictureId> pictureIds_;
+  const Skin* pictureSkin_ = nullptr;
+  int slot_ = -1;  // place among the stepped figures while enabled
+};
+
+// The figures of the current runtime that are enabled on active nodes: steps them in the frame's animation
+// step, in the order they were enabled.
+class Figures {
+ public:
+  Figures();
+  static Figures& Get();
+
+  std::size_t ActiveCount() const;
+  // Every world figure, each at its own sorting layer and order.
+  void DrawWorld(render::Painter& painter, render::Pictures& pictures, const glm::mat3& worldToScreen);
+
+ private:
+  friend class Figure;
+
+  void Add(Figure& figure);
+  void Remove(Figure& figure);
+  void Compact();
+  void Step();
+
+  std::vector<Figure*> active_;  // null where a figure left during a step
+  bool stepping_ = false;
+};
+
+}  // namespace lf

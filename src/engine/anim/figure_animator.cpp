@@ -1,0 +1,49 @@
+#include "engine/anim/figure_animator.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/scene/node.h"
+
+namespace lf {
+namespace {
+
+const std::string kNoState;
+
+}  // namespace
+
+void FigureAnimator::OnCreate() {
+  if (!figure) figure = node().Get<Figure>();
+  player_.emplace(graph);
+  player_->onStateEnd = [this](const std::string& stateName) { onStateEnd.Emit(stateName); };
+}
+
+void FigureAnimator::OnEnable() {
+  if (!player_) throw std::logic_error(fmt::format("the animator on {} has no clip graph", node().name()));
+  completions_ = figure->onComplete.Connect(
+      this, [this](int track, const Clip& clip) { player_->OnComplete(figure->State(), track, clip); });
+  player_->Start(figure->State());
+}
+
+void FigureAnimator::OnDisable() {
+  if (Figure* target = figure.get()) target->onComplete.Disconnect(completions_);
+}
+
+void FigureAnimator::SetTrigger(std::string_view trigger) {
+  if (player_ && isActiveAndEnabled()) player_->SetTrigger(figure->State(), trigger);
+}
+
+void FigureAnimator::ResetTrigger(std::string_view trigger) {
+  if (player_) player_->ResetTrigger(trigger);
+}
+
+void FigureAnimator::Play(std::string_view stateName) {
+  if (player_ && isActiveAndEnabled()) player_->Play(figure->State(), stateName);
+}
+
+const std::string& FigureAnimator::CurrentState() const {
+  return player_ && isActiveAndEnabled() ? player_->CurrentState() : kNoState;
+}
+
+}  // namespace lf

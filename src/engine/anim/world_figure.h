@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/anim/figure.h"
+
+namespace lf {
+
+// A figure in the world: the rig's SVG units become camera units (1920 of them make 21) on its node's
+// transform, y up, and it sorts among the world's pictures by its layer and order.
+class WorldFigure final : public Figure {
+ public:
+  render::SortKey sortKey;
+
+  void Draw(render::Painter& painter, render::Pictures& pictures, const glm::mat3& worldToScreen);
+};
+
+}  // namespace lf

@@ -1,0 +1,155 @@
+#include "engine/anim/figure.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/anim/canvas_figure.h"
+#include "engine/anim/figure_animator.h"
+#include "engine/anim/rig_folder.h"
+#include "engine/anim/world_figure.h"
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
+#include "engine/render/painter.h"
+#include "engine/scene/node.h"
+#include "engine/time/time.h"
+#include "support/engine_fixture.h"
+
+namespace lf {
+namespace {
+
+class FigureTest : public testing::EngineTest {
+ protected:
+  // A figure on a new active node, stepped by the frames and never drawn.
+  template <class Kind>
+  Kind& Place(std::string_view rigName) {
+    Kind& figure = scene->AddRoot("figure").Add<Kind>();
+    figure.SetRig(library.Get(rigName));
+    return figure;
+  }
+
+  test::RigFolder folder{"fx/swing", test::kSwingRig};
+  RigLibrary library{folder.Root()};
+};
+
+TEST_F(FigureTest, EventsArriveAsSignalsFromTheFramesAloneAndStopWhileInactive) {
+  WorldFigure& figure = Place<WorldFigure>("fx/swing");
+  figure.State().SetClip(0, "swing", true);
+  std::vector<std::string> heard;
+  figure.onEvent.Connect([&](const AnimationEvent& event) { heard.emplace_back(event.name); });
+  figure.onComplete.Connect([&](int, const Clip& clip) { heard.push_back("complete:" + clip.name); });
+
+  Frames(60);
+  EXPECT_EQ(heard, (std::vector<std::string>{"start", "damage", "end", "complete:swing", "start", "damage",
+                                             "end", "complete:swing", "start"}));
+  heard.clear();
+  figure.node().SetActive(false);
+  Frames(60);
+  Time::Get().timeScale = 0;
+  figure.node().SetActive(true);
+  Frames(60);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_NEAR(figure.State().TrackTime(0), 0.1f, 1e-3) << "an inactive figure and stopped time leave it be";
+}
+
+TEST_F(FigureTest, AFailingListenerIsLoggedAndTheClipGoesOn) {
+  WorldFigure& figure = Place<WorldFigure>("fx/swing");
+  int damages = 0;
+  figure.onEvent.Connect([&](const AnimationEvent& event) {
+    if (event.name == "start") throw std::runtime_error("no target");
+    damages += event.name == "damage" ? 1 : 0;
+  });
+  figure.State().SetClip(0, "swing", true);
+  Frames(50);  // 0.83 s: two passes begun
+  EXPECT_EQ(damages, 2);
+  EXPECT_EQ(errors, 2);
+}
+
+// A calendar day's claim: switched on, told "Reward", it plays the claim once and switches itself off.
+TEST_F(FigureTest, AnAnimatorPlaysItsStatesOnItsFigureAndTellsTheirEnds) {
+  auto scope = std::make_unique<Runtime::BuildScope>();
+  CanvasFigure& figure = Place<CanvasFigure>("fx/swing");
+  FigureAnimator& animator = figure.node().Add<FigureAnimator>();
+  animator.graph = std::make_shared<const ClipGraph>(ClipGraph{
+      .states = {{"Idle", "idle", true, ""}, {"Reward", "swing", false, ""}},
+      .transitions = {{"Idle", "Reward", "Reward"}},
+  });
+  animator.SetEnabled(false);
+  scope.reset();
+  int claims = 0;
+  animator.onStateEnd.Connect([&](const std::string& state) {
+    claims += state == "Reward" ? 1 : 0;
+    animator.SetEnabled(false);
+  });
+
+  for (int round = 1; round <= 2; ++round) {
+    animator.SetEnabled(true);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    animator.SetTrigger("Reward");
+    EXPECT_EQ(figure.State().Current(0)->name, "swing");
+    Frames(30);
+    EXPECT_EQ(claims, round);
+    EXPECT_FALSE(animator.enabled());
+    animator.SetTrigger("Reward");
+    EXPECT_EQ(animator.CurrentState(), "");
+  }
+}
+
+// Pictures drawn where the figures stand, in the world and on the canvas, with the skin's colours.
+class FigureDrawing : public FigureTest {
+ protected:
+  FigureDrawing() {
+    const auto art = folder.Root() / "art" / "fx";
+    std::filesystem::create_directories(art);
+    std::ofstream(art / "red.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="-20 -20 40 40">)"
+           R"(<rect x="-20" y="-20" width="40" height="40" fill="#FF0000"/></svg>)";
+    folder.Write("fx/dot",
+                 R"({"art": "fx", "bones": [{"name": "root"}, {"name": "tip", "parent": "root", "x": 60}],
+                               "parts": [{"name": "dot", "bone": "tip", "picture": "red"},
+                                         {"name": "gone", "bone": "root", "picture": "absent"}],
+                               "skins": {"default": {}, "blue": {"recolor": {"#FF0000": "#0000FF"}}}})");
+  }
+
+  render::Rgba8 PixelAt(glm::vec2 point) const {
+    return frame.RgbaAt(static_cast<int>(point.x), static_cast<int>(point.y));
+  }
+
+  render::Device device{{.size = {540, 960}, .offscreen = true, .vsync = false}};
+  render::Pictures pictures{folder.Root() / "art"};
+  render::DrawList list;
+  render::Painter painter{list, pictures, device};
+  render::Bitmap frame;
+};
+
+TEST_F(FigureDrawing, PartsLandWhereTheirBonesAre) {
+  WorldFigure& world = Place<WorldFigure>("fx/dot");
+  world.node().SetLocalPosition({3, 0, 0});
+  CanvasFigure& canvas = Place<CanvasFigure>("fx/dot");
+  canvas.node().SetLocalPosition({300, 600, 0});
+  canvas.State().SetSkin("blue");
+  Frames(1);
+
+  ASSERT_TRUE(device.BeginFrame());
+  const render::OrthoCamera camera;
+  const glm::mat3 worldToScreen = camera.WorldToScreen(device.viewport());
+  const glm::mat3 canvasToScreen = device.viewport().CanvasToScreen();
+  Figures::Get().DrawWorld(painter, pictures, worldToScreen);
+  canvas.Draw(painter, pictures, canvasToScreen, {});
+  EXPECT_EQ(list.ShapeCount(), 2u) << "a missing picture is left out";
+  EXPECT_EQ(errors, 2) << "and reported once for each figure";
+  list.Submit(device);
+  frame = device.ReadPixels();
+  device.Present();
+
+  const glm::vec2 worldDot = worldToScreen * glm::vec3(3 + 60 * render::kWorldUnitsPerSvgUnit, 0, 1);
+  EXPECT_EQ(PixelAt(worldDot).r, 255);
+  EXPECT_EQ(PixelAt(worldDot).b, 0);
+  const glm::vec2 canvasDot = canvasToScreen * glm::vec3(300 + 60, 600, 1);
+  EXPECT_EQ(PixelAt(canvasDot).b, 255);
+  EXPECT_EQ(PixelAt(canvasDot).r, 0);
+  EXPECT_EQ(PixelAt(canvasToScreen * glm::vec3(300, 600, 1)).b, 0) << "the rig's origin is bare";
+}
+
+}  // namespace
+}  // namespace lf
