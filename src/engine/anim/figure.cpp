@@ -18,10 +18,6 @@ namespace {
 // Marks a picture that could not be found, so that it is reported once and then left out.
 constexpr render::PictureId kMissingPicture{render::PictureId::kNone - 1};
 
-glm::mat3 MatrixOf(const Affine& affine) {
-  return {{affine.a, affine.b, 0}, {affine.c, affine.d, 0}, {affine.tx, affine.ty, 1}};
-}
-
 }  // namespace
 
 void Figure::SetRig(std::string_view rigName, std::string_view skinName) {
@@ -55,6 +51,20 @@ const FigurePose& Figure::Pose() {
     poseRevision_ = state.Revision();
   }
   return pose_;
+}
+
+void Figure::PinBone(int bone, const Affine& rigSpace) {
+  const Rig& rig = State().GetRig();
+  if (bone < 0 || bone >= static_cast<int>(rig.bones.size())) {
+    throw std::out_of_range(fmt::format("rig {} has no bone {}", rig.name, bone));
+  }
+  pose_.Pin(bone, rigSpace);
+  poseStale_ = true;
+}
+
+void Figure::ReleaseBones() {
+  pose_.ReleasePins();
+  poseStale_ = true;
 }
 
 void Figure::Listen() {

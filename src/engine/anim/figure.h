@@ -47,6 +47,10 @@ class Figure : public Component {
   // The pose at the tracks' current times, worked out again only after they changed.
   const FigurePose& Pose();
 
+  // Holds a bone in rig space (a ragdoll's limb); the bones below it ride on it. Throws before a rig is set.
+  void PinBone(int bone, const Affine& rigSpace);
+  void ReleaseBones();
+
   // Multiplies every part's tint; its alpha fades the whole figure.
   render::Color color = render::kWhite;
 

@@ -10,6 +10,12 @@ class WorldFigure final : public Figure {
  public:
   render::SortKey sortKey;
 
+  // From rig space (SVG units, y down) to the world, through the node's transform.
+  glm::mat3 RigToWorld() const;
+  // Where the bone is in the world now, and holding it at a place in the world: for ragdoll limbs.
+  glm::mat3 BoneInWorld(int bone);
+  void PinBoneInWorld(int bone, const glm::mat3& world);
+
   void Draw(render::Painter& painter, render::Pictures& pictures, const glm::mat3& worldToScreen);
 };
 

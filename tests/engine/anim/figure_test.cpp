@@ -65,6 +65,19 @@ TEST_F(FigureTest, AFailingListenerIsLoggedAndTheClipGoesOn) {
   EXPECT_EQ(errors, 2);
 }
 
+TEST_F(FigureTest, ARagdollLimbHeldInTheWorldCarriesItsChildren) {
+  WorldFigure& figure = Place<WorldFigure>("fx/swing");
+  figure.node().SetLocalPosition({2, 1, 0});
+  const glm::vec2 arm = figure.BoneInWorld(1) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(arm.x, 2 + 10 * render::kWorldUnitsPerSvgUnit, 1e-5);
+  const glm::mat3 fallen = glm::mat3{{1, 0, 0}, {0, 1, 0}, {0, -1, 1}} * figure.BoneInWorld(0);
+  figure.PinBoneInWorld(0, fallen);
+  const glm::vec2 moved = figure.BoneInWorld(1) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(moved.x, arm.x, 1e-5);
+  EXPECT_NEAR(moved.y, arm.y - 1, 1e-5);
+  EXPECT_THROW(figure.PinBone(7, {}), std::out_of_range);
+}
+
 // A calendar day's claim: switched on, told "Reward", it plays the claim once and switches itself off.
 TEST_F(FigureTest, AnAnimatorPlaysItsStatesOnItsFigureAndTellsTheirEnds) {
   auto scope = std::make_unique<Runtime::BuildScope>();
