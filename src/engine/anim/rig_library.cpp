@@ -317,7 +317,10 @@ class Builder {
     const Field* bone = Find(item.fields, "bone");
     if (bone == nullptr) item.where.Fail("a bone is missing");
     part.bone = BoneNamed(*bone);
-    if (const Field* f = Find(item.fields, "picture")) part.picture = Picture(f->String());
+    // null, like "", takes away a picture that a base gave.
+    if (const Field* f = Find(item.fields, "picture"); f != nullptr && !f->value->is_null()) {
+      part.picture = Picture(f->String());
+    }
     ReadPose(item.fields, part.offset);
     if (const Field* f = Find(item.fields, "alpha")) part.alpha = f->Number();
     if (const Field* f = Find(item.fields, "tint")) part.tint = ColorOf(*f);
