@@ -20,6 +20,9 @@ constexpr render::PictureId kMissingPicture{render::PictureId::kNone - 1};
 
 }  // namespace
 
+// A figure destroyed without being disabled first must not stay in the stepped list.
+Figure::~Figure() { Unlist(); }
+
 void Figure::SetRig(std::string_view rigName, std::string_view skinName) {
   SetRig(RigLibrary::Shared().Get(rigName), skinName);
 }
@@ -32,6 +35,7 @@ void Figure::SetRig(std::shared_ptr<const Rig> rig, std::string_view skinName) {
     if (!skinName.empty()) state_->ChangeSkin(skinName);
     Listen();
   }
+  pose_.ReleasePins();
   poseStale_ = true;
   pictureSkin_ = nullptr;
 }
@@ -84,8 +88,11 @@ void Figure::Listen() {
 
 void Figure::OnEnable() { Figures::Get().Add(*this); }
 
-void Figure::OnDisable() {
-  if (Figures* figures = Runtime::Current().FindService<Figures>()) figures->Remove(*this);
+void Figure::OnDisable() { Unlist(); }
+
+void Figure::Unlist() {
+  Runtime* runtime = Runtime::TryCurrent();
+  if (Figures* figures = runtime ? runtime->FindService<Figures>() : nullptr) figures->Remove(*this);
 }
 
 void Figure::Step(float seconds) {
@@ -130,11 +137,6 @@ Figures::Figures() {
 }
 
 Figures& Figures::Get() { return Runtime::Current().Service<Figures>(); }
-
-std::size_t Figures::ActiveCount() const {
-  return static_cast<std::size_t>(
-      std::ranges::count_if(active_, [](const Figure* f) { return f != nullptr; }));
-}
 
 void Figures::Add(Figure& figure) {
   figure.slot_ = static_cast<int>(active_.size());

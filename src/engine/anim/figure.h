@@ -34,6 +34,8 @@ struct AnimationEvent {
 // when something asks for it, normally the drawing.
 class Figure : public Component {
  public:
+  ~Figure() override;
+
   // Wears the rig, read once through the runtime's rig library, in `skinName` or the rig's own choice.
   // Whatever played stops without notices.
   void SetRig(std::string_view rigName, std::string_view skinName = {});
@@ -73,6 +75,7 @@ class Figure : public Component {
 
   void Step(float seconds);
   void Listen();
+  void Unlist();
   render::PictureId PictureOf(render::Pictures& pictures, const PosedPart& part);
 
   std::optional<AnimationState> state_;
@@ -92,7 +95,6 @@ class Figures {
   Figures();
   static Figures& Get();
 
-  std::size_t ActiveCount() const;
   // Every world figure, each at its own sorting layer and order.
   void DrawWorld(render::Painter& painter, render::Pictures& pictures, const glm::mat3& worldToScreen);
 
