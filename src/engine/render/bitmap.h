@@ -7,6 +7,8 @@
 
 #include "engine/render/color.h"
 
+struct SDL_Surface;
+
 namespace lf::render {
 
 // A block of 32-bit pixels, 0xAARRGGBB, rows top to bottom. Pictures and glyphs travel to the atlas
@@ -14,6 +16,9 @@ namespace lf::render {
 struct Bitmap {
   glm::ivec2 size{0, 0};
   std::vector<std::uint32_t> pixels;
+
+  // The surface's pixels with alpha premultiplied; empty when they cannot be converted.
+  static Bitmap Premultiplied(const SDL_Surface& surface);
 
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
   Rgba8 RgbaAt(int x, int y) const {

@@ -87,19 +87,11 @@ Bitmap Pictures::Rasterise(const Entry& entry, float scale) const {
   SDL_RWclose(source);
   if (surface == nullptr)
     throw AssetError(fmt::format("{}: cannot be rasterised: {}", entry.file, SDL_GetError()));
-  Bitmap bitmap{{surface->w, surface->h}, {}};
-  bitmap.pixels.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
-  const int pitch = surface->w * 4;
-  const int converted =
-      SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                        SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
-  SDL_FreeSurface(surface);
   // Straight alpha would leave dark fringes where filtering mixes an edge with its transparent border.
-  if (converted != 0 ||
-      SDL_PremultiplyAlpha(bitmap.size.x, bitmap.size.y, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                           pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch) != 0) {
+  Bitmap bitmap = Bitmap::Premultiplied(*surface);
+  SDL_FreeSurface(surface);
+  if (bitmap.pixels.empty())
     throw AssetError(fmt::format("{}: cannot be rasterised: {}", entry.file, SDL_GetError()));
-  }
   return bitmap;
 }
 

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/ortho_camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/pictures.h"
+#include "engine/render/text_engine.h"
 
 namespace lf::render {
 namespace {
@@ -59,6 +60,44 @@ TEST_F(OffscreenFrame, DrawsAPictureWhereTheCameraPutsIt) {
   const Rgba8 lit = frame.RgbaAt(10, 630);   // half white added to the blue
   EXPECT_NEAR(lit.r, 128, 2);
   EXPECT_NEAR(lit.b, 255, 2);
+  device.Present();
+}
+
+TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
+  Fonts fonts;
+  TextEngine text(fonts);
+  ASSERT_TRUE(device.BeginFrame(kBlack));
+  const Viewport& viewport = device.viewport();
+  const TextStyle style{.size = 120, .color = {0, 1, 0, 1}};
+  const Rect rect{{0, viewport.CanvasHeight() - 300}, {1080, viewport.CanvasHeight()}};
+  const TextLayout layout = text.Layout("Go 123", style, rect.Size(), viewport.PixelsPerCanvasUnit());
+  text.Draw(layout, style, rect, viewport.CanvasToScreen(), {0, 0}, list, device);
+  list.Submit(device);
+  const Bitmap frame = device.ReadPixels();
+  int green = 0;
+  int other = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 360; ++x) {
+      const Rgba8 p = frame.RgbaAt(x, y);
+      green += p.g == 255 && p.r == 0 && p.b == 0;
+      other += p.r != 0 || p.b != 0;
+    }
+  }
+  EXPECT_GT(green, 300);
+  EXPECT_EQ(other, 0);
+  EXPECT_EQ(frame.RgbaAt(300, 300).g, 0);  // nothing below the text
+  device.Present();
+}
+
+TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
+  const PictureId red = pictures.Find("red");
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(67, 67));  // 200 units at a third of a pixel each
+  device.Present();
+  device.Resize({720, 1280});
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_FLOAT_EQ(device.viewport().PixelsPerCanvasUnit(), 720.0f / 1080);
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(133, 133));
   device.Present();
 }
 

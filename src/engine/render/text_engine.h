@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/render/atlas.h"
+#include "engine/render/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/fonts.h"
+
+namespace lf::render {
+
+class Device;
+struct Rect;
+
+enum class TextAlign { Left, Centre, Right };
+enum class TextAnchor { Top, Middle, Bottom };
+
+// How a label sets its text. Sizes and offsets are in canvas units.
+struct TextStyle {
+  float size = 40;  // the font's pixel size when one canvas unit is one pixel
+  Color color = kWhite;
+  float outline = 0;
+  Color outlineColor = kBlack;
+  glm::vec2 shadowOffset{0, 0};  // none when zero; y up
+  Color shadowColor{0, 0, 0, 0.5f};
+  TextAlign align = TextAlign::Left;
+  TextAnchor anchor = TextAnchor::Top;
+  bool wrap = true;
+  float lineSpacing = 1;  // times the font's own line height
+  // Best fit: the largest size between these two at which the text fits its rectangle.
+  bool shrinkToFit = false;
+  float minSize = 10;
+  float maxSize = 72;
+  bool rich = true;  // read <color=…> tags
+};
+
+// Set text, ready to draw: runs of one face and colour on a pen position (pixels from the rectangle's top
+// left, y down, at the baseline).
+struct TextLayout {
+  struct Run {
+    std::string text;
+    Face face = Face::Latin;
+    Color color;
+    glm::vec2 pen{0, 0};
+  };
+  std::vector<Run> runs;
+  int pixelSize = 0;
+  float scale = 1;         // pixels per canvas unit it was set at
+  float fontSize = 0;      // canvas units, after shrinking to fit
+  glm::vec2 extent{0, 0};  // canvas units: the widest line, the lines' height
+  bool clipped = false;    // it does not fit its rectangle
+};
+
+// Sets and draws the game's text: font fallback by script, wrapping at spaces and between the clusters of
+// scripts written without them, alignment, shrink to fit, colour tags, outline and shadow. Latin and digits
+// are drawn glyph by glyph from the atlas, so a counter that changes every frame rasterises nothing new;
+// Thai and CJK runs are shaped and cached whole. Layout needs metrics only; glyphs are rasterised by Draw.
+// Main thread.
+class TextEngine {
+ public:
+  explicit TextEngine(Fonts& fonts) : fonts_(fonts) {}
+
+  // `box` is the rectangle's size in canvas units; `scale` the pixels per canvas unit it will be drawn at.
+  TextLayout Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float scale = 1);
+  // The size the text wants on one line, or wrapped within `maxWidth` (canvas units).
+  glm::vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0);
+
+  // `rect` is the layout's rectangle in the space that `toScreen` maps to viewport pixels (y up).
+  void Draw(const TextLayout& layout, const TextStyle& style, const Rect& rect, const glm::mat3& toScreen,
+            SortKey key, DrawList& list, Device& device);
+
+ private:
+  struct Token {
+    std::string text;
+    Face face = Face::Latin;
+    Color color;
+    float width = 0;  // pixels
+    bool space = false;
+    bool newline = false;
+    bool breakBefore = false;
+  };
+  struct Glyph {
+    AtlasSlot slot;
+    glm::vec2 offset{0, 0};  // of the bitmap's top left from the pen on the baseline, pixels
+  };
+
+  std::vector<Token> Tokenise(std::string_view text, const TextStyle& style);
+  float Width(const Token& token, int pixelSize);
+  TextLayout LayoutAt(const std::vector<Token>& tokens, const TextStyle& style, glm::vec2 box, float scale,
+                      float fontSize);
+  const Glyph& GlyphOf(Face face, int pixelSize, int outline, char32_t character, Atlas& atlas);
+  const Glyph& ShapedRun(Face face, int pixelSize, int outline, const std::string& text, Atlas& atlas);
+  void DrawRun(const TextLayout::Run& run, int pixelSize, int outline, glm::vec2 shift, const Color& color,
+               const Rect& rect, float scale, const glm::mat3& toScreen, SortKey key, DrawList& list,
+               Atlas& atlas);
+
+  Fonts& fonts_;
+  std::uint32_t generation_ = 0;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::string, Glyph> shaped_;
+};
+
+}  // namespace lf::render

@@ -1,0 +1,110 @@
+#include "engine/render/text_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/rich_text.h"
+
+namespace lf::render {
+namespace {
+
+TEST(RichText, SplitsColourTagsByNameAndHex) {
+  const Color gold = *Color::Parse("#FFD65A");
+  const struct {
+    const char* text;
+    std::vector<TextSpan> spans;
+  } cases[] = {
+      {"plain", {{"plain", {}}}},
+      {"Deal <color=#FFD65A>150%</color> damage", {{"Deal ", {}}, {"150%", gold}, {" damage", {}}}},
+      {"<color=red>a<color=\"#FFD65A\">b</color>c</color>",
+       {{"a", Color{1, 0, 0, 1}}, {"b", gold}, {"c", Color{1, 0, 0, 1}}}},
+      {"<color=#80FF0080>x", {{"x", Color{128 / 255.0f, 1, 0, 128 / 255.0f}}}},
+      {"1 < 2 <b>bold</b> <color=nope>n</color>", {{"1 < 2 <b>bold</b> <color=nope>n</color>", {}}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseRichText(c.text), c.spans) << c.text;
+}
+
+class Text : public ::testing::Test {
+ protected:
+  static std::set<float> Baselines(const TextLayout& layout) {
+    std::set<float> lines;
+    for (const auto& run : layout.runs) lines.insert(run.pen.y);
+    return lines;
+  }
+  Fonts fonts;
+  TextEngine text{fonts};
+  TextStyle style{.size = 40};
+};
+
+TEST_F(Text, WrapsAtSpacesWithinTheWidth) {
+  const float wide = text.Measure("The hero strikes twice", style).x;
+  const TextLayout layout = text.Layout("The hero strikes twice", style, {wide * 0.6f, 400});
+  EXPECT_EQ(Baselines(layout).size(), 2u);
+  EXPECT_LE(layout.extent.x, wide * 0.6f);
+  EXPECT_FALSE(layout.clipped);
+  EXPECT_EQ(layout.runs.front().text, "The hero");  // the space at the break is dropped
+  EXPECT_EQ(layout.runs.back().text, "strikes twice");
+  // A hard break makes a line of its own; too little height is reported.
+  EXPECT_EQ(Baselines(text.Layout("one\ntwo\nthree", style, {1000, 400})).size(), 3u);
+  EXPECT_TRUE(text.Layout("one\ntwo\nthree", style, {1000, 60}).clipped);
+  EXPECT_TRUE(text.Layout("unbreakable", style, {50, 400}).clipped);
+}
+
+TEST_F(Text, BreaksScriptsWithoutSpacesBetweenClusters) {
+  const char* cases[] = {"勇者は毎日強くなっていきます", "英雄每天都变得更强大", "ฮีโร่แข็งแกร่งขึ้นทุกวัน"};
+  for (const char* sample : cases) {
+    const float wide = text.Measure(sample, style).x;
+    const TextLayout layout = text.Layout(sample, style, {wide / 2.5f, 1000});
+    EXPECT_GE(Baselines(layout).size(), 3u) << sample;
+    EXPECT_FALSE(layout.clipped) << sample;
+  }
+  // A Thai vowel above its consonant stays with it: the line starts at no mark.
+  const TextLayout thai = text.Layout("ที่นี่ที่นี่ที่นี่", style, {60, 1000});
+  for (const auto& run : thai.runs) EXPECT_NE(run.text.substr(0, 3), "\u0E35") << run.text;
+}
+
+TEST_F(Text, FallsBackByScriptAndKeepsDigitsInLatin) {
+  const TextLayout layout = text.Layout("Lv 12 ระดับ 12 레벨 ➜", style, {0, 0});
+  std::vector<Face> faces;
+  for (const auto& run : layout.runs) faces.push_back(run.face);
+  EXPECT_EQ(faces, (std::vector<Face>{Face::Latin, Face::Thai, Face::Latin, Face::Cjk, Face::Symbols}));
+}
+
+TEST_F(Text, ShrinksToTheLargestSizeThatFits) {
+  TextStyle fit = style;
+  fit.shrinkToFit = true;
+  fit.minSize = 12;
+  fit.maxSize = 80;
+  const TextLayout layout = text.Layout("Collect the daily reward", fit, {300, 100});
+  EXPECT_FALSE(layout.clipped);
+  EXPECT_LT(layout.fontSize, 80);
+  EXPECT_GT(layout.fontSize, 12);
+  fit.size = layout.fontSize + 1;
+  fit.shrinkToFit = false;
+  EXPECT_TRUE(text.Layout("Collect the daily reward", fit, {300, 100}).clipped);
+  // Nothing fits: the smallest size, reported as clipped.
+  fit.shrinkToFit = true;
+  const TextLayout tiny = text.Layout("Collect the daily reward", fit, {20, 10});
+  EXPECT_EQ(tiny.fontSize, 12);
+  EXPECT_TRUE(tiny.clipped);
+}
+
+TEST_F(Text, AlignsLinesAndColoursRuns) {
+  TextStyle centred = style;
+  centred.align = TextAlign::Centre;
+  centred.anchor = TextAnchor::Bottom;
+  const TextLayout layout = text.Layout("Hi <color=#FF0000>there</color>", centred, {1000, 500});
+  ASSERT_EQ(layout.runs.size(), 2u);
+  const float width = layout.extent.x;
+  EXPECT_NEAR(layout.runs[0].pen.x, (1000 - width) / 2, 1);
+  EXPECT_EQ(layout.runs[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_GT(layout.runs[0].pen.y, 400);
+  // Set at twice the scale, the same text measures the same in canvas units.
+  const TextLayout sharp = text.Layout("Hi <color=#FF0000>there</color>", centred, {1000, 500}, 2);
+  EXPECT_EQ(sharp.pixelSize, 80);
+  EXPECT_NEAR(sharp.extent.x, width, 2);
+}
+
+}  // namespace
+}  // namespace lf::render
