@@ -1,8 +1,5 @@
 #include "engine/anim/canvas_figure.h"
 
-#include "engine/render/camera.h"
-#include "engine/scene/node.h"
-
 namespace lf {
 namespace {
 
@@ -11,10 +8,18 @@ const glm::mat3 kRigToCanvas{{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
 
 }  // namespace
 
-void CanvasFigure::Draw(render::Painter& painter, render::Pictures& pictures, const glm::mat3& canvasToScreen,
-                        render::SortKey key) {
-  if (!HasRig()) return;
-  Paint(painter, pictures, canvasToScreen * render::Flatten(node().worldMatrix()) * kRigToCanvas, key);
+CanvasFigure::CanvasFigure() { raycastTarget = false; }
+
+void CanvasFigure::OnEnable() { Enlist(); }
+
+void CanvasFigure::OnDisable() { Unlist(); }
+
+void CanvasFigure::Paint(ui::PaintContext& context, const glm::mat3& toScreen, float alpha) {
+  if (!HasRig() || color.a * alpha <= 0) return;
+  render::Graphics& graphics = context.graphics;
+  render::Painter painter(context.list, graphics.pictures(), *graphics.device());
+  Figure::Paint(painter, graphics.pictures(), toScreen * kRigToCanvas, context.NextKey(),
+                color.WithAlpha(color.a * alpha));
 }
 
 }  // namespace lf

@@ -4,11 +4,9 @@
 #include <stdexcept>
 
 #include "engine/anim/rig_library.h"
-#include "engine/anim/world_figure.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_info.h"
 #include "engine/scene/log.h"
-#include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/time.h"
 
@@ -41,7 +39,7 @@ void Figure::SetRig(std::shared_ptr<const Rig> rig, std::string_view skinName) {
 }
 
 AnimationState& Figure::State() {
-  if (!state_) throw std::logic_error(fmt::format("figure on {} has no rig", node().name()));
+  if (!state_) throw std::logic_error("a figure was used before it was given a rig");
   return *state_;
 }
 
@@ -86,9 +84,7 @@ void Figure::Listen() {
   state_->SetListener(std::move(listener));
 }
 
-void Figure::OnEnable() { Figures::Get().Add(*this); }
-
-void Figure::OnDisable() { Unlist(); }
+void Figure::Enlist() { Figures::Get().Add(*this); }
 
 void Figure::Unlist() {
   Runtime* runtime = Runtime::TryCurrent();
@@ -121,7 +117,7 @@ render::PictureId Figure::PictureOf(render::Pictures& pictures, const PosedPart&
 }
 
 void Figure::Paint(render::Painter& painter, render::Pictures& pictures, const glm::mat3& rigToScreen,
-                   render::SortKey key) {
+                   render::SortKey key, const render::Color& color) {
   if (!state_) return;
   for (const PosedPart& part : Pose().Parts()) {
     const render::PictureId id = PictureOf(pictures, part);
@@ -165,13 +161,6 @@ void Figures::Step() {
   }
   stepping_ = false;
   if (std::ranges::find(active_, nullptr) != active_.end()) Compact();
-}
-
-void Figures::DrawWorld(render::Painter& painter, render::Pictures& pictures,
-                        const glm::mat3& worldToScreen) {
-  for (Figure* figure : active_) {
-    if (auto* world = dynamic_cast<WorldFigure*>(figure)) world->Draw(painter, pictures, worldToScreen);
-  }
 }
 
 }  // namespace lf

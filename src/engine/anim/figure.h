@@ -10,15 +10,11 @@
 #include "engine/anim/figure_pose.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/render/pictures.h"
-#include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 
 namespace lf {
-
-namespace render {
-class Painter;
-}
 
 // A named moment of a clip, as listeners receive it.
 struct AnimationEvent {
@@ -28,13 +24,15 @@ struct AnimationEvent {
   float time = 0;  // seconds into the clip's pass
 };
 
-// A rig playing on a node: the base of `WorldFigure` and `CanvasFigure`. While it is enabled on an active
-// node its clips advance by the frame's scaled seconds in the frame's animation step, whether or not it is
-// drawn, and its events, completions and ends are sent as signals from there. Its pose is worked out only
-// when something asks for it, normally the drawing.
-class Figure : public Component {
+// A rig playing on a node: what `WorldFigure` and `CanvasFigure` share. While its component is enabled on
+// an active node, its clips advance by the frame's scaled seconds in the frame's animation step, whether or
+// not it is drawn, and its events, completions and ends are sent as signals from there. Its pose is worked
+// out only when something asks for it, normally the drawing.
+class Figure {
  public:
-  ~Figure() override;
+  virtual ~Figure();
+  Figure(const Figure&) = delete;
+  Figure& operator=(const Figure&) = delete;
 
   // Wears the rig, read once through the runtime's rig library, in `skinName` or the rig's own choice.
   // Whatever played stops without notices.
@@ -53,29 +51,29 @@ class Figure : public Component {
   void PinBone(int bone, const Affine& rigSpace);
   void ReleaseBones();
 
-  // Multiplies every part's tint; its alpha fades the whole figure.
-  render::Color color = render::kWhite;
-
   Signal<const AnimationEvent&> onEvent;
   // A pass of a clip ended (every pass of a loop); the track and the clip.
   Signal<int, const Clip&> onComplete;
   // A clip left its track: replaced, cleared or followed by a queued clip.
   Signal<int, const Clip&> onEnd;
 
-  void OnEnable() override;
-  void OnDisable() override;
-
  protected:
-  // Paints the posed parts back to front; `rigToScreen` maps rig space (SVG units, y down) to pixels.
+  Figure() = default;
+
+  // The component's OnEnable and OnDisable call these: only listed figures move.
+  void Enlist();
+  void Unlist();
+
+  // Paints the posed parts back to front; `rigToScreen` maps rig space (SVG units, y down) to pixels, and
+  // `color` multiplies every part's tint.
   void Paint(render::Painter& painter, render::Pictures& pictures, const glm::mat3& rigToScreen,
-             render::SortKey key);
+             render::SortKey key, const render::Color& color);
 
  private:
   friend class Figures;
 
   void Step(float seconds);
   void Listen();
-  void Unlist();
   render::PictureId PictureOf(render::Pictures& pictures, const PosedPart& part);
 
   std::optional<AnimationState> state_;
@@ -88,15 +86,12 @@ class Figure : public Component {
   int slot_ = -1;  // place among the stepped figures while enabled
 };
 
-// The figures of the current runtime that are enabled on active nodes: steps them in the frame's animation
-// step, in the order they were enabled.
+// The figures of the current runtime whose components are enabled on active nodes: steps them in the
+// frame's animation step, in the order they were enabled.
 class Figures {
  public:
   Figures();
   static Figures& Get();
-
-  // Every world figure, each at its own sorting layer and order.
-  void DrawWorld(render::Painter& painter, render::Pictures& pictures, const glm::mat3& worldToScreen);
 
  private:
   friend class Figure;

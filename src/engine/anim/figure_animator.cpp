@@ -14,24 +14,24 @@ const std::string kNoState;
 }  // namespace
 
 void FigureAnimator::OnCreate() {
-  if (!figure) figure = node().Get<Figure>();
+  if (!figure) figure = dynamic_cast<Component*>(node().Get<Figure>());
   player_.emplace(graph);
   player_->onStateEnd = [this](const std::string& stateName) { onStateEnd.Emit(stateName); };
 }
 
 void FigureAnimator::OnEnable() {
   if (!player_) throw std::logic_error(fmt::format("the animator on {} has no clip graph", node().name()));
-  completions_ = figure->onComplete.Connect(
-      this, [this](int track, const Clip& clip) { player_->OnComplete(figure->State(), track, clip); });
-  player_->Start(figure->State());
+  completions_ = Target().onComplete.Connect(
+      this, [this](int track, const Clip& clip) { player_->OnComplete(Target().State(), track, clip); });
+  player_->Start(Target().State());
 }
 
 void FigureAnimator::OnDisable() {
-  if (Figure* target = figure.get()) target->onComplete.Disconnect(completions_);
+  if (auto* target = dynamic_cast<Figure*>(figure.get())) target->onComplete.Disconnect(completions_);
 }
 
 void FigureAnimator::SetTrigger(std::string_view trigger) {
-  if (player_ && isActiveAndEnabled()) player_->SetTrigger(figure->State(), trigger);
+  if (player_ && isActiveAndEnabled()) player_->SetTrigger(Target().State(), trigger);
 }
 
 void FigureAnimator::ResetTrigger(std::string_view trigger) {
@@ -39,7 +39,14 @@ void FigureAnimator::ResetTrigger(std::string_view trigger) {
 }
 
 void FigureAnimator::Play(std::string_view stateName) {
-  if (player_ && isActiveAndEnabled()) player_->Play(figure->State(), stateName);
+  if (player_ && isActiveAndEnabled()) player_->Play(Target().State(), stateName);
+}
+
+Figure& FigureAnimator::Target() const {
+  auto* target = dynamic_cast<Figure*>(&*figure);
+  if (target == nullptr)
+    throw std::logic_error(fmt::format("the animator on {} has no figure", node().name()));
+  return *target;
 }
 
 const std::string& FigureAnimator::CurrentState() const {

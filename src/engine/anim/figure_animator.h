@@ -18,9 +18,9 @@ namespace lf {
 // no triggers and leaves the figure holding what it played. It moves on inside the figure's animation step.
 class FigureAnimator final : public Component {
  public:
-  // Wired by the template; `figure` may stay empty for the figure on the same node.
+  // Wired by the template. `figure` is a WorldFigure or CanvasFigure; left empty, the one on the same node.
   std::shared_ptr<const ClipGraph> graph;
-  Ref<Figure> figure;
+  Ref<Component> figure;
 
   void SetTrigger(std::string_view trigger);
   void ResetTrigger(std::string_view trigger);
@@ -37,6 +37,8 @@ class FigureAnimator final : public Component {
   void OnDisable() override;
 
  private:
+  Figure& Target() const;
+
   std::optional<ClipPlayer> player_;
   Connection completions_;
 };

@@ -2,7 +2,7 @@
 
 #include <glm/matrix.hpp>
 
-#include "engine/render/camera.h"
+#include "engine/render/ortho_camera.h"
 #include "engine/scene/node.h"
 
 namespace lf {
@@ -17,9 +17,20 @@ void WorldFigure::PinBoneInWorld(int bone, const glm::mat3& world) {
   PinBone(bone, AffineOf(glm::inverse(RigToWorld()) * world));
 }
 
-void WorldFigure::Draw(render::Painter& painter, render::Pictures& pictures, const glm::mat3& worldToScreen) {
-  if (!HasRig()) return;
-  Paint(painter, pictures, worldToScreen * RigToWorld(), sortKey);
+void WorldFigure::OnEnable() {
+  Drawable::OnEnable();
+  Enlist();
+}
+
+void WorldFigure::OnDisable() {
+  Drawable::OnDisable();
+  Unlist();
+}
+
+void WorldFigure::Draw(render::DrawContext& context) {
+  if (!HasRig() || color.a <= 0) return;
+  Paint(context.worldPainter, context.pictures, context.worldToScreen * RigToWorld(),
+        Key(sortingLayer, sortingOrder), color);
 }
 
 }  // namespace lf

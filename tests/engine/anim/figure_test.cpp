@@ -8,8 +8,9 @@
 #include "engine/anim/figure_animator.h"
 #include "engine/anim/rig_folder.h"
 #include "engine/anim/world_figure.h"
-#include "engine/render/camera.h"
 #include "engine/render/device.h"
+#include "engine/render/graphics.h"
+#include "engine/render/ortho_camera.h"
 #include "engine/render/painter.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
@@ -108,7 +109,7 @@ TEST_F(FigureTest, AnAnimatorPlaysItsStatesOnItsFigureAndTellsTheirEnds) {
   }
 }
 
-// Pictures drawn where the figures stand, in the world and on the canvas, with the skin's colours.
+// Pictures drawn where the figures stand, in the world and on the canvas, in the skin's colours.
 class FigureDrawing : public FigureTest {
  protected:
   FigureDrawing() {
@@ -122,46 +123,67 @@ class FigureDrawing : public FigureTest {
                                "parts": [{"name": "dot", "bone": "tip", "picture": "red"},
                                          {"name": "gone", "bone": "root", "picture": "absent"}],
                                "skins": {"default": {}, "blue": {"recolor": {"#FF0000": "#0000FF"}}}})");
+    folder.Write("ui/badge", R"({"bones": [{"name": "top", "y": -100}],
+                                 "parts": [{"name": "bar", "bone": "top", "picture": "/ui/bar-red"}]})");
+    render::Graphics::Get().Attach(&device);
   }
-
-  render::Rgba8 PixelAt(glm::vec2 point) const {
-    return frame.RgbaAt(static_cast<int>(point.x), static_cast<int>(point.y));
-  }
+  ~FigureDrawing() override { render::Graphics::Get().Attach(nullptr); }
 
   render::Device device{{.size = {540, 960}, .offscreen = true, .vsync = false}};
   render::Pictures pictures{folder.Root() / "art"};
-  render::DrawList list;
-  render::Painter painter{list, pictures, device};
-  render::Bitmap frame;
+  render::DrawList world;
+  render::DrawList overlay;
 };
 
-TEST_F(FigureDrawing, PartsLandWhereTheirBonesAre) {
-  WorldFigure& world = Place<WorldFigure>("fx/dot");
-  world.node().SetLocalPosition({3, 0, 0});
-  CanvasFigure& canvas = Place<CanvasFigure>("fx/dot");
-  canvas.node().SetLocalPosition({300, 600, 0});
-  canvas.State().SetSkin("blue");
+TEST_F(FigureDrawing, WorldPartsLandWhereTheirBonesAreInTheSkinsColours) {
+  WorldFigure& figure = Place<WorldFigure>("fx/dot");
+  figure.node().SetLocalPosition({3, 0, 0});
+  figure.State().SetSkin("blue");
   Frames(1);
 
   ASSERT_TRUE(device.BeginFrame());
-  const render::OrthoCamera camera;
-  const glm::mat3 worldToScreen = camera.WorldToScreen(device.viewport());
-  const glm::mat3 canvasToScreen = device.viewport().CanvasToScreen();
-  Figures::Get().DrawWorld(painter, pictures, worldToScreen);
-  canvas.Draw(painter, pictures, canvasToScreen, {});
-  EXPECT_EQ(list.ShapeCount(), 2u) << "a missing picture is left out";
-  EXPECT_EQ(errors, 2) << "and reported once for each figure";
-  list.Submit(device);
-  frame = device.ReadPixels();
+  const glm::mat3 worldToScreen = render::OrthoCamera{}.WorldToScreen(device.viewport());
+  render::DrawContext context{device,
+                              pictures,
+                              render::Graphics::Get().text(),
+                              world,
+                              overlay,
+                              device.viewport(),
+                              worldToScreen,
+                              {},
+                              render::Painter{world, pictures, device},
+                              render::Painter{overlay, pictures, device}};
+  figure.Draw(context);
+  figure.Draw(context);
+  EXPECT_EQ(world.ShapeCount(), 2u) << "a missing picture is left out";
+  EXPECT_EQ(errors, 1) << "and reported once";
+  world.Submit(device);
+  const render::Bitmap frame = device.ReadPixels();
   device.Present();
 
-  const glm::vec2 worldDot = worldToScreen * glm::vec3(3 + 60 * render::kWorldUnitsPerSvgUnit, 0, 1);
-  EXPECT_EQ(PixelAt(worldDot).r, 255);
-  EXPECT_EQ(PixelAt(worldDot).b, 0);
-  const glm::vec2 canvasDot = canvasToScreen * glm::vec3(300 + 60, 600, 1);
-  EXPECT_EQ(PixelAt(canvasDot).b, 255);
-  EXPECT_EQ(PixelAt(canvasDot).r, 0);
-  EXPECT_EQ(PixelAt(canvasToScreen * glm::vec3(300, 600, 1)).b, 0) << "the rig's origin is bare";
+  const glm::vec2 dot = worldToScreen * glm::vec3(3 + 60 * render::kWorldUnitsPerSvgUnit, 0, 1);
+  const render::Rgba8 pixel = frame.RgbaAt(static_cast<int>(dot.x), static_cast<int>(dot.y));
+  EXPECT_EQ(pixel.b, 255);
+  EXPECT_EQ(pixel.r, 0);
+  const glm::vec2 origin = worldToScreen * glm::vec3(3, 0, 1);
+  EXPECT_EQ(frame.RgbaAt(static_cast<int>(origin.x), static_cast<int>(origin.y)).b, 0)
+      << "the origin is bare";
+}
+
+TEST_F(FigureDrawing, OnTheCanvasUpInTheRigIsUpOnTheScreen) {
+  CanvasFigure& figure = Place<CanvasFigure>("ui/badge");
+  const glm::mat3 canvasToScreen = device.viewport().CanvasToScreen();
+  ui::PaintContext context{render::Graphics::Get(), overlay, canvasToScreen};
+  figure.Paint(context, canvasToScreen * glm::mat3{{1, 0, 0}, {0, 1, 0}, {540, 900, 1}}, 0.5f);
+  ASSERT_EQ(overlay.ShapeCount(), 1u);
+  overlay.Build();
+  float y = 0;
+  for (const render::Vertex& corner : overlay.mergedVertices()) y += corner.position.y / 4;
+  const float nodeY = (canvasToScreen * glm::vec3(540, 900, 1)).y;
+  const float pixelsPerUnit = device.viewport().PixelsPerCanvasUnit();
+  EXPECT_LT(y, nodeY - 60 * pixelsPerUnit) << "about 100 rig units above the node";
+  EXPECT_GT(y, nodeY - 140 * pixelsPerUnit);
+  EXPECT_EQ(overlay.mergedVertices()[0].color.a, 128) << "the canvas groups' alpha fades it";
 }
 
 }  // namespace
