@@ -10,9 +10,15 @@ const glm::mat3 kRigToCanvas{{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
 
 CanvasFigure::CanvasFigure() { raycastTarget = false; }
 
-void CanvasFigure::OnEnable() { Enlist(); }
+void CanvasFigure::OnEnable() {
+  Graphic::OnEnable();
+  Enlist();
+}
 
-void CanvasFigure::OnDisable() { Unlist(); }
+void CanvasFigure::OnDisable() {
+  Graphic::OnDisable();
+  Unlist();
+}
 
 void CanvasFigure::Paint(ui::PaintContext& context, const glm::mat3& toScreen, float alpha) {
   if (!HasRig() || color.a * alpha <= 0) return;
