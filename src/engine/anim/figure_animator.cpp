@@ -34,6 +34,10 @@ void FigureAnimator::SetTrigger(std::string_view trigger) {
   if (player_ && isActiveAndEnabled()) player_->SetTrigger(Target().State(), trigger);
 }
 
+void FigureAnimator::SetFlag(std::string_view flag, bool value) {
+  if (player_ && isActiveAndEnabled()) player_->SetFlag(Target().State(), flag, value);
+}
+
 void FigureAnimator::ResetTrigger(std::string_view trigger) {
   if (player_) player_->ResetTrigger(trigger);
 }

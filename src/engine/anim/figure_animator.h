@@ -24,6 +24,7 @@ class FigureAnimator final : public Component {
 
   void SetTrigger(std::string_view trigger);
   void ResetTrigger(std::string_view trigger);
+  void SetFlag(std::string_view flag, bool value);
   // Enters the named state at once.
   void Play(std::string_view stateName);
   // The state now playing; empty while switched off.

@@ -85,7 +85,7 @@ TEST_F(FigureTest, AnAnimatorPlaysItsStatesOnItsFigureAndTellsTheirEnds) {
   CanvasFigure& figure = Place<CanvasFigure>("fx/swing");
   FigureAnimator& animator = figure.node().Add<FigureAnimator>();
   animator.graph = std::make_shared<const ClipGraph>(ClipGraph{
-      .states = {{"Idle", "idle", true, ""}, {"Reward", "swing", false, ""}},
+      .states = {{"Idle", "idle", true}, {"Reward", "swing", false}},
       .transitions = {{"Idle", "Reward", "Reward"}},
   });
   animator.SetEnabled(false);
