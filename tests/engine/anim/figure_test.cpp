@@ -8,6 +8,7 @@
 #include "engine/anim/figure_animator.h"
 #include "engine/anim/rig_folder.h"
 #include "engine/anim/world_figure.h"
+#include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/ortho_camera.h"
@@ -168,6 +169,21 @@ TEST_F(FigureDrawing, WorldPartsLandWhereTheirBonesAreInTheSkinsColours) {
   const glm::vec2 origin = worldToScreen * glm::vec3(3, 0, 1);
   EXPECT_EQ(frame.RgbaAt(static_cast<int>(origin.x), static_cast<int>(origin.y)).b, 0)
       << "the origin is bare";
+}
+
+TEST_F(FigureDrawing, AFrameDrawsTheFigureThroughTheMainCamera) {
+  const render::Camera& camera = scene->AddRoot("camera").Add<render::Camera>();
+  WorldFigure& figure = Place<WorldFigure>("ui/badge");
+  figure.node().SetLocalPosition({1, 2, 0});
+  render::Bitmap frame;
+  render::Graphics::Get().RequestCapture([&](render::Bitmap drawn) { frame = std::move(drawn); });
+  runner->Frame(1.0f / 60, true);
+  // The bar's pivot is its top left corner; 16 units below it and 20 along is its plain red.
+  const glm::vec2 inside = camera.WorldToScreen(
+      {1 + 20 * render::kWorldUnitsPerSvgUnit, 2 + (100 - 16) * render::kWorldUnitsPerSvgUnit, 0});
+  const render::Rgba8 pixel = frame.RgbaAt(static_cast<int>(inside.x), static_cast<int>(inside.y));
+  EXPECT_EQ(pixel.r, 0xEE);
+  EXPECT_EQ(pixel.g, 0x4A);
 }
 
 TEST_F(FigureDrawing, OnTheCanvasUpInTheRigIsUpOnTheScreen) {
