@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/signal.h"
-
-namespace lf {
-class Node;
-}
 
 namespace lf::ui {
 
