@@ -480,15 +480,8 @@ class Builder {
 
   void ResolvePictures() {
     for (std::size_t s = 0; s < rig_.skins.size(); ++s) {
-      const auto& recolor = recolors_[s];
-      std::string suffix;
-      for (const auto& [from, to] : recolor)
-        suffix += fmt::format("{}{}>{}", suffix.empty() ? "?" : "&", from, to);
-      for (const std::string& name : rig_.pictureNames) {
-        std::string path = PathOf(name);
-        std::string key = path + suffix;
-        rig_.skins[s].pictures.push_back({std::move(path), recolor, std::move(key)});
-      }
+      for (const std::string& name : rig_.pictureNames)
+        rig_.skins[s].pictures.push_back({PathOf(name), recolors_[s]});
     }
   }
 

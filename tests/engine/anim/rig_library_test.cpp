@@ -88,7 +88,6 @@ TEST_F(RigLibraryTest, SkinsSwapPicturesAndColoursAndStartFromOneAnother) {
   EXPECT_EQ(pictureOf("S", "cape")->path, "heroes/vashrel/cape-gold");
   using Swaps = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(pictureOf("S", "head")->recolor, (Swaps{{"#22B3AC", "#A85CF0"}}));
-  EXPECT_NE(pictureOf("S", "head")->key, pictureOf("default", "head")->key);
 
   EXPECT_EQ(pictureOf("SS", "cape")->path, "heroes/vashrel/cape-gold");
   EXPECT_EQ(pictureOf("SS", "head"), nullptr) << "an empty picture hides the part";
