@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/tables/game_tables.h"
+
+namespace lf::author {
+
+// Each fills its tables of the game from curves.h and the game's named content.
+void AuthorCollectibles(GameTables& tables);
+void AuthorHeroes(GameTables& tables);
+void AuthorResearchAndRelics(GameTables& tables);
+void AuthorQuests(GameTables& tables);
+void AuthorRewards(GameTables& tables);
+
+// A whole amount, rounded: below a million the wallet keeps it exact.
+inline LargeNumber Whole(double amount) { return LargeNumber(std::round(amount)); }
+
+}  // namespace lf::author
