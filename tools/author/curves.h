@@ -15,6 +15,15 @@ struct Exponential {
   double At(double n) const { return start * std::pow(growth, n); }
 };
 
+// start x e^(rate x n^power): steep at first, then ever gentler, so that the first hundred stages hold
+// the player at bosses and a fully grown hero still reaches the last one.
+struct TaperedExponential {
+  double start;
+  double rate;
+  double power;
+  double At(double n) const { return start * std::exp(rate * std::pow(n, power)); }
+};
+
 // start + slope x n^power.
 struct PowerCurve {
   double start;
@@ -25,19 +34,21 @@ struct PowerCurve {
 
 // Campaign, by absolute stage (0 to 1,999). A giant boss ends every tenth stage and has this many times the
 // health of the stage's bosses.
-inline constexpr Exponential kCampaignBossHealth{60.0, 1.047};
+// About 5 % a stage at first, 3 % by stage 100 and 2 % by stage 1,000; 1e21 at the last stage.
+inline constexpr TaperedExponential kCampaignBossHealth{60.0, 0.1013, 0.8};
 inline constexpr double kGiantBossFactor = 4.0;
-inline constexpr Exponential kCoinPerStage{24.0, 1.041};
+// Coins outgrow health a little, as each upgrade level costs more than the last.
+inline constexpr TaperedExponential kCoinPerStage{24.0, 0.115, 0.8};
 // Offline coins per minute, as a share of a stage's coins.
 inline constexpr double kWelcomeBackShareOfStage = 0.35;
 
 // Dungeons, by level from 0.
-inline constexpr Exponential kGemDungeonBoss{1200.0, 1.085};
-inline constexpr Exponential kGoldDungeonBoss{900.0, 1.085};
+inline constexpr TaperedExponential kGemDungeonBoss{1200.0, 0.35, 0.8};
+inline constexpr TaperedExponential kGoldDungeonBoss{900.0, 0.35, 0.8};
 inline constexpr double kTraitBossLevel1 = 5000.0;
 inline constexpr float kTraitBossGrowth = 0.08f;
 inline constexpr PowerCurve kGemDungeonReward{60.0, 6.0, 1.0};
-inline constexpr Exponential kGoldDungeonReward{800.0, 1.07};
+inline constexpr TaperedExponential kGoldDungeonReward{800.0, 0.3, 0.8};
 inline constexpr PowerCurve kRelicDungeonReward{5.0, 1.0, 1.0};
 inline constexpr PowerCurve kTraitDungeonReward{10.0, 2.0, 1.0};
 

@@ -88,6 +88,10 @@ struct GameTables {
   std::vector<SummonRatesData> summonRates;
 
   const CollectionTable* GetCollections(CollectionType type) const;
+  // The banner icon of each power-surge item of a collectible table, in order; other sources are skipped.
+  std::vector<std::string> GetSpriteItem(const std::vector<PowerSurgeItem>& items) const;
+  // The armour row for Armor, the weapon row for Weapon, none otherwise or for an id out of range.
+  const GearData* GetGearData(OwnedType source, int32_t id) const;
 };
 
 // A table that cannot be read or breaks a rule: names its file, row and field. Stops the start.

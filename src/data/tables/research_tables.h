@@ -124,6 +124,20 @@ struct CollectionData {
 struct CollectionTable {
   CollectionType collectionType = CollectionType::Gear;
   std::vector<CollectionData> collections;
+
+  // Whether some collection can be raised: every member at least at the collection's claimed level.
+  // `levelOf(id)` gives a member's level (0 when not owned); `claimedLevelOf(name)` the stored claimed level,
+  // 1 when none is stored. A collection without members counts as complete.
+  template <class LevelOf, class ClaimedLevelOf>
+  bool IsCheckNotiButtonCollection(LevelOf&& levelOf, ClaimedLevelOf&& claimedLevelOf) const {
+    for (const auto& collection : collections) {
+      const int32_t claimed = claimedLevelOf(collection.collectioneName);
+      bool complete = true;
+      for (const int32_t id : collection.id) complete = complete && levelOf(id) >= claimed;
+      if (complete) return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace lf

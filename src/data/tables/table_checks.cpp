@@ -443,6 +443,30 @@ const CollectionTable* GameTables::GetCollections(CollectionType type) const {
   return table == collections.end() ? nullptr : &*table;
 }
 
+const GearData* GameTables::GetGearData(OwnedType source, int32_t id) const {
+  const GearsTable* gears = source == OwnedType::Armor    ? &armors
+                            : source == OwnedType::Weapon ? &weapons
+                                                          : nullptr;
+  if (gears == nullptr || id < 0 || id >= static_cast<int32_t>(gears->gearsData.size())) return nullptr;
+  return &gears->gearsData[id];
+}
+
+std::vector<std::string> GameTables::GetSpriteItem(const std::vector<PowerSurgeItem>& items) const {
+  std::vector<std::string> icons;
+  for (const auto& item : items) {
+    if (const GearData* gear = GetGearData(item.ownedType, item.id)) {
+      icons.push_back(gear->icon);
+    } else if (item.ownedType == OwnedType::Skills && item.id >= 0 &&
+               item.id < static_cast<int32_t>(skills.rows.size())) {
+      icons.push_back(skills.rows[item.id].icon);
+    } else if (item.ownedType == OwnedType::Companions && item.id >= 0 &&
+               item.id < static_cast<int32_t>(companions.rows.size())) {
+      icons.push_back(companions.rows[item.id].icon);
+    }
+  }
+  return icons;
+}
+
 void PrepareGameTables(GameTables& tables) {
   for (GearsTable* gears : {&tables.weapons, &tables.armors}) {
     for (size_t i = 0; i < gears->gearsData.size(); ++i) gears->gearsData[i].id = static_cast<int32_t>(i);

@@ -118,3 +118,19 @@ TEST_F(DamagedTables, RulesBetweenTablesAreChecked) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST(GameTables, PowerSurgeItemsPointIntoTheirTables) {
+  const GameTables tables = LoadGameTables(DefaultTablesFolder());
+  const std::vector<PowerSurgeItem> items = {
+      {OwnedType::Armor, 2, 1}, {OwnedType::Hero, 0, 1}, {OwnedType::Companions, 29, 1}};
+  EXPECT_EQ(tables.GetSpriteItem(items),
+            (std::vector<std::string>{tables.armors.gearsData[2].icon, tables.companions.rows[29].icon}));
+  EXPECT_EQ(tables.GetGearData(OwnedType::Skills, 0), nullptr);
+  EXPECT_EQ(tables.GetGearData(OwnedType::Weapon, 4)->type, "Bow");
+}
+
+}  // namespace
+}  // namespace lf

@@ -176,3 +176,26 @@ TEST(RewardFormulas, AuthoringLists) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST(CollectionFormulas, BadgeShowsWhenEveryMemberReachesTheClaimedLevel) {
+  const CollectionTable table{.collectionType = CollectionType::Skill,
+                              .collections = {{.collectioneName = "pair", .id = {0, 1}}}};
+  std::map<int32_t, int32_t> levels = {{0, 1}, {1, 1}};
+  std::map<std::string, int32_t> claimed;
+  const auto levelOf = [&](int32_t id) { return levels[id]; };
+  const auto claimedOf = [&](const std::string& name) { return claimed.contains(name) ? claimed[name] : 1; };
+  EXPECT_TRUE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
+  claimed["pair"] = 2;
+  EXPECT_FALSE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
+  levels = {{0, 2}, {1, 3}};
+  EXPECT_TRUE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
+  const CollectionTable empty{.collectionType = CollectionType::Gear,
+                              .collections = {{.collectioneName = "none"}}};
+  EXPECT_TRUE(empty.IsCheckNotiButtonCollection(levelOf, claimedOf));
+}
+
+}  // namespace
+}  // namespace lf
