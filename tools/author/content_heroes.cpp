@@ -17,11 +17,12 @@ struct HeroSpec {
   const char* skill;  // the hero's own skill
 };
 
-// Every hero is reached by play: the first at start, the next by logging in, by advertisements and with gems.
+// Every hero is reached by play: the first at start, any by ten of its pieces, and besides by advertisements
+// (Torvik), the login calendar (Pellune) or gems (Brakka, Moskarn).
 constexpr HeroSpec kHeroes[] = {
     {"Vashrel", HeroRarityType::D, ObtainHeroType::Stater, 0, ItemType::PiecesVashrel, "LanternSlash"},
-    {"Torvik", HeroRarityType::C, ObtainHeroType::Login7days, 0, ItemType::PiecesTorvik, "IronQuake"},
-    {"Pellune", HeroRarityType::B, ObtainHeroType::Watch3Ads, 0, ItemType::PiecesPellune, "MoonVolley"},
+    {"Torvik", HeroRarityType::C, ObtainHeroType::Watch3Ads, 0, ItemType::PiecesTorvik, "IronQuake"},
+    {"Pellune", HeroRarityType::B, ObtainHeroType::Login7days, 0, ItemType::PiecesPellune, "MoonVolley"},
     {"Brakka", HeroRarityType::B, ObtainHeroType::Purchase, 3000, ItemType::PiecesBrakka, "BoulderRoar"},
     {"Moskarn", HeroRarityType::A, ObtainHeroType::Purchase, 8000, ItemType::PiecesMoskarn, "ShadowHex"},
 };

@@ -173,6 +173,8 @@ void Calendar(GameTables& t) {
     for (int32_t d = 0; d < table_sizes::kDaysPerWeek; ++d) {
       week.push_back({d + 1, {cycle[d]}, {amounts[d] * (w + 1)}});
     }
+    // The seventh day of the first week brings Pellune: the ten pieces that unlock her.
+    if (w == 0) week.back() = {table_sizes::kDaysPerWeek, {PiecesPellune}, {10}};
     t.dailyRewardWeeks.push_back(week);
   }
   t.consecutiveLogin = {{3, {Gem, GreenChest}, {300, 1}},

@@ -109,25 +109,26 @@ void WelcomeBack(std::vector<ItemWelcomeBack>& tiers) {
 }
 
 void Mine(MineTable& mine) {
-  constexpr int32_t kDepthGoals = 75;
   for (int32_t depth = 0; depth <= 100; depth += 10) {
     const float deep = static_cast<float>(depth) / 100.0f;
-    // Stone, hard stone, ore and treasure tiles.
-    mine.tileRates.push_back(
-        {depth, {0.6f - 0.2f * deep, 0.25f + 0.1f * deep, 0.12f + 0.08f * deep, 0.03f + 0.02f * deep}});
-    mine.oreRewards.push_back({depth, {0.5f - 0.2f * deep, 0.3f, 0.15f + 0.1f * deep, 0.05f + 0.1f * deep}});
-    mine.oreRates.push_back({depth, 0.1f + 0.2f * deep});
+    // Blank, Dirt and Rock, in percent: deeper boards hold more rock.
+    mine.tileRates.push_back({depth, {10.0f, 70.0f - 25.0f * deep, 20.0f + 25.0f * deep}});
+    mine.oreRates.push_back({depth, 12.0f + 10.0f * deep});
+    // Weights by ore: Bronze, Silver, Gold, Gem, Shard, Bomb, Chest, Drill, Pickaxe, MineCube, Coin, NA.
+    mine.oreRewards.push_back({depth,
+                               {40.0f - 20.0f * deep, 20.0f, 8.0f + 10.0f * deep, 4.0f + 4.0f * deep, 6.0f,
+                                3.0f, 1.0f + deep, 2.0f, 6.0f, 2.0f + 3.0f * deep, 8.0f, 0.0f}});
   }
   using enum RewardType;
-  mine.pickaxeReward = {{Gem, {Whole(10), Whole(50)}, 0.3f},
-                        {Coin, {Whole(1000), Whole(20000)}, 0.3f},
-                        {MineCube, {Whole(1), Whole(5)}, 0.25f},
-                        {Bomb, {Whole(1), Whole(2)}, 0.1f},
-                        {Drill, {Whole(1), Whole(2)}, 0.05f}};
-  for (int32_t depth = 1; depth <= kDepthGoals; ++depth) {
-    const RewardType reward = depth % 5 == 0 ? Gem : depth % 3 == 0 ? Drill : depth % 2 == 0 ? Bomb : Pickaxe;
-    const double amount = reward == Gem ? 100.0 + 20.0 * depth : reward == Pickaxe ? 10.0 : 2.0;
-    mine.depthReward.push_back({depth * 10, reward, Whole(amount)});
+  mine.pickaxeReward = {{Gem, {Whole(10), Whole(50)}, 30.0f},
+                        {Coin, {Whole(1000), Whole(20000)}, 30.0f},
+                        {MineCube, {Whole(1), Whole(5)}, 25.0f},
+                        {Bomb, {Whole(1), Whole(2)}, 10.0f},
+                        {Drill, {Whole(1), Whole(2)}, 5.0f}};
+  for (int32_t goal = 1; goal <= table_sizes::kMineDepthGoals; ++goal) {
+    const RewardType reward = goal % 5 == 0 ? Gem : goal % 3 == 0 ? Drill : goal % 2 == 0 ? Bomb : Pickaxe;
+    const double amount = reward == Gem ? 100.0 + 20.0 * goal : reward == Pickaxe ? 10.0 : 2.0;
+    mine.depthReward.push_back({goal * 10, reward, Whole(amount)});
   }
 }
 

@@ -42,6 +42,9 @@ inline constexpr int32_t kWelcomeBackTiers = 12;
 inline constexpr int32_t kVipRows = 11;
 inline constexpr int32_t kBlessings = 3;
 inline constexpr int32_t kBlessingLevels = 30;
+inline constexpr int32_t kMineDepthGoals = 75;
+inline constexpr int32_t kMineTileKinds = 3;  // Blank, Dirt, Rock
+inline constexpr int32_t kMineOreKinds = 12;
 }  // namespace table_sizes
 
 // Every authored table of the game, read once at start from assets/tables/ and read-only after.

@@ -372,10 +372,15 @@ void CheckRewardsAndShop(const GameTables& t) {
   }
 
   const Checker mine("mine.json");
-  for (size_t i = 0; i < t.mine.tileRates.size(); ++i)
-    mine.SumsTo(t.mine.tileRates[i].rates, 1.0f, At("tileRates", i), "rates");
-  for (size_t i = 0; i < t.mine.oreRewards.size(); ++i)
-    mine.SumsTo(t.mine.oreRewards[i].rates, 1.0f, At("oreRewards", i), "rates");
+  for (size_t i = 0; i < t.mine.tileRates.size(); ++i) {
+    mine.Exactly(t.mine.tileRates[i].rates, kMineTileKinds, At("tileRates", i), "rates");
+    mine.SumsTo(t.mine.tileRates[i].rates, 100.0f, At("tileRates", i), "rates");
+  }
+  for (size_t i = 0; i < t.mine.oreRewards.size(); ++i) {
+    mine.Exactly(t.mine.oreRewards[i].rates, kMineOreKinds, At("oreRewards", i), "rates");
+  }
+  mine.That(!t.mine.tileRates.empty() && !t.mine.oreRates.empty() && !t.mine.oreRewards.empty(), "",
+            "tileRates", "the depth tables need a row each");
   std::vector<float> pickaxeRates;
   for (size_t i = 0; i < t.mine.pickaxeReward.size(); ++i) {
     mine.Grantable(t.mine.pickaxeReward[i].reward, At("pickaxeReward", i), "reward");
@@ -383,7 +388,8 @@ void CheckRewardsAndShop(const GameTables& t) {
               At("pickaxeReward", i), "amount", "has its minimum above its maximum");
     pickaxeRates.push_back(t.mine.pickaxeReward[i].rates);
   }
-  mine.SumsTo(pickaxeRates, 1.0f, "", "pickaxeReward");
+  mine.SumsTo(pickaxeRates, 100.0f, "", "pickaxeReward");
+  mine.AtLeast(t.mine.depthReward, kMineDepthGoals, "", "depthReward");
   for (size_t i = 0; i < t.mine.depthReward.size(); ++i) {
     mine.Grantable(t.mine.depthReward[i].rewardType, At("depthReward", i), "rewardType");
   }
