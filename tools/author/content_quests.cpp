@@ -62,14 +62,14 @@ std::vector<MainQuestData> MainQuests() {
   c.Defeat(10, 20);                     // 1
   c.Clear(1, 20);                       // 2
   c.Enhance("ATTACK", 5, 20);           // 3
-  c.Clear(3, 20);                       // 4
+  c.Clear(4, 20);                       // 4: the first giant boss
   c.Enhance("HEALTH", 5, 20);           // 5
   c.Enhance("ATTACK", 10, 30);          // 6
   c.Defeat(40, 30);                     // 7
   c.Clear(5, 30);                       // 8
   c.Enhance("HEALTH", 10, 30);          // 9
   c.Enhance("HEALTH RECOVERY", 5, 30);  // 10
-  c.Clear(9, 50);                       // 11: the first giant boss
+  c.Clear(9, 50);                       // 11
   c.Summon(Gears, 10, 50);              // 12
   while (c.Next() < 25) {
     const auto i = static_cast<int32_t>(c.Next());

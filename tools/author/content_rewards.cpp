@@ -13,6 +13,9 @@ namespace {
 
 using namespace table_sizes;
 
+// The campaign's every fifth level ends in a giant boss.
+constexpr int32_t kGiantBossEvery = 5;
+
 // The colour of each difficulty's name, from green to a burning white.
 constexpr const char* kDifficultyColors[] = {"#7CD67C", "#E8C55A", "#F08A3C", "#E0503C", "#C93A3A",
                                              "#A82C4A", "#FF6A2A", "#FF4A1A", "#E6331A", "#7FD3FF",
@@ -24,7 +27,7 @@ void Campaign(GameTables& t) {
     DataBoss boss{.waveType = static_cast<Difficulty>(d), .health = {}, .colorRgb = kDifficultyColors[d]};
     for (int32_t s = 0; s < Level::kStagesPerDifficulty; ++s) {
       const int32_t stage = d * Level::kStagesPerDifficulty + s;
-      const bool giant = Level::GetLevelInChapter(s) == Level::kLevelsPerChapter;
+      const bool giant = (stage + 1) % kGiantBossEvery == 0;
       const double health = kCampaignBossHealth.At(stage) * (giant ? kGiantBossFactor : 1.0);
       boss.health.push_back(Whole(health).ToExactString());
     }

@@ -32,23 +32,23 @@ struct PowerCurve {
   double At(double n) const { return start + slope * std::pow(n, power); }
 };
 
-// Campaign, by absolute stage (0 to 1,999). A giant boss ends every tenth stage and has this many times the
-// health of the stage's bosses.
-// About 5 % a stage at first, 3 % by stage 100 and 2 % by stage 1,000; 1e21 at the last stage.
-inline constexpr TaperedExponential kCampaignBossHealth{60.0, 0.1013, 0.8};
-inline constexpr double kGiantBossFactor = 4.0;
+// Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
+// health of an ordinary boss: the walls the player meets.
+// About 8 % a stage at first, 4 % by stage 100 and 2 % by stage 1,000; 1e21 at the last stage.
+inline constexpr TaperedExponential kCampaignBossHealth{60.0, 0.217, 0.7};
+inline constexpr double kGiantBossFactor = 8.0;
 // Coins outgrow health a little, as each upgrade level costs more than the last.
-inline constexpr TaperedExponential kCoinPerStage{24.0, 0.115, 0.8};
+inline constexpr TaperedExponential kCoinPerStage{24.0, 0.235, 0.7};
 // Offline coins per minute, as a share of a stage's coins.
 inline constexpr double kWelcomeBackShareOfStage = 0.35;
 
 // Dungeons, by level from 0.
-inline constexpr TaperedExponential kGemDungeonBoss{1200.0, 0.35, 0.8};
-inline constexpr TaperedExponential kGoldDungeonBoss{900.0, 0.35, 0.8};
+inline constexpr TaperedExponential kGemDungeonBoss{1200.0, 0.5, 0.7};
+inline constexpr TaperedExponential kGoldDungeonBoss{900.0, 0.5, 0.7};
 inline constexpr double kTraitBossLevel1 = 5000.0;
 inline constexpr float kTraitBossGrowth = 0.08f;
 inline constexpr PowerCurve kGemDungeonReward{60.0, 6.0, 1.0};
-inline constexpr TaperedExponential kGoldDungeonReward{800.0, 0.3, 0.8};
+inline constexpr TaperedExponential kGoldDungeonReward{800.0, 0.45, 0.7};
 inline constexpr PowerCurve kRelicDungeonReward{5.0, 1.0, 1.0};
 inline constexpr PowerCurve kTraitDungeonReward{10.0, 2.0, 1.0};
 
