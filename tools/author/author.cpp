@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   CLI::App app("Writes the game's data tables from their curves and content.");
   std::string out = lf::DefaultTablesFolder().string();
   app.add_option("--out", out, "Folder to write the tables into");
+  std::string sounds = (std::filesystem::path(lf::DefaultTablesFolder()).parent_path() / "sound").string();
+  app.add_option("--sound", sounds, "Folder of the sound recipes that the sound table lists");
   CLI11_PARSE(app, argc, argv);
 
   lf::GameTables tables;
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   lf::author::AuthorResearchAndRelics(tables);
   lf::author::AuthorQuests(tables);
   lf::author::AuthorRewards(tables);
+  lf::author::AuthorSounds(tables, sounds);
   try {
     lf::PrepareGameTables(tables);
     lf::CheckGameTables(tables);

@@ -10,6 +10,8 @@ void AuthorHeroes(GameTables& tables);
 void AuthorResearchAndRelics(GameTables& tables);
 void AuthorQuests(GameTables& tables);
 void AuthorRewards(GameTables& tables);
+// Lists every sound recipe of the folder, music for those below BGM/.
+void AuthorSounds(GameTables& tables, const std::filesystem::path& soundFolder);
 
 // A whole amount, rounded: below a million the wallet keeps it exact.
 inline LargeNumber Whole(double amount) { return LargeNumber(std::round(amount)); }

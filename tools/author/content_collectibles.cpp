@@ -67,6 +67,29 @@ constexpr const char* kSkillNames[] = {
     "OuterEntity",    "SacredSummoning",     "CosmicExplosion", "DemonConjure",
     "DomainExpansion"};
 
+// The launch sound of each skill, below assets/sound/.
+constexpr const char* kSkillSounds[] = {"Normal skill/skill_0_Fairy_launch",
+                                        "Normal skill/skill_1_SoulbladeInvocation_Launch",
+                                        "Normal skill/skill_9_StoneFall_launch",
+                                        "Normal skill/skill_ConcentrationBreathing_launch",
+                                        "Normal skill/skill_4_IceSpike_launch",
+                                        "Normal skill/skill_5_ThunderStrike_launch",
+                                        "Normal skill/skill_6_PhoenixFury_launch",
+                                        "Normal skill/skill_7_CryoCrush_launch",
+                                        "Normal skill/skill_8_RainBow_launch",
+                                        "Normal skill/skill_2_CelestialCataclysm_launch",
+                                        "Normal skill/skill_10_MeteorDisaster_launch",
+                                        "Normal skill/skill_11_Boom Box_launch",
+                                        "Normal skill/skill_HurricaneHavoc_launch",
+                                        "Normal skill/skill_13_InfernoBlaze_launch",
+                                        "Normal skill/skill_14_HeavenlySword_launch",
+                                        "Normal skill/skill_15_Arcane Hoop_launch",
+                                        "Normal skill/skill_16_OuterEntity_launch",
+                                        "Normal skill/skill_17_SacredSummoning_launch",
+                                        "Normal skill/skill_18_CosmicExplosion_launch",
+                                        "Normal skill/skill_19_Demon Conjure_launch",
+                                        "Normal skill/skill_DomainExpansion_launch"};
+
 void Skills(SkillTable& table) {
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSkillNames)); ++i) {
     const int32_t rarity = i / table_sizes::kSkillsPerRarity;
@@ -80,7 +103,7 @@ void Skills(SkillTable& table) {
     skill.rarity = static_cast<Rarity>(rarity);
     skill.icon = "skills/" + Kebab(kSkillNames[i]);
     skill.skillPrefab = kSkillNames[i];
-    skill.soundName = "SFX/sfx_skill_" + Kebab(kSkillNames[i]);
+    skill.soundName = kSkillSounds[i];
     skill.isAds = i == 1;
     skill.adsCount = skill.isAds ? 3 : 0;
     table.rows.push_back(skill);

@@ -8,6 +8,8 @@
 namespace lf::author {
 namespace {
 
+constexpr int32_t kUniqueSkills = 2;
+
 struct HeroSpec {
   const char* name;
   HeroRarityType rank;
@@ -58,18 +60,21 @@ void Heroes(HeroTable& table) {
     hero.hitEffect = "effects/hit-" + lower;
     hero.cost = Whole(spec.gemCost);
     hero.itemTypePiece = spec.piece;
-    SkillData skill;
-    skill.name = fmt::format("skillName_{}", spec.skill);
-    skill.description = fmt::format("skillDes_{}", spec.skill);
-    skill.cooldown = 12;
-    skill.timePlay = 3;
-    skill.stat = Whole(2 + i);
-    skill.statIncreasePerLevel = 0.1f;
-    skill.rarity = Rarity::Epic;
-    skill.icon = "skills/hero-" + lower;
-    skill.skillPrefab = spec.skill;
-    skill.soundName = "SFX/sfx_hero_" + lower;
-    hero.uniqueSkills.push_back(skill);
+    // Two skills of the hero's own, the second stronger and slower.
+    for (int32_t k = 1; k <= kUniqueSkills; ++k) {
+      SkillData skill;
+      skill.name = fmt::format("skillName_{}{}", spec.skill, k);
+      skill.description = fmt::format("skillDes_{}{}", spec.skill, k);
+      skill.cooldown = 10.0f * static_cast<float>(k) + 2.0f;
+      skill.timePlay = 2.0f + static_cast<float>(k);
+      skill.stat = Whole(2.0 * k + i);
+      skill.statIncreasePerLevel = 0.1f;
+      skill.rarity = Rarity::Epic;
+      skill.icon = fmt::format("skills/hero-{}-{}", lower, k);
+      skill.skillPrefab = fmt::format("{}{}", spec.skill, k);
+      skill.soundName = fmt::format("Unique skill/Skill{}{}", spec.name, k);
+      hero.uniqueSkills.push_back(skill);
+    }
     table.heroes.push_back(hero);
   }
   for (const double bonus : kRankBonusPercent) table.percentOwnedUpgradeRank.push_back(Whole(bonus));

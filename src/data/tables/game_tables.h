@@ -18,6 +18,7 @@ namespace table_sizes {
 inline constexpr int32_t kCampaignLevels = 2000;  // 20 difficulties of 100 stages
 inline constexpr int32_t kDungeonLevels = 200;
 inline constexpr int32_t kHeroes = 5;
+inline constexpr int32_t kUniqueSkills = 2;  // per hero
 inline constexpr int32_t kHeroLevels = 200;
 inline constexpr int32_t kPromotions = 5;
 inline constexpr int32_t kStatCurves = 10;
@@ -89,6 +90,7 @@ struct GameTables {
   GoldBossHealthTable goldBoss;
   std::vector<CoinEarnData> coins;
   std::vector<SummonRatesData> summonRates;
+  std::vector<AudioClipData> audioClips;
 
   const CollectionTable* GetCollections(CollectionType type) const;
   // The banner icon of each power-surge item of a collectible table, in order; other sources are skipped.

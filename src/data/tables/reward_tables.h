@@ -24,6 +24,16 @@ LF_NAMED_ENUM(GenerateItemType, int32_t, (Emerald, 0), (ExpShard, 1), (KeyDungeo
               (ArmorSteel, 8), (SkillUncommon, 9), (CompanionUncommon, 10), (RelicStone, 11),
               (TraitPoint, 12), (CommonMasteryPoint, 13), (HeroPiece, 14))
 
+LF_NAMED_ENUM(SoundType, int32_t, (BGM, 0), (SFX, 1))
+
+// A sound clip by its name below assets/sound/ ("SFX/sfx_touch"), with its playing volume and pitch.
+struct AudioClipData {
+  std::string name;
+  SoundType type = SoundType::SFX;
+  float volume = 1;
+  float pitch = 1;
+};
+
 // The reward of each level of a dungeon.
 struct RewardDungeonTable {
   std::vector<LargeNumber> rewards;

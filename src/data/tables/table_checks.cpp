@@ -164,7 +164,7 @@ void CheckHeroes(const GameTables& t) {
     heroes.That(pieces.insert(hero.itemTypePiece).second, row, "itemTypePiece", "is another hero's too");
     heroes.That(ToString(hero.itemTypePiece) == "Pieces" + hero.nameHero, row, "itemTypePiece",
                 "is not the hero's own piece kind");
-    heroes.That(!hero.uniqueSkills.empty(), row, "uniqueSkills", "is empty");
+    heroes.Exactly(hero.uniqueSkills, kUniqueSkills, row, "uniqueSkills");
     for (const auto& effect : hero.effects) heroes.Reaches(effect.statsType, OwnedType::Hero, row, "effects");
     heroes.That(hero.effects.size() == t.heroes.heroes.front().effects.size(), row, "effects",
                 "has other milestones than the first hero");
@@ -442,6 +442,31 @@ void CheckRewardsAndShop(const GameTables& t) {
   }
 }
 
+// Every sound that the game plays by name, and every skill's, is a clip of the sound table.
+void CheckSounds(const GameTables& t) {
+  std::set<std::string> clips;
+  for (const auto& clip : t.audioClips) clips.insert(clip.name);
+  const Checker check("sounds.json");
+  for (const char* name :
+       {"BGM/MainMusic", "BGM/BossTo", "BGM/BossNho", "SFX/sfx_touch", "SFX/sfx_Enhance",
+        "SFX/sfx_get_reward_mid", "SFX/sfx_get_reward_big", "SFX/sfx_drop_coin", "SFX/equip",
+        "SFX/sfx_TraitChange", "SFX/snd_FlipCard", "SFX/sfx_unlock", "SFX/ChestOpen"}) {
+    check.That(clips.contains(name), "", "clips", fmt::format("has no clip \"{}\"", name));
+  }
+  const Checker skills("skills.json");
+  for (size_t i = 0; i < t.skills.rows.size(); ++i) {
+    skills.That(clips.contains(t.skills.rows[i].soundName), At("rows", i), "soundName",
+                "is not a sound clip");
+  }
+  const Checker heroes("heroes.json");
+  for (size_t i = 0; i < t.heroes.heroes.size(); ++i) {
+    for (const auto& skill : t.heroes.heroes[i].uniqueSkills) {
+      heroes.That(clips.contains(skill.soundName), At("heroes", i), "uniqueSkills",
+                  skill.soundName + " is not a sound clip");
+    }
+  }
+}
+
 }  // namespace
 
 const CollectionTable* GameTables::GetCollections(CollectionType type) const {
@@ -494,6 +519,7 @@ void CheckGameTables(const GameTables& tables) {
   CheckResearchAndRelics(tables);
   CheckQuests(tables);
   CheckRewardsAndShop(tables);
+  CheckSounds(tables);
 }
 
 GameTables LoadGameTables(const std::filesystem::path& folder) {

@@ -169,6 +169,8 @@ template <class V> void Fields(V& v, CoinEarnData& r) {
 }
 template <class V> void Fields(V& v, SummonRatesData& r) { v("level", r.level); v("rates", r.rates); v("exp", r.exp); }
 
+template <class V> void Fields(V& v, AudioClipData& r) { v("name", r.name); v("type", r.type); v("volume", r.volume); v("pitch", r.pitch); }
+
 // The files of the tables folder and what each holds.
 template <class V> void Files(V& v, GameTables& t) {
   v.File("weapons.json", [&](auto& f) { f("gears", t.weapons.gearsData); });
@@ -202,6 +204,7 @@ template <class V> void Files(V& v, GameTables& t) {
   v.File("dungeon_bosses.json", [&](auto& f) { f("trait", t.traitBoss); f("gem", t.gemBoss); f("gold", t.goldBoss); });
   v.File("coins.json", [&](auto& f) { f("levels", t.coins); });
   v.File("summon.json", [&](auto& f) { f("levels", t.summonRates); });
+  v.File("sounds.json", [&](auto& f) { f("clips", t.audioClips); });
 }
 
 // clang-format on
