@@ -101,7 +101,7 @@ void Skills(SkillTable& table) {
     skill.stat = Whole(150.0 * std::pow(1.8, rarity));
     skill.statIncreasePerLevel = static_cast<float>(10.0 * std::pow(1.8, rarity));
     skill.rarity = static_cast<Rarity>(rarity);
-    skill.icon = "skills/" + Kebab(kSkillNames[i]);
+    skill.icon = "icons/skills/" + Kebab(kSkillNames[i]);
     skill.skillPrefab = kSkillNames[i];
     skill.soundName = kSkillSounds[i];
     skill.isAds = i == 1;
@@ -111,58 +111,71 @@ void Skills(SkillTable& table) {
   OwnedEffectsAndCosts(table, kSkillOwnedPerLevel);
 }
 
+// "three-tail-fox" is shown as "Three Tail Fox".
+std::string DisplayName(std::string_view rigName) {
+  std::string name;
+  bool startOfWord = true;
+  for (const char c : rigName) {
+    name += c == '-' ? ' ' : startOfWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    startOfWord = c == '-';
+  }
+  return name;
+}
+
 struct CompanionSpec {
-  const char* name;
+  const char* name;  // its figure below rigs/pets/
   Rarity rarity;
   std::vector<CompanionTrait> traits;
 };
 
 void Companions(CompanionTable& table) {
   using enum CompanionTrait;
+  // Six of each of the two lowest rarities first, then ever fewer of the rarer ones.
   const CompanionSpec specs[] = {
-      {"Wisp", Rarity::Common, {Swallow}},
-      {"Pip", Rarity::Common, {Sparrow}},
-      {"Dewdrop", Rarity::Common, {Day}},
-      {"Soot", Rarity::Common, {Crow}},
-      {"Hoot", Rarity::Common, {Owl}},
-      {"Nib", Rarity::Common, {Night}},
-      {"Ember", Rarity::Uncommon, {Day, Sparrow}},
-      {"Gale", Rarity::Uncommon, {Swallow}},
-      {"Murk", Rarity::Uncommon, {Night, Crow}},
-      {"Thistle", Rarity::Uncommon, {Owl}},
-      {"Flint", Rarity::Uncommon, {Demon}},
-      {"Marrow", Rarity::Uncommon, {Crow}},
-      {"Sunwing", Rarity::Rare, {Day, Swallow}},
-      {"Gloam", Rarity::Rare, {Night, Owl}},
-      {"Cinder", Rarity::Rare, {Demon}},
-      {"Rook", Rarity::Rare, {Crow, Night}},
-      {"Lark", Rarity::Rare, {Sparrow}},
-      {"Aurel", Rarity::Epic, {Day}},
-      {"Vesper", Rarity::Epic, {Night, Swallow}},
-      {"Grimtalon", Rarity::Epic, {Demon, Crow}},
-      {"Moonveil", Rarity::Epic, {Owl, Night}},
-      {"Quill", Rarity::Epic, {Sparrow, Swallow}},
-      {"Solanne", Rarity::Legendary, {Day, Owl}},
-      {"Hexwing", Rarity::Legendary, {Demon, Night}},
-      {"Stormcrow", Rarity::Legendary, {Crow}},
-      {"Brightfeather", Rarity::Legendary, {Sparrow}},
-      {"Dawnseraph", Rarity::Mythic, {Day, Swallow}},
-      {"Abyssal", Rarity::Mythic, {Demon}},
-      {"Nightmother", Rarity::Mythic, {Night, Owl}},
-      {"Lanternheart", Rarity::Exotic, {Day, Demon, Night}},
+      {"sparrow", Rarity::Common, {Sparrow}},
+      {"swallow", Rarity::Common, {Swallow}},
+      {"robin", Rarity::Common, {Day, Sparrow}},
+      {"crow", Rarity::Common, {Crow}},
+      {"owl", Rarity::Common, {Owl}},
+      {"grove-wisp", Rarity::Common, {Night}},
+      {"calico-cat", Rarity::Uncommon, {Day}},
+      {"coal-cat", Rarity::Uncommon, {Crow}},
+      {"rose-moth", Rarity::Uncommon, {Swallow}},
+      {"frost-moth", Rarity::Uncommon, {Owl}},
+      {"snow-fox", Rarity::Uncommon, {Night}},
+      {"moss-drake", Rarity::Uncommon, {Demon}},
+      {"day-fox", Rarity::Rare, {Day, Swallow}},
+      {"night-fox", Rarity::Rare, {Night, Owl}},
+      {"ember-moth", Rarity::Rare, {Demon}},
+      {"tide-wisp", Rarity::Rare, {Crow, Night}},
+      {"bloom-wisp", Rarity::Rare, {Sparrow}},
+      {"sun-cat", Rarity::Epic, {Day}},
+      {"ghost-cat", Rarity::Epic, {Night, Swallow}},
+      {"imp-cat", Rarity::Epic, {Demon, Crow}},
+      {"dusk-wisp", Rarity::Epic, {Owl, Night}},
+      {"ember-fox", Rarity::Epic, {Sparrow, Demon}},
+      {"lantern-moth", Rarity::Legendary, {Day, Owl}},
+      {"luna-moth", Rarity::Legendary, {Night}},
+      {"cinder-drake", Rarity::Legendary, {Demon, Crow}},
+      {"tide-drake", Rarity::Legendary, {Swallow}},
+      {"sun-drake", Rarity::Mythic, {Day, Sparrow}},
+      {"shadow-drake", Rarity::Mythic, {Night, Demon}},
+      {"ember-wisp", Rarity::Mythic, {Demon, Owl}},
+      {"three-tail-fox", Rarity::Exotic, {Day, Night, Demon}},
   };
   for (const auto& spec : specs) {
     const auto rarity = static_cast<int32_t>(spec.rarity);
     CompanionData companion;
-    companion.name = spec.name;
+    companion.name = DisplayName(spec.name);
     companion.rarity = spec.rarity;
     companion.atkSpeed = 0.8f + 0.1f * static_cast<float>(rarity);
     companion.baseCorrectionFactor = 0.1f + 0.08f * static_cast<float>(rarity);
     companion.constant = 0.004f * static_cast<float>(rarity + 1);
     companion.traits = spec.traits;
-    companion.icon = "companions/" + Kebab(spec.name) + "-banner";
-    companion.iconNoBanner = "companions/" + Kebab(spec.name);
-    companion.rig = "companions/" + Kebab(spec.name);
+    // Companions are drawn from their figures, in the tiles as in battle.
+    companion.rig = std::string("pets/") + spec.name;
+    companion.icon = companion.rig;
+    companion.iconNoBanner = companion.rig;
     table.rows.push_back(companion);
   }
   OwnedEffectsAndCosts(table, kCompanionOwnedPerLevel);
@@ -241,7 +254,7 @@ void ItemCollections(GameTables& t) {
 
 void AuthorCollectibles(GameTables& t) {
   t.weapons.gearsData = Gears<WeaponKind>("weapons", 0.08f);
-  t.armors.gearsData = Gears<ArmorKind>("armors", 0.08f);
+  t.armors.gearsData = Gears<ArmorKind>("armours", 0.08f);
   Skills(t.skills);
   Companions(t.companions);
   PowerSurge(t.powerSurge);

@@ -57,7 +57,8 @@ void Heroes(HeroTable& table) {
     std::string lower(spec.name);
     lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
     hero.rig = "heroes/" + lower;
-    hero.hitEffect = "effects/hit-" + lower;
+    constexpr const char* kHitEffects[] = {"fx/hit-spark", "fx/hit-flash", "fx/hit-ring"};
+    hero.hitEffect = kHitEffects[i % std::size(kHitEffects)];
     hero.cost = Whole(spec.gemCost);
     hero.itemTypePiece = spec.piece;
     // Two skills of the hero's own, the second stronger and slower.
@@ -70,7 +71,7 @@ void Heroes(HeroTable& table) {
       skill.stat = Whole(2.0 * k + i);
       skill.statIncreasePerLevel = 0.1f;
       skill.rarity = Rarity::Epic;
-      skill.icon = fmt::format("skills/hero-{}-{}", lower, k);
+      skill.icon = fmt::format("unique-skills/{}-{}", lower, k);
       skill.skillPrefab = fmt::format("{}{}", spec.skill, k);
       skill.soundName = fmt::format("Unique skill/Skill{}{}", spec.name, k);
       hero.uniqueSkills.push_back(skill);

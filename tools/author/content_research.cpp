@@ -52,7 +52,9 @@ void Relics(RelicTable& table) {
     const auto type = static_cast<RelicType>(id / kPerType);
     relic.name = fmt::format("relicName_{}{}", ToString(type), id % kPerType + 1);
     relic.describe = fmt::format("relicDes_{}{}", ToString(type), id % kPerType + 1);
-    relic.icon = fmt::format("relics/{}-{}", ToString(type), id % kPerType + 1);
+    std::string typeName(ToString(type));
+    typeName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(typeName[0])));
+    relic.icon = fmt::format("relics/{}-{}", typeName, id % kPerType + 1);
     for (int32_t level = 0; level < table_sizes::kRelicLevels; ++level) {
       relic.x.push_back(static_cast<float>(5 + id % kPerType * 2 + 0.5 * level));
       relic.y.push_back(static_cast<float>(1 + 0.02 * level));
