@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "Folder to write the tables into");
   std::string sounds = (std::filesystem::path(lf::DefaultTablesFolder()).parent_path() / "sound").string();
   app.add_option("--sound", sounds, "Folder of the sound recipes that the sound table lists");
+  std::string questTexts;
+  app.add_option("--quest-texts", questTexts,
+                 "Also write the English quest texts (\"Quest_N = description\") to this file");
   CLI11_PARSE(app, argc, argv);
 
   lf::GameTables tables;
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     lf::PrepareGameTables(tables);
     lf::CheckGameTables(tables);
     lf::WriteGameTables(tables, out);
+    if (!questTexts.empty()) lf::author::WriteQuestTexts(tables, questTexts);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "author: %s\n", e.what());
     return 1;

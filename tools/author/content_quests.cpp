@@ -1,6 +1,7 @@
 // The main quest chain, the daily quests, the feature unlocks and the login calendar.
 
 #include <algorithm>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -48,7 +49,8 @@ struct QuestChain {
         gems);
   }
   void Dungeon(const char* name, int32_t times, RewardType key) {
-    Add(MainQuestType::ClearDungeon, fmt::format("Clear {} {} times", name, times), key, 1);
+    Add(MainQuestType::ClearDungeon, fmt::format("Clear {} {} time{}", name, times, times == 1 ? "" : "s"),
+        key, 1);
   }
   size_t Next() const { return quests.size() + 1; }
 };
@@ -183,6 +185,13 @@ void Calendar(GameTables& t) {
 }
 
 }  // namespace
+
+void WriteQuestTexts(const GameTables& tables, const std::filesystem::path& file) {
+  std::ofstream out(file);
+  for (const auto& quest : tables.mainQuests)
+    out << "Quest_" << quest.index << " = " << quest.description << '\n';
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
 
 void AuthorQuests(GameTables& t) {
   t.mainQuests = MainQuests();
