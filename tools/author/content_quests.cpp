@@ -58,7 +58,7 @@ struct QuestChain {
 // The chain teaches the game in the order its tutorials open: stats (quests 3, 5, 6, 10), gear (12), skills
 // (25), companions (36), the gem and gold dungeons (43, 44), then research, the mine, relics and traits as
 // the campaign opens them.
-std::vector<MainQuestData> MainQuests() {
+std::vector<MainQuestData> MainQuests(const UpgradesStatTable& curves) {
   using enum SummonType;
   QuestChain c;
   c.Defeat(10, 20);                     // 1
@@ -104,14 +104,27 @@ std::vector<MainQuestData> MainQuests() {
   c.Dungeon("Gold Rush", 1, RewardType::GoldRushKey);  // 44
 
   // From here a steady round: the campaign, a stat, a fight count, a summon and a side feature.
-  const char* stats[] = {"ATTACK", "HEALTH", "CRIT DAMAGE", "HEALTH RECOVERY", "ATTACK SPEED", "CRIT CHANCE"};
+  // Each stat's target rises by its own step and stops at the stat's top level.
+  struct StatGoal {
+    const char* name;
+    AttributeType attribute;
+    int32_t first, step;
+  };
+  const StatGoal stats[] = {{"ATTACK", AttributeType::ATTACK, 40, 12},
+                            {"HEALTH", AttributeType::HEALTH, 40, 12},
+                            {"CRIT DAMAGE", AttributeType::CRITICAL_DAMAGE, 20, 8},
+                            {"HEALTH RECOVERY", AttributeType::HEALTH_REGEN, 20, 8},
+                            {"ATTACK SPEED", AttributeType::ATTACK_SPEED, 10, 3},
+                            {"CRIT CHANCE", AttributeType::CRITICAL_CHANCE, 10, 5}};
   const SummonType kinds[] = {Gears, Skills, Companions};
   int32_t stage = 42;
   for (int32_t round = 0; static_cast<int32_t>(c.Next()) <= kQuestCount; ++round) {
     const int32_t gems = 80 + 4 * round;
     stage += 6;
     c.Clear(stage, gems);
-    c.Enhance(stats[round % 6], 40 + 12 * round, gems);
+    const StatGoal& goal = stats[round % std::size(stats)];
+    c.Enhance(goal.name,
+              std::min(goal.first + goal.step * round, curves.GetStatData(goal.attribute)->maxLevel), gems);
     c.Defeat(200 + 40 * round, gems);
     c.Summon(kinds[round % 3], 10 + 5 * (round / 3), gems);
     switch (round % 4) {
@@ -194,7 +207,7 @@ void WriteQuestTexts(const GameTables& tables, const std::filesystem::path& file
 }
 
 void AuthorQuests(GameTables& t) {
-  t.mainQuests = MainQuests();
+  t.mainQuests = MainQuests(t.statUpgrades);
   t.dailyQuests = DailyQuests();
   t.unlocks = Unlocks();
   Calendar(t);

@@ -301,8 +301,10 @@ void CheckQuests(const GameTables& t) {
                 "type", "can never complete properly");
     quests.Grantable(quest.rewardType, row, "rewardType");
     if (quest.type == MainQuestType::Enhance) {
-      quests.That(t.statUpgrades.GetStatData(quest.attributeType) != nullptr, row, "attributeType",
-                  "cannot be enhanced with coins");
+      const StatData* curve = t.statUpgrades.GetStatData(quest.attributeType);
+      quests.That(curve != nullptr, row, "attributeType", "cannot be enhanced with coins");
+      quests.That(quest.targetAttributeLevel <= curve->maxLevel, row, "targetAttributeLevel",
+                  fmt::format("is beyond the stat's top level {}", curve->maxLevel));
     }
     if (quest.type == MainQuestType::ClearDungeon) {
       quests.That(quest.dungeonType != DungeonType::SecretUndeadRoom, row, "dungeonType", "has no dungeon");

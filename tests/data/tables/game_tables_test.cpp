@@ -96,6 +96,8 @@ TEST_F(DamagedTables, RulesBetweenTablesAreChecked) {
       {"power_surge.json", [](auto& j) { j["rewards"][1]["rewardTypes"][2]["id"] = 21; }, "rewards[1]",
        "rewardTypes"},
       {"main_quests.json", [](auto& j) { j["quests"][5]["type"] = "Try"; }, "quests[5]", "type"},
+      {"main_quests.json", [](auto& j) { j["quests"][2]["targetAttributeLevel"] = 100000; }, "quests[2]",
+       "targetAttributeLevel"},
       {"mastery.json", [](auto& j) { j["slots"][0]["itemMasteryType"] = "MOVE_SPEED"; }, "slots[0]",
        "itemMasteryType"},
       {"research.json", [](auto& j) { j["items"][2]["attribute"] = "DAMAGE_BASIC"; }, "items[2]",
