@@ -44,6 +44,8 @@ class Checker {
          fmt::format("{} from {} never reaches the hero", ToString(attribute), ToString(source)));
   }
   void Grantable(RewardType reward, const std::string& row, const std::string& field) const;
+  // The quest panel credits only wallet balances.
+  void WalletReward(RewardType reward, const std::string& row, const std::string& field) const;
 
  private:
   std::string file_;
@@ -51,18 +53,8 @@ class Checker {
 
 std::string At(const char* list, size_t index) { return fmt::format("{}[{}]", list, index); }
 
-// The reward kinds that the reward code can grant: wallet items of the same name, the summon chests and the
-// master key.
-bool IsGrantable(RewardType reward) {
-  switch (reward) {
-    case RewardType::WoodenChest:
-    case RewardType::GreenChest:
-    case RewardType::KingsChest:
-    case RewardType::MasterDungeonKey:
-      return true;
-    default:
-      break;
-  }
+// Rewards that land in a wallet balance of the same name (the keys are the dungeon key counts).
+bool IsWalletReward(RewardType reward) {
   const auto item = FromString<ItemType>(ToString(reward));
   if (!item) return false;
   switch (*item) {
@@ -80,8 +72,26 @@ bool IsGrantable(RewardType reward) {
   }
 }
 
+// Rewards that every reward-granting path pays: wallet items, the summon chests and the master key.
+bool IsGrantable(RewardType reward) {
+  switch (reward) {
+    case RewardType::WoodenChest:
+    case RewardType::GreenChest:
+    case RewardType::KingsChest:
+    case RewardType::MasterDungeonKey:
+      return true;
+    default:
+      return IsWalletReward(reward);
+  }
+}
+
 void Checker::Grantable(RewardType reward, const std::string& row, const std::string& field) const {
   That(IsGrantable(reward), row, field, fmt::format("{} cannot be granted", ToString(reward)));
+}
+
+void Checker::WalletReward(RewardType reward, const std::string& row, const std::string& field) const {
+  That(IsWalletReward(reward), row, field,
+       fmt::format("{} has no wallet balance to land in", ToString(reward)));
 }
 
 template <class Row>
@@ -299,7 +309,7 @@ void CheckQuests(const GameTables& t) {
     quests.That(quest.index == static_cast<int32_t>(i) + 1, row, "index", "is not its position from 1");
     quests.That(quest.type != MainQuestType::Try && quest.type != MainQuestType::UpgradeLevelHero, row,
                 "type", "can never complete properly");
-    quests.Grantable(quest.rewardType, row, "rewardType");
+    quests.WalletReward(quest.rewardType, row, "rewardType");
     if (quest.type == MainQuestType::Enhance) {
       const StatData* curve = t.statUpgrades.GetStatData(quest.attributeType);
       quests.That(curve != nullptr, row, "attributeType", "cannot be enhanced with coins");

@@ -103,6 +103,8 @@ TEST_F(DamagedTables, RulesBetweenTablesAreChecked) {
       {"research.json", [](auto& j) { j["items"][2]["attribute"] = "DAMAGE_BASIC"; }, "items[2]",
        "attribute"},
       {"spin.json", [](auto& j) { j["slices"][0]["itemType"] = "Amethyst"; }, "slices[0]", "itemType"},
+      {"main_quests.json", [](auto& j) { j["quests"][9]["rewardType"] = "WoodenChest"; }, "quests[9]",
+       "rewardType"},
       {"coins.json", [](auto& j) { j["levels"].erase(1999); }, "", "levels"},
       {"traits.json", [](auto& j) { j["grades"][0]["percentValue"] = 10; }, "", "grades"},
       {"weapons.json", [](auto& j) { j["gears"][3]["type"] = "Helm"; }, "gears[3]", "type"},
