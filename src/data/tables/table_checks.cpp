@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -136,10 +137,10 @@ void CheckCollectibles(const GameTables& t) {
   const Checker companions("companions.json");
   companions.Exactly(t.companions.rows, kCompanions, "", "rows");
   std::set<Rarity> rarities;
-  size_t dayCompanions = 0;
+  std::map<CompanionTrait, int32_t> traitCounts;
   for (const auto& companion : t.companions.rows) {
     rarities.insert(companion.rarity);
-    if (std::ranges::find(companion.traits, CompanionTrait::Day) != companion.traits.end()) ++dayCompanions;
+    for (const CompanionTrait trait : companion.traits) ++traitCounts[trait];
   }
   for (size_t i = 0; i < std::min<size_t>(12, t.companions.rows.size()); ++i) {
     const Rarity expected = i < 6 ? Rarity::Common : Rarity::Uncommon;
@@ -147,7 +148,11 @@ void CheckCollectibles(const GameTables& t) {
                     fmt::format("should be {}", ToString(expected)));
   }
   companions.That(rarities.size() == Count<Rarity>(), "", "rows", "does not hold every rarity");
-  companions.That(dayCompanions >= kDayCompanions, "", "rows", "has too few Day companions for the relics");
+  // The relics speed up the companions of one trait, so each trait needs a team of its own.
+  for (const auto& trait : Members<CompanionTrait>()) {
+    companions.That(traitCounts[trait.value] >= kCompanionsPerTrait, "", "rows",
+                    fmt::format("has too few {} companions for the relics", trait.name));
+  }
   CheckOwnedEffects(companions, t.companions);
 
   const Checker surge("power_surge.json");
