@@ -199,7 +199,7 @@ struct CollectionSpec {
   std::vector<int32_t> members;  // ids in the kind's table
 };
 
-// Fills the member names from the ids, as the collection screen lists them by name.
+// Collections are authored by their members' names; SetUp finds the ids.
 CollectionTable Collections(CollectionType type, const std::vector<CollectionSpec>& specs,
                             const std::vector<std::string>& names) {
   CollectionTable table{.collectionType = type, .collections = {}};
@@ -208,15 +208,13 @@ CollectionTable Collections(CollectionType type, const std::vector<CollectionSpe
     collection.collectioneName = spec.name;
     collection.attribute = spec.attribute;
     collection.isPercent = true;
-    for (const int32_t id : spec.members) {
-      collection.requiredObjects.push_back(names.at(id));
-      collection.id.push_back(id);
-    }
+    for (const int32_t id : spec.members) collection.requiredObjects.push_back(names.at(id));
     for (int32_t level = 1; level <= 10; ++level) {
       collection.level.push_back(level * 5 * static_cast<int32_t>(spec.members.size()));
     }
     table.collections.push_back(std::move(collection));
   }
+  table.SetUp(names);
   return table;
 }
 
@@ -236,10 +234,10 @@ void ItemCollections(GameTables& t) {
                                       weapons));
   t.collections.push_back(Collections(CollectionType::Companions,
                                       {{"collection_Dawn", PET_SPD, {2, 6, 12}},
-                                       {"collection_Flock", ATTACK, {0, 1, 7}},
-                                       {"collection_Night", HEALTH, {5, 8, 13}},
+                                       {"collection_Flock", ATTACK, {0, 1, 3}},
+                                       {"collection_Night", HEALTH, {5, 10, 13}},
                                        {"collection_Owls", CRITICAL_DAMAGE, {4, 9, 20}},
-                                       {"collection_Demons", ATTACK_SPEED, {10, 14, 19}}},
+                                       {"collection_Demons", ATTACK_SPEED, {11, 14, 19}}},
                                       companions));
   t.collections.push_back(Collections(CollectionType::Skill,
                                       {{"collection_Elements", ATTACK, {2, 4, 5}},

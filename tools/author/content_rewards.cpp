@@ -7,6 +7,7 @@
 
 #include "author/content.h"
 #include "author/curves.h"
+#include "data/tables/table_import.h"
 
 namespace lf::author {
 namespace {
@@ -24,13 +25,15 @@ constexpr const char* kDifficultyColors[] = {"#7CD67C", "#E8C55A", "#F08A3C", "#
 
 void Campaign(GameTables& t) {
   for (int32_t d = 0; d < static_cast<int32_t>(Count<Difficulty>()); ++d) {
-    DataBoss boss{.waveType = static_cast<Difficulty>(d), .health = {}, .colorRgb = kDifficultyColors[d]};
+    std::string healths;
     for (int32_t s = 0; s < Level::kStagesPerDifficulty; ++s) {
       const int32_t stage = d * Level::kStagesPerDifficulty + s;
       const bool giant = (stage + 1) % kGiantBossEvery == 0;
       const double health = kCampaignBossHealth.At(stage) * (giant ? kGiantBossFactor : 1.0);
-      boss.health.push_back(Whole(health).ToExactString());
+      healths += (s == 0 ? "" : " ") + Whole(health).ToExactString();
     }
+    DataBoss boss = DataBoss::GenerateData(healths, static_cast<Difficulty>(d));
+    boss.colorRgb = kDifficultyColors[d];
     t.campaignBosses.push_back(std::move(boss));
   }
   for (int32_t level = 1; level <= kCampaignLevels; ++level) {

@@ -15,6 +15,20 @@ T AtOrZero(const std::vector<T>& values, int32_t index) {
 float RelicData::GetStats(int32_t level) const { return AtOrZero(x, level); }
 float RelicData::GetStatsY(int32_t level) const { return AtOrZero(y, level); }
 
+void RelicData::SetOwnerEffect(int32_t index) {
+  for (size_t i = static_cast<size_t>(std::max(index, 0)); i < x.size(); ++i) x[i] *= 10;
+}
+
+void CollectionTable::SetUp(const std::vector<std::string>& itemNames) {
+  for (auto& collection : collections) {
+    for (size_t id = 0; id < itemNames.size(); ++id) {
+      for (const auto& required : collection.requiredObjects) {
+        if (required == itemNames[id]) collection.id.push_back(static_cast<int32_t>(id));
+      }
+    }
+  }
+}
+
 const OwnedEffectByType* RelicTable::GetOwnedEffectByType(RelicType type) const {
   const auto group = std::ranges::find(ownedEffectByRarityArray, type, &OwnedEffectByType::rarity);
   return group == ownedEffectByRarityArray.end() ? nullptr : &*group;

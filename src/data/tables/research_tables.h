@@ -52,6 +52,8 @@ struct RelicData {
 
   float GetStats(int32_t level) const;
   float GetStatsY(int32_t level) const;
+  // Authoring: multiplies x from that level on by 10.
+  void SetOwnerEffect(int32_t index);
 };
 
 // The relics of one type share their owned effects and upgrade costs.
@@ -124,6 +126,10 @@ struct CollectionData {
 struct CollectionTable {
   CollectionType collectionType = CollectionType::Gear;
   std::vector<CollectionData> collections;
+
+  // Authoring: for each collection and each item name of the kind's table in table order (the position is
+  // the id), every required object of that name appends the item's id.
+  void SetUp(const std::vector<std::string>& itemNames);
 
   // Whether some collection can be raised: every member at least at the collection's claimed level.
   // `levelOf(id)` gives a member's level (0 when not owned); `claimedLevelOf(name)` the stored claimed level,

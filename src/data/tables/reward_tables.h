@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/numbers/large_number.h"
@@ -172,6 +173,9 @@ struct DataBoss {
   Difficulty waveType = Difficulty::Normal;
   std::vector<std::string> health;
   std::string colorRgb;
+
+  // Authoring: a difficulty's health from blank-separated large-number texts, without a colour.
+  static DataBoss GenerateData(std::string_view text, Difficulty difficulty);
 };
 
 struct TraitBossHealthTable {

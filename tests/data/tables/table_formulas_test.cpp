@@ -5,6 +5,7 @@
 #include "data/tables/quest_tables.h"
 #include "data/tables/research_tables.h"
 #include "data/tables/reward_tables.h"
+#include "data/tables/table_import.h"
 
 namespace lf {
 namespace {
@@ -195,6 +196,34 @@ TEST(CollectionFormulas, BadgeShowsWhenEveryMemberReachesTheClaimedLevel) {
   const CollectionTable empty{.collectionType = CollectionType::Gear,
                               .collections = {{.collectioneName = "none"}}};
   EXPECT_TRUE(empty.IsCheckNotiButtonCollection(levelOf, claimedOf));
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST(TableImport, ReadsSpreadsheetLists) {
+  EXPECT_EQ(ConvertMergeCostArray("2, 3,5"), (std::vector<int32_t>{2, 3, 5}));
+  EXPECT_THROW(ConvertMergeCostArray("2,,5"), std::invalid_argument);
+  EXPECT_EQ(ConvertLargeNumberArray("1.5A,2B"),
+            (std::vector<LargeNumber>{LargeNumber(1.5f, 1), LargeNumber(2.0f, 2)}));
+  const OwnedEffectByRarity owned = ConvertOwnedEffect(Rarity::Epic, "5%,12.5%");
+  EXPECT_EQ(owned.rarity, Rarity::Epic);
+  EXPECT_EQ(owned.ownedEffectsPercent[1], LargeNumber(12.5f));
+  const DataBoss boss = DataBoss::GenerateData("60 1.2A 3B", Difficulty::Hard);
+  EXPECT_EQ(boss.waveType, Difficulty::Hard);
+  EXPECT_EQ(boss.health, (std::vector<std::string>{"60", "1.2A", "3B"}));
+
+  CollectionTable collections{.collectionType = CollectionType::Skill,
+                              .collections = {{.collectioneName = "pair", .requiredObjects = {"c", "a"}}}};
+  collections.SetUp({"a", "b", "c"});
+  EXPECT_EQ(collections.collections[0].id, (std::vector<int32_t>{0, 2}));
+
+  RelicData relic{.x = {1, 2, 3}};
+  relic.SetOwnerEffect(1);
+  EXPECT_EQ(relic.x, (std::vector<float>{1, 20, 30}));
 }
 
 }  // namespace
