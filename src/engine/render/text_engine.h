@@ -39,6 +39,8 @@ struct TextStyle {
   float minSize = 10;
   float maxSize = 72;
   bool rich = true;  // read <color=…> tags
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 // Set text, ready to draw: runs of one face and colour on a pen position (pixels from the rectangle's top

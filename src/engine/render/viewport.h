@@ -25,6 +25,8 @@ struct Viewport {
   // Canvas units (origin bottom left, y up) to viewport pixels (origin top left, y down).
   glm::mat3 CanvasToScreen() const;
   glm::vec2 ScreenToCanvas(glm::vec2 pixel) const;
+  // A point of the window (a pointer) in viewport pixels.
+  glm::vec2 FromWindow(glm::vec2 windowPixel) const { return windowPixel - glm::vec2(origin); }
 
   bool operator==(const Viewport&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/node.h"
 #include "support/engine_fixture.h"
 
@@ -168,6 +169,24 @@ TEST_F(DrawnFrame, SpritesAndMaskedTilesShowWhereTheCameraLooks) {
   Draw();
   EXPECT_EQ(At({-1.25f, 4.25f}).r, 0);
   EXPECT_GT(At({3.58f, -2.72f}).r, 150);
+}
+
+TEST_F(DrawnFrame, WorldTextShowsAtItsNodeInItsColour) {
+  scene->AddRoot("camera").Add<Camera>().background = kBlack;
+  Node& number = scene->AddRoot("damage");
+  number.SetLocalPosition({-3, 2, 0});
+  auto& text = number.Add<WorldText>();
+  text.style.size = 160;
+  text.style.color = {1, 1, 0, 1};
+  text.SetText("888");
+  Draw();
+  // The box is 400 x 100 SVG units about the node: about 4.4 by 1.1 world units.
+  int yellow = 0;
+  for (float x = -5; x < -1; x += 0.05f) {
+    for (float y = 1.5f; y < 2.5f; y += 0.05f) yellow += At({x, y}) == Rgba8{255, 255, 0, 255};
+  }
+  EXPECT_GT(yellow, 100);
+  EXPECT_EQ(At({1, 2}), (Rgba8{0, 0, 0, 255}));
 }
 
 }  // namespace
