@@ -174,6 +174,13 @@ TextLayout TextEngine::LayoutAt(const std::vector<Token>& tokens, const TextStyl
   const float lineStep = static_cast<float>(TTF_FontLineSkip(latin)) * style.lineSpacing;
   const float height =
       static_cast<float>(TTF_FontHeight(latin)) + lineStep * static_cast<float>(lines.size() - 1);
+  // Spaces that end a line take no room in it.
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (auto piece = lines[line].rbegin(); piece != lines[line].rend() && tokens[piece->token].space;
+         ++piece) {
+      lineWidths[line] -= piece->width;
+    }
+  }
   const float widest = *std::ranges::max_element(lineWidths);
   const float top = style.anchor == TextAnchor::Top      ? 0
                     : style.anchor == TextAnchor::Middle ? (boxPixels.y - height) / 2

@@ -101,6 +101,28 @@ TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
   device.Present();
 }
 
+TEST_F(OffscreenFrame, AtlasKeepsSmallBitmapsTogetherAndBackdropsApart) {
+  Atlas& atlas = device.atlas();
+  atlas.Clear();
+  const auto blank = [](int w, int h) {
+    return Bitmap{{w, h}, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0xFFFFFFFFu)};
+  };
+  const AtlasSlot icon = atlas.Add(blank(128, 128));
+  const AtlasSlot sky = atlas.Add(blank(1080, 1920));
+  const AtlasSlot glyph = atlas.Add(blank(30, 40));
+  EXPECT_EQ(icon.page, 0);
+  EXPECT_EQ(glyph.page, 0);
+  EXPECT_EQ(sky.page, 1);
+  EXPECT_EQ(sky.pixels, glm::ivec2(1080, 1920));
+  // Slots never overlap: the glyph sits beside the icon on its shelf.
+  EXPECT_GE(glyph.uvMin.x, icon.uvMax.x);
+  EXPECT_EQ(atlas.PageCount(), 2u);
+  const std::uint32_t generation = atlas.Generation();
+  atlas.Clear();
+  EXPECT_EQ(atlas.PageCount(), 0u);
+  EXPECT_GT(atlas.Generation(), generation);
+}
+
 TEST_F(OffscreenFrame, WideWindowShowsTheGameUprightInItsMiddle) {
   EXPECT_EQ(Viewport::Fit({1920, 1080}), (Viewport{{656, 0}, {608, 1080}}));
   EXPECT_EQ(Viewport::Fit({1080, 2400}), (Viewport{{0, 0}, {1080, 2400}}));
