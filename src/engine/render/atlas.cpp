@@ -33,6 +33,7 @@ Atlas::~Atlas() {
 void Atlas::Clear() {
   for (Page& page : pages_) SDL_DestroyTexture(page.texture);
   pages_.clear();
+  slots_ = 0;
   hasWhite_ = false;
   ++generation_;
 }
@@ -96,6 +97,7 @@ AtlasSlot Atlas::Add(const Bitmap& bitmap) {
     Place(page, size, at);
   }
   Page& page = pages_[index];
+  ++slots_;
   if (!bitmap.pixels.empty()) {
     const SDL_Rect rect{at.x, at.y, bitmap.size.x, bitmap.size.y};
     SDL_UpdateTexture(page.texture, &rect, bitmap.pixels.data(), bitmap.size.x * 4);

@@ -45,6 +45,7 @@ class Atlas {
   std::uint32_t Generation() const { return generation_; }
   float Megabytes() const;
   std::size_t PageCount() const { return pages_.size(); }
+  std::size_t SlotCount() const { return slots_; }
 
  private:
   friend class DrawList;
@@ -69,6 +70,7 @@ class Atlas {
   SDL_Renderer* renderer_;
   std::vector<Page> pages_;
   std::uint32_t generation_ = 1;
+  std::size_t slots_ = 0;
   bool hasWhite_ = false;
   AtlasSlot white_;
 };

@@ -87,6 +87,18 @@ TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
   EXPECT_EQ(other, 0);
   EXPECT_EQ(frame.RgbaAt(300, 300).g, 0);  // nothing below the text
   device.Present();
+
+  // A counter that changes draws from the glyphs already rasterised.
+  const std::size_t slots = device.atlas().SlotCount();
+  for (const char* value : {"Go 321", "Go 213", "Go 1"}) {
+    ASSERT_TRUE(device.BeginFrame(kBlack));
+    list.Clear();
+    text.Draw(text.Layout(value, style, rect.Size(), viewport.PixelsPerCanvasUnit()), style, rect,
+              viewport.CanvasToScreen(), {0, 0}, list, device);
+    list.Submit(device);
+    device.Present();
+  }
+  EXPECT_EQ(device.atlas().SlotCount(), slots);
 }
 
 TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
