@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <typeindex>
+
+#include "core/type_name.h"
+#include "engine/scene/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/time/behaviour.h"
+
+namespace lf {
+
+// The registered instance of each single-instance manager type, kept in the runtime so that a game
+// restarted in one process starts with every slot empty. A slot keeps a dead handle once its manager is
+// destroyed; the next copy created takes it over.
+struct SingletonSlots {
+  std::map<std::type_index, Ref<Component>> byType;
+};
+
+// Base of the game's scene-resident managers: one instance per type, reached from anywhere through
+// Instance(). The first copy to be created takes the slot; a later copy while the first lives destroys its
+// own node at the end of the frame. Every copy runs Init once when it is created, duplicates included, so
+// Init must tolerate running on a copy about to disappear. Main thread.
+template <class T>
+class MonoSingleton : public Behaviour {
+ public:
+  // The registered manager, or nullptr after logging "<type> is NULL." when there is none alive.
+  static T* Instance() {
+    if (T* found = Find()) return found;
+    log::Warn("{} is NULL.", FullTypeName(typeid(T)));
+    return nullptr;
+  }
+  // The registered manager or nullptr, without a warning.
+  static T* Find() {
+    auto& slots = Runtime::Current().Service<SingletonSlots>().byType;
+    const auto it = slots.find(std::type_index(typeid(T)));
+    if (it == slots.end()) return nullptr;
+    Component* live = it->second.get();
+    if (!live || live->destroying()) return nullptr;
+    return static_cast<T*>(live);
+  }
+
+  // A manager's set-up, run when it is created.
+  virtual void Init() {}
+
+ protected:
+  // Managers never declare a creation step of their own: registering is this one's job.
+  void OnCreate() final {
+    T* registered = Find();
+    if (registered && registered != this) {
+      node().Destroy();
+    } else {
+      Runtime::Current().Service<SingletonSlots>().byType[std::type_index(typeid(T))] =
+          Ref<Component>(static_cast<Component*>(this));
+    }
+    Init();
+  }
+};
+
+}  // namespace lf
