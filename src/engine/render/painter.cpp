@@ -28,7 +28,8 @@ void AddCell(Mesh2D& mesh, const Cell& cell) {
   for (const int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(static_cast<std::uint16_t>(base + i));
 }
 
-// Three cells along one axis: the two borders and the stretched middle.
+// The four edges of the three cells along one axis (two borders and the stretched middle): where each
+// lies, and its texture coordinate from the low end.
 std::array<std::pair<float, float>, 4> Stops(float low, float high, float lowInset, float highInset,
                                              float length) {
   const float span = high - low;
@@ -194,7 +195,13 @@ void Painter::Picture(PictureId id, const glm::mat3& toScreen, SortKey key, cons
 
 void Painter::Stretched(PictureId id, const Rect& rect, const glm::mat3& toScreen, SortKey key,
                         const Tint& tint) {
-  Filled(id, rect, {}, false, toScreen, key, tint);
+  const AtlasSlot& slot = pictures_.Slot(id, device_);
+  const Rgba8 color = Rgba8::Premultiplied(tint.color, tint.additive);
+  list_.Quad(slot.page, key,
+             {ToVertex(toScreen, {rect.min.x, rect.max.y}, {0, 0}, slot, color),
+              ToVertex(toScreen, rect.max, {1, 0}, slot, color),
+              ToVertex(toScreen, {rect.max.x, rect.min.y}, {1, 1}, slot, color),
+              ToVertex(toScreen, rect.min, {0, 1}, slot, color)});
 }
 
 void Painter::Sliced(PictureId id, const Rect& rect, const glm::mat3& toScreen, SortKey key,
@@ -209,12 +216,11 @@ void Painter::Filled(PictureId id, const Rect& rect, const Fill& fill, bool slic
   if (mesh.indices.empty()) return;
   const AtlasSlot& slot = pictures_.Slot(id, device_);
   const Rgba8 color = Rgba8::Premultiplied(tint.color, tint.additive);
-  std::vector<Vertex> vertices;
-  vertices.reserve(mesh.positions.size());
+  vertices_.clear();
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    vertices.push_back(ToVertex(toScreen, mesh.positions[i], mesh.uvs[i], slot, color));
+    vertices_.push_back(ToVertex(toScreen, mesh.positions[i], mesh.uvs[i], slot, color));
   }
-  list_.Mesh(slot.page, key, vertices, mesh.indices);
+  list_.Mesh(slot.page, key, vertices_, mesh.indices);
 }
 
 void Painter::Solid(const Rect& rect, const glm::mat3& toScreen, SortKey key, const Color& color) {

@@ -76,7 +76,7 @@ std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const
         continue;
       }
       if (c == U' ' || c == U'\t') {
-        tokens.push_back({" ", Face::Latin, color, 0, true, false, true});
+        tokens.push_back({" ", Face::Latin, color, true, false, true});
         continue;
       }
       const Face face = fonts_.FaceFor(c);
@@ -91,7 +91,7 @@ std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const
         // A new word after a space or line break, and each cluster of a script without spaces.
         const bool breakBefore =
             last == nullptr || last->space || last->newline || cluster || NeedsShaping(last->face);
-        tokens.push_back({std::string(bytes), face, color, 0, false, false, breakBefore});
+        tokens.push_back({std::string(bytes), face, color, false, false, breakBefore});
       }
     }
   }

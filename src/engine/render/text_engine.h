@@ -83,7 +83,6 @@ class TextEngine {
     std::string text;
     Face face = Face::Latin;
     Color color;
-    float width = 0;  // pixels
     bool space = false;
     bool newline = false;
     bool breakBefore = false;
