@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct Tile {
   PictureId picture;
   Color color = kWhite;
   std::vector<TileRule> rules;
+  std::string name;  // what the game reads a cell back as ("Bronze")
 };
 
 // A grid of tiles at its node, y up, each cell `cellSize` world units; a cell is (column, row, 0). Each
