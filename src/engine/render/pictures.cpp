@@ -105,6 +105,17 @@ const AtlasSlot& Pictures::Slot(PictureId id, Device& device) {
   return entry.slot;
 }
 
+void Pictures::Refresh(Device& device) {
+  const std::uint32_t generation = device.atlas().Generation();
+  if (generation == refreshed_) return;
+  refreshed_ = generation;
+  std::vector<PictureId> drawn;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].generation != 0 && entries_[i].generation != generation) drawn.push_back({i});
+  }
+  Prepare(drawn, device);
+}
+
 void Pictures::Prepare(std::span<const PictureId> ids, Device& device) {
   Atlas& atlas = device.atlas();
   std::vector<std::uint32_t> missing;

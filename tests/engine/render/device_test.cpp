@@ -111,6 +111,21 @@ TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
   EXPECT_FLOAT_EQ(device.viewport().PixelsPerCanvasUnit(), 720.0f / 1080);
   EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(133, 133));
   device.Present();
+
+  // After the next resize, what was drawn comes back at once, before anything asks for it.
+  const PictureId white = pictures.Find("white");
+  device.Resize({360, 640});
+  ASSERT_TRUE(device.BeginFrame());
+  device.atlas().White();
+  const std::size_t before = device.atlas().SlotCount();
+  pictures.Refresh(device);
+  EXPECT_EQ(device.atlas().SlotCount(), before + 1);  // the red square; the white one was never drawn
+  pictures.Refresh(device);
+  EXPECT_EQ(device.atlas().SlotCount(), before + 1);
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(67, 67));
+  pictures.Slot(white, device);
+  EXPECT_EQ(device.atlas().SlotCount(), before + 2);
+  device.Present();
 }
 
 TEST_F(OffscreenFrame, AtlasKeepsSmallBitmapsTogetherAndBackdropsApart) {
