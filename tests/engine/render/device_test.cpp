@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <glm/common.hpp>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/ortho_camera.h"
 #include "engine/render/painter.h"
@@ -99,6 +101,16 @@ TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
     device.Present();
   }
   EXPECT_EQ(device.atlas().SlotCount(), slots);
+
+  // Set anywhere, glyphs shown pixel for pixel land on whole pixels.
+  list.Clear();
+  const Rect offset{{10.4f, 100.7f}, {1000, 400}};
+  text.Draw(text.Layout("Go", style, offset.Size(), viewport.PixelsPerCanvasUnit()), style, offset,
+            viewport.CanvasToScreen(), {0, 0}, list, device);
+  list.Build();
+  for (const Vertex& v : list.mergedVertices()) {
+    EXPECT_EQ(v.position, glm::round(v.position));
+  }
 }
 
 TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
