@@ -15,7 +15,7 @@ Dialog MakeDialog(Node& root, const DialogOptions& options) {
   body.Add<ui::SizeFitter>();
   auto& window = body.Add<ui::Image>();
   window.SetPicture("ui/window");
-  Column(body, 24, {kWindowPadding, kWindowPadding, kRibbonHeight * 0.5f + 40, kWindowPadding});
+  Column(body, 24, {kWindowPadding, kWindowPadding, kRibbonHeight * 0.5f + 32, kWindowPadding});
 
   Node& content = body.AddChild("content");
   content.Add<ui::RectTransform>();
@@ -27,19 +27,22 @@ Dialog MakeDialog(Node& root, const DialogOptions& options) {
   footer.Get<ui::LinearLayout>()->padding = {0, 0, 8, 0};
 
   // The ribbon and the close button ride on the window's top edge, outside its column.
-  Node& ribbon = Box(body, "ribbon", {0.5f, 1}, {0, 8}, {options.width * 0.86f, kRibbonHeight});
+  // The ribbon straddles the window's top edge.
+  Node& ribbon =
+      Box(body, "ribbon", {0.5f, 1}, {0, 8}, {std::max(options.width * 0.86f, 560.0f), kRibbonHeight});
+  ribbon.Get<ui::RectTransform>()->pivot = {0.5f, 0.5f};
   ribbon.Add<ui::LayoutElement>().ignoreLayout = true;
   auto& ribbonImage = ribbon.Add<ui::Image>();
   ribbonImage.SetPicture("ui/ribbon");
   ribbonImage.raycastTarget = false;
   ui::Label& title = Text(ribbon, "txtName", Role::Title, "");
-  title.node().Get<ui::RectTransform>()->Inset(120, 40, 120, 30);
+  title.node().Get<ui::RectTransform>()->Inset(96, 44, 96, 36);
 
   ui::Button* close = nullptr;
   if (options.closeButton) {
     close = &CloseButton(body);
-    close->node().Add<ui::LayoutElement>().ignoreLayout = true;
-    close->node().Get<ui::RectTransform>()->Place({1, 1}, {-8, 8}, {96, 96});
+    close->node().Get<ui::LayoutElement>()->ignoreLayout = true;
+    close->node().Get<ui::RectTransform>()->Place({1, 1}, {16, 16}, {96, 96});
   }
   return {&body, &title, &content, &footer, close};
 }

@@ -18,11 +18,11 @@ struct DialogOptions {
 // the content column (stack paragraphs, rows and cells in it) and the footer row of buttons. The window
 // sizes itself to what it holds, so a long translation still fits.
 struct Dialog {
-  Node* body;              // the window: scale it to open and close the dialog
-  ui::Label* title;        // on the ribbon
-  Node* content;           // a column
-  Node* footer;            // a row of buttons
-  ui::Button* close;       // nullptr without a close button
+  Node* body;         // the window: scale it to open and close the dialog
+  ui::Label* title;   // on the ribbon
+  Node* content;      // a column
+  Node* footer;       // a row of buttons
+  ui::Button* close;  // nullptr without a close button
 };
 Dialog MakeDialog(Node& root, const DialogOptions& options = {});
 

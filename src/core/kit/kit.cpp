@@ -16,59 +16,78 @@ struct RoleStyle {
 
 RoleStyle StyleOf(Role role) {
   switch (role) {
-    case Role::Critical: return {64, 6};
-    case Role::Title: return {52, 4};
-    case Role::Value: return {44, 4};
-    case Role::Button: return {40, 4};
-    case Role::Name: return {34, 3};
-    case Role::Label: return {28, 3};
+    case Role::Critical:
+      return {64, 6};
+    case Role::Title:
+      return {52, 4};
+    case Role::Value:
+      return {44, 4};
+    case Role::Button:
+      return {40, 4};
+    case Role::Name:
+      return {34, 3};
+    case Role::Label:
+      return {28, 3};
   }
   return {28, 3};
 }
 
 render::TextAlign HorizontalOf(ui::Align align) {
   switch (static_cast<int>(align) % 3) {
-    case 0: return render::TextAlign::Left;
-    case 2: return render::TextAlign::Right;
-    default: return render::TextAlign::Centre;
+    case 0:
+      return render::TextAlign::Left;
+    case 2:
+      return render::TextAlign::Right;
+    default:
+      return render::TextAlign::Centre;
   }
 }
 
 render::TextAnchor VerticalOf(ui::Align align) {
   switch (static_cast<int>(align) / 3) {
-    case 0: return render::TextAnchor::Top;
-    case 2: return render::TextAnchor::Bottom;
-    default: return render::TextAnchor::Middle;
+    case 0:
+      return render::TextAnchor::Top;
+    case 2:
+      return render::TextAnchor::Bottom;
+    default:
+      return render::TextAnchor::Middle;
   }
 }
 
 std::string_view ButtonPicture(Tone tone) {
   switch (tone) {
-    case Tone::Confirm: return "ui/button-green";
-    case Tone::Bonus: return "ui/button-amber";
-    case Tone::Free: return "ui/button-blue";
-    case Tone::Danger: return "ui/button-red";
-    case Tone::Neutral: return "ui/button-slate";
+    case Tone::Confirm:
+      return "ui/button-green";
+    case Tone::Bonus:
+      return "ui/button-amber";
+    case Tone::Free:
+      return "ui/button-blue";
+    case Tone::Danger:
+      return "ui/button-red";
+    case Tone::Neutral:
+      return "ui/button-slate";
   }
   return "ui/button-slate";
 }
 
-constexpr std::array<std::string_view, kRarityCount> kRarityNames = {"common", "uncommon", "rare",  "epic",
-                                                                    "legendary", "mythic", "exotic"};
+constexpr std::array<std::string_view, kRarityCount> kRarityNames = {"common",    "uncommon", "rare",  "epic",
+                                                                     "legendary", "mythic",   "exotic"};
 constexpr std::array<Color, kRarityCount> kRarityColors = {{{0.604f, 0.639f, 0.722f, 1},
-                                                           {0.361f, 0.769f, 0.329f, 1},
-                                                           {0.235f, 0.612f, 0.949f, 1},
-                                                           {0.659f, 0.361f, 0.941f, 1},
-                                                           {1.0f, 0.690f, 0.180f, 1},
-                                                           {0.961f, 0.275f, 0.361f, 1},
-                                                           {0.282f, 0.910f, 0.847f, 1}}};
+                                                            {0.361f, 0.769f, 0.329f, 1},
+                                                            {0.235f, 0.612f, 0.949f, 1},
+                                                            {0.659f, 0.361f, 0.941f, 1},
+                                                            {1.0f, 0.690f, 0.180f, 1},
+                                                            {0.961f, 0.275f, 0.361f, 1},
+                                                            {0.282f, 0.910f, 0.847f, 1}}};
 
 // The button's tone picture lives on the button's own node; its label is the child "txt".
 ui::Image& Face(ui::Button& button) { return *button.node().Get<ui::Image>(); }
 
 }  // namespace
 
-Color RarityColor(int rarity) { return kRarityColors[static_cast<std::size_t>(std::clamp(rarity, 0, kRarityCount - 1))]; }
+Color RarityColor(int rarity) {
+  return kRarityColors[static_cast<std::size_t>(std::clamp(rarity, 0, kRarityCount - 1))];
+}
 
 std::string_view RarityName(int rarity) {
   return kRarityNames[static_cast<std::size_t>(std::clamp(rarity, 0, kRarityCount - 1))];
@@ -211,19 +230,23 @@ ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, To
   face.sliceScale = size / 128.0f;
   auto& button = node.Add<ui::Button>();
   node.Add<PressFeedback>();
-  Picture(node, "icon", icon, {size * 0.62f, size * 0.62f}).node().Get<ui::RectTransform>()->anchoredPosition = {
-      0, size * 0.03f};
+  Picture(node, "icon", icon, {size * 0.62f, size * 0.62f})
+      .node()
+      .Get<ui::RectTransform>()
+      ->anchoredPosition = {0, size * 0.03f};
   return button;
 }
 
-ui::Button& CloseButton(Node& parent) { return IconButton(parent, "btnClose", "icons/close", Tone::Danger, 96); }
+ui::Button& CloseButton(Node& parent) {
+  return IconButton(parent, "btnClose", "icons/close", Tone::Danger, 96);
+}
 
 void CostButton::SetAffordable(bool affordable) const {
   price->color = affordable ? palette::kText : palette::kUnaffordable;
 }
 
-CostButton MakeCostButton(Node& parent, std::string name, Tone tone, std::string_view title, std::string_view icon,
-                          glm::vec2 size) {
+CostButton MakeCostButton(Node& parent, std::string name, Tone tone, std::string_view title,
+                          std::string_view icon, glm::vec2 size) {
   ui::Button& button = Button(parent, std::move(name), tone, title, size);
   ui::Label& label = ButtonLabel(button);
   label.node().Get<ui::RectTransform>()->Inset(16, size.y * 0.5f, 16, 10);
@@ -276,11 +299,14 @@ LockCover MakeLockCover(Node& owner, std::string_view text) {
 
 // --- items
 
-void ItemTile::SetRarity(int rarity) const { frame->SetPicture(std::string("frames/") + std::string(RarityName(rarity))); }
+void ItemTile::SetRarity(int rarity) const {
+  frame->SetPicture(std::string("frames/") + std::string(RarityName(rarity)));
+}
 
 void ItemTile::SetProgress(int value, int max) const {
   if (!bar) return;
-  const float fraction = max > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
+  const float fraction =
+      max > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
   barFill->SetFillAmount(fraction);
   barFill->SetPicture(fraction >= 1.0f ? "ui/bar-green" : "ui/bar-blue");
   barText->SetText(std::to_string(value) + "/" + std::to_string(max));
@@ -288,7 +314,8 @@ void ItemTile::SetProgress(int value, int max) const {
 
 ItemTile MakeItemTile(Node& parent, std::string name, float size, bool withBar) {
   const float barHeight = withBar ? 40.0f : 0.0f;
-  Node& node = Box(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size + barHeight + (withBar ? 8 : 0)});
+  Node& node =
+      Box(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size + barHeight + (withBar ? 8 : 0)});
   Size(node, {size, size + barHeight + (withBar ? 8 : 0)});
   ItemTile tile{};
   Node& face = Box(node, "face", {0.5f, 1}, {0, 0}, {size, size});

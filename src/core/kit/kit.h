@@ -24,14 +24,14 @@ using render::Color;
 
 // The palette.
 namespace palette {
-inline constexpr Color kText{1.0f, 0.973f, 0.918f, 1};          // #FFF8EA
-inline constexpr Color kMuted{0.682f, 0.714f, 0.863f, 1};       // #AEB6DC
-inline constexpr Color kLevel{1.0f, 0.839f, 0.353f, 1};         // #FFD65A
-inline constexpr Color kGain{0.659f, 0.941f, 0.471f, 1};        // #A8F078
-inline constexpr Color kUnaffordable{1.0f, 0.416f, 0.416f, 1};  // #FF6A6A
-inline constexpr Color kInk{0.098f, 0.059f, 0.157f, 1};         // #190F28, outlines of text and panels
+inline constexpr Color kText{1.0f, 0.973f, 0.918f, 1};           // #FFF8EA
+inline constexpr Color kMuted{0.682f, 0.714f, 0.863f, 1};        // #AEB6DC
+inline constexpr Color kLevel{1.0f, 0.839f, 0.353f, 1};          // #FFD65A
+inline constexpr Color kGain{0.659f, 0.941f, 0.471f, 1};         // #A8F078
+inline constexpr Color kUnaffordable{1.0f, 0.416f, 0.416f, 1};   // #FF6A6A
+inline constexpr Color kInk{0.098f, 0.059f, 0.157f, 1};          // #190F28, outlines of text and panels
 inline constexpr Color kBackdrop{0.055f, 0.039f, 0.133f, 0.8f};  // #0E0A22 at 80%, behind popups
-inline constexpr Color kBadge{0.961f, 0.220f, 0.290f, 1};       // #F5384A
+inline constexpr Color kBadge{0.961f, 0.220f, 0.290f, 1};        // #F5384A
 }  // namespace palette
 
 // What a text is, which sets its size and outline.
@@ -78,7 +78,8 @@ ui::Image& Backdrop(Node& parent);
 // --- buttons
 
 // A button of a tone with a text; it sinks when pressed and springs back.
-ui::Button& Button(Node& parent, std::string name, Tone tone, std::string_view text, glm::vec2 size = {360, 120});
+ui::Button& Button(Node& parent, std::string name, Tone tone, std::string_view text,
+                   glm::vec2 size = {360, 120});
 // The button's label, for screens that change it.
 ui::Label& ButtonLabel(ui::Button& button);
 void SetTone(ui::Button& button, Tone tone);
@@ -94,8 +95,8 @@ struct CostButton {
   ui::Label* price;
   void SetAffordable(bool affordable) const;
 };
-CostButton MakeCostButton(Node& parent, std::string name, Tone tone, std::string_view title, std::string_view icon,
-                          glm::vec2 size = {264, 106});
+CostButton MakeCostButton(Node& parent, std::string name, Tone tone, std::string_view title,
+                          std::string_view icon, glm::vec2 size = {264, 106});
 
 // An amber button with the advertisement mark and a text (and a count of views left, when shown).
 struct AdButton {

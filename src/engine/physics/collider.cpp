@@ -69,7 +69,8 @@ void Collider::Refit() {
 
 void Collider::RefitIfMoved() {
   const std::uint32_t version = node().transformVersion();
-  if (version == seenVersion_) return;
+  // A collider that is off is refitted when it comes on.
+  if (version == seenVersion_ || !isActiveAndEnabled()) return;
   seenVersion_ = version;
   Refit();
 }

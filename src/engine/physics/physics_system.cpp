@@ -109,9 +109,10 @@ void PhysicsSystem::PutBodiesAtNodes() {
 }
 
 void PhysicsSystem::MoveNodesWithBodies() {
-  for (const BodyLink& link : links_) {
+  for (BodyLink& link : links_) {
     Node* node = link.node.get();
-    if (!node || !link.moves || !world_.IsBodyEnabled(link.body)) continue;
+    // A sleeping body did not move; if a parent carried its node away, the next step puts it there.
+    if (!node || !link.moves || !world_.IsBodyEnabled(link.body) || !world_.IsAwake(link.body)) continue;
     const glm::vec2 position = world_.Position(link.body);
     if (glm::distance(position, PlanarPosition(*node)) > kStillUnits) {
       node->SetPosition({position.x, position.y, node->position().z});
@@ -120,11 +121,10 @@ void PhysicsSystem::MoveNodesWithBodies() {
     if (std::abs(std::remainder(angle - PlanarAngle(*node), 2 * std::numbers::pi_v<float>)) > kStillRadians) {
       node->SetRotation(glm::angleAxis(angle, glm::vec3(0, 0, 1)));
     }
+    // What moved here was the physics' own doing, not the game's.
+    link.seenVersion = node->transformVersion();
   }
-  // What moved here was the physics' own doing, not the game's.
-  for (BodyLink& link : links_) {
-    if (const Node* node = link.node.get()) link.seenVersion = node->transformVersion();
-  }
+  // A move by the physics carries a collider with its body, so it needs no refit.
   for (const Ref<Collider>& collider : colliderList_) {
     if (Collider* live = collider.get()) live->seenVersion_ = live->node().transformVersion();
   }

@@ -11,6 +11,7 @@ namespace lf {
 
 class Collider;
 class Node;
+class RigidBody;
 
 // The runtime's physics: one world, stepped in the frame's fixed step after the components' own fixed
 // steps, at the engine's fixed step length. Before a step, bodies whose nodes were moved by the game are put
@@ -23,7 +24,10 @@ class PhysicsSystem {
 
   PhysicsWorld& world() { return world_; }
 
-  // --- for the physics components
+ private:
+  friend class Collider;
+  friend class RigidBody;
+
   // Keeps `body` and `node` together. `moves` bodies are moved by the physics and carry their node.
   void Link(BodyId body, Node& node, bool moves);
   void Unlink(BodyId body);
@@ -34,7 +38,6 @@ class PhysicsSystem {
   // switched off, so that an area on between two steps still hits.
   void DeliverTriggerEvents();
 
- private:
   struct BodyLink {
     BodyId body;
     Ref<Node> node;

@@ -6,10 +6,8 @@
 #include <charconv>
 #include <system_error>
 
-#include "engine/scene/component.h"
 #include "engine/scene/log.h"
-#include "engine/scene/node.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/runtime.h"
 #include "engine/time/time.h"
 
 namespace lf {
@@ -52,16 +50,6 @@ fs::path SetAsideName(const fs::path& file) {
 // The current runtime's store.
 struct RuntimeStore {
   std::unique_ptr<PrefStore> store;
-};
-
-// Saves what is pending when the game is paused or closed, rather than waiting for a frame that may
-// never come.
-class SaveOnLeave final : public Component {
- public:
-  void OnPause(bool paused) override {
-    if (paused) PrefStore::Current().Commit();
-  }
-  void OnQuit() override { PrefStore::Current().Commit(); }
 };
 
 }  // namespace
@@ -196,7 +184,6 @@ PrefStore& PrefStore::OpenForRuntime(const fs::path& dataFolder) {
   open.store = std::make_unique<PrefStore>(dataFolder);
   PrefStore& store = *open.store;
   runtime.OnPhase(FramePhase::Save, [&store] { store.SaveStep(Time::Get().unscaledTime); });
-  runtime.scenes().kept().AddRoot("PrefStore").Add<SaveOnLeave>();
   return store;
 }
 

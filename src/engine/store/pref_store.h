@@ -33,8 +33,8 @@ class PrefStore {
   explicit PrefStore(const std::filesystem::path& dataFolder);
   ~PrefStore();
 
-  // Opens the store of the current runtime: it then commits at every frame's save step and when the game
-  // pauses or quits, and closes with the runtime. Throws StoreError.
+  // Opens the store of the current runtime: it then commits at every frame's save step and closes with
+  // the runtime. The application commits it at once when the game pauses or quits. Throws StoreError.
   static PrefStore& OpenForRuntime(const std::filesystem::path& dataFolder);
   // The store opened for the current runtime. Throws std::logic_error before it is opened.
   static PrefStore& Current();

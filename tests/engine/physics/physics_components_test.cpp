@@ -166,9 +166,14 @@ TEST_F(Ragdoll, LimbsFollowTheLivingEnemyThenFallWithHingesHolding) {
   armBody->SetVelocity({0, 0});
   torsoBody->SetAngularVelocity(0);
   armBody->SetAngularVelocity(0);
+  enemy->SetActive(false);
+  enemy->SetPosition({10, 2, 0});
+  Frames(2);
+  enemy->SetActive(true);
   Frames(30);
-  EXPECT_NEAR(torso->position().y, 0.0f, 1e-4f);
-  EXPECT_NEAR(arm->position().x, enemy->position().x + 0.6f, 1e-4f);
+  EXPECT_NEAR(torso->position().y, 2.0f, 1e-4f) << "spawned again where it was put";
+  EXPECT_NEAR(arm->position().x, 10.6f, 1e-4f);
+  EXPECT_NEAR(ShoulderGap(), 0.0f, 1e-4f);
 }
 
 }  // namespace

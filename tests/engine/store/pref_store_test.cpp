@@ -229,7 +229,7 @@ class RuntimeStoreTest : public testing::EngineTest {
   test::TempFolder folder_;
 };
 
-TEST_F(RuntimeStoreTest, CommitsEachFrameAndWhenTheGamePausesOrQuits) {
+TEST_F(RuntimeStoreTest, CommitsAtEachFramesSaveStep) {
   EXPECT_THROW(PrefStore::Current(), std::logic_error);
   PrefStore& store = PrefStore::OpenForRuntime(folder_.Path());
   EXPECT_EQ(&PrefStore::Current(), &store);
@@ -239,13 +239,6 @@ TEST_F(RuntimeStoreTest, CommitsEachFrameAndWhenTheGamePausesOrQuits) {
   EXPECT_TRUE(store.HasPendingWrites());
   Frames(1);
   EXPECT_FALSE(store.HasPendingWrites()) << "a frame's writes land at its save step";
-
-  store.SetString("coin", "9");
-  runtime->SendPause(true);
-  EXPECT_FALSE(store.HasPendingWrites());
-  store.SetString("coin", "8");
-  runtime->SendQuit();
-  EXPECT_FALSE(store.HasPendingWrites());
   EXPECT_THROW(PrefStore::OpenForRuntime(folder_.Path()), std::logic_error);
 }
 
