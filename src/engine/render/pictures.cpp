@@ -56,6 +56,12 @@ std::string ApplyRecolor(const std::string& svg, const Recolor& recolor) {
   return out;
 }
 
+// A slot of no pixels, on the corner of page 0 where nothing is ever drawn.
+AtlasSlot Nothing(Atlas& atlas) {
+  atlas.White();  // makes sure that page 0 exists
+  return {};
+}
+
 }  // namespace
 
 Pictures::Pictures(std::filesystem::path artFolder) : folder_(std::move(artFolder)) {}
@@ -99,8 +105,10 @@ const AtlasSlot& Pictures::Slot(PictureId id, Device& device) {
   Entry& entry = entries_.at(id.index);
   Atlas& atlas = device.atlas();
   if (entry.generation != atlas.Generation()) {
-    entry.slot = atlas.Add(Rasterise(entry, device.viewport().PixelsPerCanvasUnit()));
+    // One that cannot be rasterised is reported once and then shows nothing.
     entry.generation = atlas.Generation();
+    entry.slot = Nothing(atlas);
+    entry.slot = atlas.Add(Rasterise(entry, device.viewport().PixelsPerCanvasUnit()));
   }
   return entry.slot;
 }
@@ -146,12 +154,14 @@ void Pictures::Prepare(std::span<const PictureId> ids, Device& device) {
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
   }
+  std::string firstError;
   for (std::size_t i = 0; i < missing.size(); ++i) {
-    if (!errors[i].empty()) throw AssetError(errors[i]);
     Entry& entry = entries_[missing[i]];
-    entry.slot = atlas.Add(bitmaps[i]);
     entry.generation = atlas.Generation();
+    entry.slot = errors[i].empty() ? atlas.Add(bitmaps[i]) : Nothing(atlas);
+    if (firstError.empty()) firstError = errors[i];
   }
+  if (!firstError.empty()) throw AssetError(firstError);
 }
 
 }  // namespace lf::render
