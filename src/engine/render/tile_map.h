@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -74,6 +75,9 @@ class TileMap : public Drawable {
 
   std::unordered_map<std::uint64_t, Cell> cells_;
   std::vector<glm::ivec2> stale_;  // cells whose neighbourhood changed since they were last worked out
+  // Top row first, each row left to right, so that overlapping art always overlaps the same way.
+  std::vector<std::pair<glm::ivec2, const Cell*>> drawOrder_;
+  bool reorder_ = false;
 };
 
 }  // namespace lf::render
