@@ -11,6 +11,8 @@ namespace lf {
 namespace {
 
 constexpr std::string_view kMainMusic = "BGM/MainMusic";
+constexpr auto kMusic = static_cast<SoundType>(0);
+constexpr auto kEffects = static_cast<SoundType>(1);
 
 AudioDevice& Device() { return Runtime::Current().Service<AudioDevice>(); }
 
@@ -22,7 +24,7 @@ AudioManager::AudioManager() = default;
 AudioManager::~AudioManager() = default;
 
 std::filesystem::path AudioManager::DefaultTable() {
-  return std::filesystem::path(LF_ASSET_DIR) / "tables" / "audio_clips.json";
+  return std::filesystem::path(LF_ASSET_DIR) / "tables" / "sounds.json";
 }
 
 std::filesystem::path AudioManager::DefaultClipFolder() {
@@ -31,9 +33,9 @@ std::filesystem::path AudioManager::DefaultClipFolder() {
 
 void AudioManager::LoadData(bool musicOn, bool effectsOn) {
   LoadTable(DefaultTable(), DefaultClipFolder());
-  OnSound(SoundType::BGM, musicOn);
-  OnSound(SoundType::SFX, effectsOn);
-  Play(SoundType::BGM, kMainMusic);
+  OnSound(kMusic, musicOn);
+  OnSound(kEffects, effectsOn);
+  Play(kMusic, kMainMusic);
 }
 
 void AudioManager::LoadTable(const std::filesystem::path& table, const std::filesystem::path& clipFolder) {
@@ -43,26 +45,17 @@ void AudioManager::LoadTable(const std::filesystem::path& table, const std::file
     return;
   }
   const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-  if (json.is_discarded() || !json.contains("audioClips")) {
+  if (json.is_discarded() || !json.contains("clips")) {
     log::Error("Audio: {} is not a clip table", table.string());
     return;
   }
-  for (const auto& row : json["audioClips"]) {
-    AudioClipData data;
-    data.name = row.value("name", "");
-    data.type = FromString<SoundType>(row.value("type", "SFX")).value_or(SoundType::SFX);
-    data.volume = row.value("volume", 1.0f);
-    data.pitch = row.value("pitch", 1.0f);
-    if (data.name.empty() || clips_.contains(data.name)) continue;
-    std::string name = data.name;
+  for (const auto& row : json["clips"]) {
+    std::string name = row.value("name", "");
+    if (name.empty() || clips_.contains(name)) continue;
     std::filesystem::path wav = clipFolder / (name + ".wav");
-    clips_.emplace(std::move(name), Entry{std::move(data), std::move(wav), nullptr, false});
+    clips_.emplace(std::move(name),
+                   Entry{row.value("volume", 1.0f), row.value("pitch", 1.0f), std::move(wav)});
   }
-}
-
-const AudioClipData* AudioManager::FindClip(std::string_view name) const {
-  const auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second.data;
 }
 
 AudioManager::Entry* AudioManager::Ready(std::string_view name) {
@@ -85,7 +78,7 @@ AudioPlayer& AudioManager::GetSource(SoundType channel) {
   for (const auto& player : players)
     if (!player->IsPlaying()) return *player;
   auto& added = *players.emplace_back(std::make_unique<AudioPlayer>(Device()));
-  added.SetLoop(channel == SoundType::BGM);
+  added.SetLoop(channel == kMusic);
   added.SetMute(!soundOn_[Index(channel)]);
   return added;
 }
@@ -94,19 +87,19 @@ void AudioManager::Play(SoundType channel, std::string_view name, bool scaleByVo
   const Entry* entry = Ready(name);
   if (!entry) return;
   AudioPlayer& player = GetSource(channel);
-  player.SetVolume(entry->data.volume * (scaleByVolume ? volumeScale : 1.0f));
-  player.SetPitch(entry->data.pitch);
+  player.SetVolume(entry->volume * (scaleByVolume ? volumeScale : 1.0f));
+  player.SetPitch(entry->pitch);
   player.PlayOneShot(entry->clip);
 }
 
 void AudioManager::PlayOnly(SoundType channel, std::string_view name) {
-  if (!FindClip(name)) return Warn(name);
+  if (!HasClip(name)) return Warn(name);
   const Entry* entry = Ready(name);
   if (!entry) return;
   Stop(channel);
   AudioPlayer& player = GetSource(channel);
   player.SetClip(entry->clip);
-  player.SetVolume(entry->data.volume);
+  player.SetVolume(entry->volume);
   player.Play();
 }
 
@@ -115,7 +108,7 @@ void AudioManager::Stop(SoundType channel) {
 }
 
 void AudioManager::StopByName(SoundType channel, std::string_view name) {
-  if (!FindClip(name)) return Warn(name);
+  if (!HasClip(name)) return Warn(name);
   const Entry* entry = Ready(name);
   if (!entry) return;
   for (const auto& player : players_[Index(channel)])

@@ -8,26 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kinds_from_data.h"
 #include "core/mono_singleton.h"
-#include "core/numbers/named_enum.h"
 
 namespace lf {
 
 class AudioClip;
 class AudioPlayer;
 
-// The two channels of the game's sound.
-LF_NAMED_ENUM(SoundType, int32_t, (BGM, 0), (SFX, 1))
-
-// One named clip of the clip table, with the volume and pitch it plays at.
-struct AudioClipData {
-  std::string name;  // "BGM/MainMusic", "SFX/sfx_touch": the clip's path below the synthesised sounds
-  SoundType type = SoundType::SFX;
-  float volume = 1.0f;
-  float pitch = 1.0f;
-};
-
-// Plays named clips of the clip table on the music and effects channels. Each channel is a set of players
+// Plays named clips of the clip table ("BGM/MainMusic", "SFX/sfx_touch": each a sound synthesised at build
+// time) on the music (BGM) and effects (SFX) channels. Each channel is a set of players
 // that grows when all are busy and never shrinks; a channel switched off mutes its players. Plays that opt
 // in are scaled by `volumeScale`, which drops to kCoveredVolumeScale while a sheet covers the battle.
 // Clips load on first play. Loaded at start-up and kept across scene changes; main thread.
@@ -65,7 +55,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   void SetMute(SoundType channel, bool muted);
 
   bool IsSoundOn(SoundType channel) const { return soundOn_[Index(channel)]; }
-  const AudioClipData* FindClip(std::string_view name) const;
+  bool HasClip(std::string_view name) const { return clips_.contains(name); }
   std::size_t PlayerCount(SoundType channel) const { return players_[Index(channel)].size(); }
   const AudioPlayer& Player(SoundType channel, std::size_t index) const {
     return *players_[Index(channel)][index];
@@ -73,7 +63,8 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
  private:
   struct Entry {
-    AudioClipData data;
+    float volume = 1.0f;
+    float pitch = 1.0f;
     std::filesystem::path file;
     std::shared_ptr<const AudioClip> clip;
     bool failed = false;
@@ -84,8 +75,9 @@ class AudioManager : public MonoSingleton<AudioManager> {
   AudioPlayer& GetSource(SoundType channel);
 
   std::map<std::string, Entry, std::less<>> clips_;
-  std::array<std::vector<std::unique_ptr<AudioPlayer>>, 2> players_;
-  std::array<bool, 2> soundOn_{true, true};
+  static constexpr std::size_t kChannels = 2;
+  std::array<std::vector<std::unique_ptr<AudioPlayer>>, kChannels> players_;
+  std::array<bool, kChannels> soundOn_{true, true};
 };
 
 }  // namespace lf

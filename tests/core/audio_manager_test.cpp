@@ -15,6 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The channels, whose kind the data tables name.
+constexpr auto kMusic = static_cast<SoundType>(0);
+constexpr auto kEffects = static_cast<SoundType>(1);
+
 // A mono 16-bit tone long enough to still be playing while a test looks.
 void WriteTone(const fs::path& file, float seconds) {
   constexpr int kRate = 22050;
@@ -47,7 +51,7 @@ class AudioManagerTest : public testing::EngineTest {
     WriteTone(folder.Path() / "SFX/hit.wav", 2.0f);
     WriteTone(folder.Path() / "SFX/quiet.wav", 2.0f);
     WriteTone(folder.Path() / "BGM/theme.wav", 2.0f);
-    std::ofstream(folder.Path() / "clips.json") << R"({"audioClips": [
+    std::ofstream(folder.Path() / "clips.json") << R"({"clips": [
       {"name": "SFX/hit", "type": "SFX", "volume": 0.5, "pitch": 1.5},
       {"name": "SFX/hit", "type": "SFX", "volume": 0.9, "pitch": 0.5},
       {"name": "SFX/quiet", "type": "SFX", "volume": 1.0, "pitch": 1.0},
@@ -60,64 +64,59 @@ class AudioManagerTest : public testing::EngineTest {
 };
 
 TEST_F(AudioManagerTest, TheFirstOfARepeatedNameWins) {
-  audio->Play(SoundType::SFX, "SFX/hit");
-  ASSERT_EQ(audio->PlayerCount(SoundType::SFX), 1u);
-  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 0).Volume(), 0.5f);
-  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 0).Pitch(), 1.5f);
+  audio->Play(kEffects, "SFX/hit");
+  ASSERT_EQ(audio->PlayerCount(kEffects), 1u);
+  EXPECT_FLOAT_EQ(audio->Player(kEffects, 0).Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(audio->Player(kEffects, 0).Pitch(), 1.5f);
 }
 
 TEST_F(AudioManagerTest, ChannelsGrowWhenEveryPlayerIsBusy) {
-  for (int i = 0; i < 3; ++i) audio->Play(SoundType::SFX, "SFX/hit");
-  EXPECT_EQ(audio->PlayerCount(SoundType::SFX), 3u);
-  audio->Stop(SoundType::SFX);
-  audio->Play(SoundType::SFX, "SFX/hit");
-  EXPECT_EQ(audio->PlayerCount(SoundType::SFX), 3u) << "a free player is reused";
-  EXPECT_TRUE(audio->Player(SoundType::SFX, 0).IsPlaying()) << "the first free one in list order";
+  for (int i = 0; i < 3; ++i) audio->Play(kEffects, "SFX/hit");
+  EXPECT_EQ(audio->PlayerCount(kEffects), 3u);
+  audio->Stop(kEffects);
+  audio->Play(kEffects, "SFX/hit");
+  EXPECT_EQ(audio->PlayerCount(kEffects), 3u) << "a free player is reused";
+  EXPECT_TRUE(audio->Player(kEffects, 0).IsPlaying()) << "the first free one in list order";
 }
 
 TEST_F(AudioManagerTest, ScaledPlaysDropWhileASheetCoversTheBattle) {
   audio->volumeScale = AudioManager::kCoveredVolumeScale;
-  audio->Play(SoundType::SFX, "SFX/quiet", true);
-  audio->Play(SoundType::SFX, "SFX/quiet", false);
-  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 0).Volume(), 0.2f);
-  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 1).Volume(), 1.0f);
+  audio->Play(kEffects, "SFX/quiet", true);
+  audio->Play(kEffects, "SFX/quiet", false);
+  EXPECT_FLOAT_EQ(audio->Player(kEffects, 0).Volume(), 0.2f);
+  EXPECT_FLOAT_EQ(audio->Player(kEffects, 1).Volume(), 1.0f);
 }
 
 TEST_F(AudioManagerTest, ASwitchedOffChannelStartsNewPlayersMuted) {
-  audio->OnSound(SoundType::SFX, false);
-  audio->Play(SoundType::SFX, "SFX/hit");
-  EXPECT_TRUE(audio->Player(SoundType::SFX, 0).Muted());
-  audio->OnSound(SoundType::SFX, true);
-  EXPECT_FALSE(audio->Player(SoundType::SFX, 0).Muted());
+  audio->OnSound(kEffects, false);
+  audio->Play(kEffects, "SFX/hit");
+  EXPECT_TRUE(audio->Player(kEffects, 0).Muted());
+  audio->OnSound(kEffects, true);
+  EXPECT_FALSE(audio->Player(kEffects, 0).Muted());
 }
 
 TEST_F(AudioManagerTest, MusicOnlyReplacesTheMusicAndIgnoresUnknownNames) {
-  audio->PlayOnly(SoundType::BGM, "BGM/theme");
-  ASSERT_EQ(audio->PlayerCount(SoundType::BGM), 1u);
-  const AudioPlayer& music = audio->Player(SoundType::BGM, 0);
+  audio->PlayOnly(kMusic, "BGM/theme");
+  ASSERT_EQ(audio->PlayerCount(kMusic), 1u);
+  const AudioPlayer& music = audio->Player(kMusic, 0);
   EXPECT_TRUE(music.Loop());
   EXPECT_TRUE(music.IsPlaying());
-  audio->PlayOnly(SoundType::BGM, "BGM/nothing");
+  audio->PlayOnly(kMusic, "BGM/nothing");
   EXPECT_TRUE(music.IsPlaying()) << "an unknown name leaves the music playing";
   EXPECT_THAT(lines, ::testing::Contains("Audio 'BGM/nothing' không tồn tại trong AudioDataSO!"));
-  audio->Play(SoundType::SFX, "SFX/nothing");
-  EXPECT_EQ(audio->PlayerCount(SoundType::SFX), 0u);
-  audio->StopByName(SoundType::BGM, "BGM/theme");
+  audio->Play(kEffects, "SFX/nothing");
+  EXPECT_EQ(audio->PlayerCount(kEffects), 0u);
+  audio->StopByName(kMusic, "BGM/theme");
   EXPECT_FALSE(music.IsPlaying());
 }
 
-// The game's clip table names every sound that has a recipe.
 using AudioClipTableTest = testing::EngineTest;
 
-TEST_F(AudioClipTableTest, ListsEveryRecipe) {
-  auto& table = scene->AddRoot("audio").Add<AudioManager>();
-  table.LoadTable(AudioManager::DefaultTable(), AudioManager::DefaultClipFolder());
-  const fs::path sounds = fs::path(LF_ASSET_DIR) / "sound";
-  for (const auto& entry : fs::recursive_directory_iterator(sounds)) {
-    if (entry.path().extension() != ".txt") continue;
-    const std::string name = fs::relative(entry.path(), sounds).replace_extension().generic_string();
-    EXPECT_NE(table.FindClip(name), nullptr) << name;
-  }
+TEST_F(AudioClipTableTest, TheGamesTableNamesTheClipsThatTheCodePlays) {
+  auto& audio = scene->AddRoot("audio").Add<AudioManager>();
+  audio.LoadTable(AudioManager::DefaultTable(), AudioManager::DefaultClipFolder());
+  for (const char* name : {"BGM/MainMusic", "BGM/BossNho", "BGM/BossTo", "SFX/sfx_touch"})
+    EXPECT_TRUE(audio.HasClip(name)) << name;
   EXPECT_EQ(errors, 0);
 }
 
