@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 #include "filters.h"
@@ -70,19 +71,31 @@ const Weights& InterpolationWeights() {
   return weights;
 }
 
+// A channel with `before` frames ahead of it and `after` behind: the loop's other end, or silence.
+std::vector<double> Padded(const std::vector<float>& samples, std::size_t before, std::size_t after,
+                           bool loops) {
+  std::vector<double> padded;
+  padded.reserve(samples.size() + before + after);
+  const long n = static_cast<long>(samples.size());
+  for (long i = -static_cast<long>(before); i < n + static_cast<long>(after); ++i)
+    padded.push_back(At(samples, i, loops));
+  return padded;
+}
+
 // The true peak around each frame, the largest over all channels.
 std::vector<double> FramePeaks(const AudioBuffer& audio) {
+  constexpr std::size_t kBefore = kInterpolationTaps / 2 - 1;
+  constexpr std::size_t kAfter = kInterpolationTaps / 2;
   std::vector<double> peaks(audio.Frames(), 0.0);
   const Weights& weights = InterpolationWeights();
   for (const auto& samples : audio.channels) {
+    const std::vector<double> padded = Padded(samples, kBefore, kAfter, audio.loops);
     for (std::size_t n = 0; n < samples.size(); ++n) {
-      double peak = std::abs(samples[n]);
+      const double* taps = padded.data() + n;  // taps[kBefore] is frame n
+      double peak = std::abs(taps[kBefore]);
       for (const auto& row : weights) {
         double value = 0;
-        for (int k = 0; k < kInterpolationTaps; ++k) {
-          value += row[static_cast<std::size_t>(k)] *
-                   At(samples, static_cast<long>(n) + k - kInterpolationTaps / 2 + 1, audio.loops);
-        }
+        for (std::size_t k = 0; k < row.size(); ++k) value += row[k] * taps[k];
         peak = std::max(peak, std::abs(value));
       }
       peaks[n] = std::max(peaks[n], peak);
@@ -203,22 +216,23 @@ void LimitTruePeak(AudioBuffer& audio, double ceilingDb) {
   if (frames == 0) return;
   const double ceiling = DbToGain(ceilingDb);
   const auto peaks = FramePeaks(audio);
-  const long n = static_cast<long>(frames);
-  const long lookahead = static_cast<long>(SecondsToFrames(kLookaheadSeconds));
-  const auto gainAt = [&](long i) {
-    if (audio.loops) i = ((i % n) + n) % n;
-    if (i < 0 || i >= n) return 1.0;
-    const double peak = peaks[static_cast<std::size_t>(i)];
-    return peak > ceiling ? ceiling / peak : 1.0;
-  };
+  const std::size_t lookahead = SecondsToFrames(kLookaheadSeconds);
+  std::vector<double> wanted(frames);
+  for (std::size_t i = 0; i < frames; ++i) wanted[i] = peaks[i] > ceiling ? ceiling / peaks[i] : 1.0;
 
   // Each frame takes the lowest gain wanted in the frames ahead of it, rises back slowly, and is then
   // averaged over the look-ahead: every step keeps the gain at a peak at or below what that peak needs.
+  std::vector<double> ahead = wanted;
+  for (std::size_t k = 0; k < lookahead; ++k) ahead.push_back(audio.loops ? wanted[k % frames] : 1.0);
   std::vector<double> held(frames);
-  for (long i = 0; i < n; ++i) {
-    double lowest = 1;
-    for (long k = 0; k < lookahead; ++k) lowest = std::min(lowest, gainAt(i + k));
-    held[static_cast<std::size_t>(i)] = lowest;
+  std::deque<std::size_t> lowest;  // indices into `ahead` whose values rise from front to back
+  for (std::size_t i = 0; i < ahead.size(); ++i) {
+    while (!lowest.empty() && ahead[lowest.back()] >= ahead[i]) lowest.pop_back();
+    lowest.push_back(i);
+    if (i + 1 < lookahead) continue;
+    const std::size_t first = i + 1 - lookahead;
+    while (lowest.front() < first) lowest.pop_front();
+    if (first < frames) held[first] = ahead[lowest.front()];
   }
   const double rise = 1 - std::exp(-1 / (kReleaseSeconds * kSampleRate));
   std::vector<double> released(frames);
@@ -229,14 +243,20 @@ void LimitTruePeak(AudioBuffer& audio, double ceilingDb) {
       released[i] = level;
     }
   }
+  // Before the first frame of a one-shot, its own first gain stands in: it is no higher than any needed.
+  std::vector<double> behind(lookahead - 1, audio.loops ? 0.0 : released.front());
+  if (audio.loops) {
+    for (std::size_t k = 0; k + 1 < lookahead; ++k)
+      behind[k] = released[(frames * lookahead + k + 1 - lookahead) % frames];
+  }
+  behind.insert(behind.end(), released.begin(), released.end());
   std::vector<float> gain(frames);
-  for (long i = 0; i < n; ++i) {
-    double sum = 0;
-    for (long k = 0; k < lookahead; ++k) {
-      const long j = i - k;
-      sum += released[static_cast<std::size_t>(audio.loops ? ((j % n) + n) % n : std::max(j, 0L))];
-    }
-    gain[static_cast<std::size_t>(i)] = static_cast<float>(sum / static_cast<double>(lookahead));
+  double sum = 0;
+  for (std::size_t i = 0; i < behind.size(); ++i) {
+    sum += behind[i];
+    if (i >= lookahead) sum -= behind[i - lookahead];
+    if (i + 1 >= lookahead)
+      gain[i + 1 - lookahead] = static_cast<float>(sum / static_cast<double>(lookahead));
   }
   for (auto& samples : audio.channels) {
     for (std::size_t i = 0; i < frames; ++i) samples[i] *= gain[i];

@@ -64,7 +64,6 @@ struct Voice {
   double at = 0;
   std::optional<double> hold;  // gate length; by default the attack and decay of a percussive tone
   std::vector<NoteEvent> notes;
-  int line = 0;
 };
 
 enum class EffectType { Echo, Reverb };
@@ -113,6 +112,7 @@ struct Song {
 struct Recipe {
   std::string file;
   Kind kind = Kind::Ui;
+  int kindLine = 1;  // where the kind was given, for errors found while rendering
   std::uint32_t seed = 1;
   double lengthSeconds = 0;  // 0: as long as the voices last
   std::vector<Voice> voices;

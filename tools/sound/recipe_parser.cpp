@@ -91,10 +91,12 @@ class Fields {
     throw RecipeError(file_, line, field, problem);
   }
 
-  [[nodiscard]] const std::string& File() const { return file_; }
   [[nodiscard]] int Line() const { return keyword_.line; }
   [[nodiscard]] const std::vector<Token>& Positional() const { return positional_; }
-  [[nodiscard]] const std::vector<Token>& Notes() const { return notes_; }
+  const std::vector<Token>& TakeNotes() {
+    used_.push_back("notes");
+    return notes_;
+  }
   [[nodiscard]] bool Has(const std::string& key) const { return values_.contains(key); }
 
   std::optional<Token> Take(const std::string& key) {
@@ -152,11 +154,14 @@ class Fields {
   }
 
   // Every field must have been read by someone: a misspelt one is an error, not a silent default.
-  void RejectUnused() const {
+  void RejectUnused(bool takesNames) const {
     for (const auto& [key, token] : values_) {
-      if (key != "notes" && std::find(used_.begin(), used_.end(), key) == used_.end()) {
+      if (std::find(used_.begin(), used_.end(), key) == used_.end()) {
         Fail(token.line, key, fmt::format("is not a field of '{}'", keyword_.text));
       }
+    }
+    if (!takesNames && !positional_.empty()) {
+      Fail(positional_.front().line, positional_.front().text, "is not a field=value");
     }
   }
 
@@ -281,10 +286,10 @@ std::vector<double> ReadPitches(const Fields& fields, const Token& word, std::st
 
 // Reads a note row into events measured in steps. `.` rests, `-` holds the last note a step longer, `|`
 // marks a bar for the reader, `x` strikes the tone at its own pitch; `!` accents a note and `?` softens it.
-std::vector<NoteEvent> ReadNotes(const Fields& fields, int octave, double transpose, int& steps) {
+std::vector<NoteEvent> ReadNotes(Fields& fields, int octave, double transpose, int& steps) {
   std::vector<NoteEvent> events;
   steps = 0;
-  for (const Token& word : fields.Notes()) {
+  for (const Token& word : fields.TakeNotes()) {
     std::string_view text = word.text;
     if (text == "|") continue;
     if (text == ".") {
@@ -292,8 +297,10 @@ std::vector<NoteEvent> ReadNotes(const Fields& fields, int octave, double transp
       continue;
     }
     if (text == "-") {
-      if (events.empty()) fields.Fail(word.line, "notes", "'-' holds a note, but none came before it");
-      if (events.back().start + events.back().length == steps) events.back().length += 1;
+      if (events.empty() || events.back().start + events.back().length != steps) {
+        fields.Fail(word.line, "notes", "'-' holds a note, but a rest or nothing came before it");
+      }
+      events.back().length += 1;
       ++steps;
       continue;
     }
@@ -313,7 +320,6 @@ std::vector<NoteEvent> ReadNotes(const Fields& fields, int octave, double transp
 
 void ReadVoice(Fields& fields, Recipe& recipe) {
   Voice voice;
-  voice.line = fields.Line();
   voice.tone = ReadTone(fields, voice.tone);
   voice.at = fields.Number("at", 0, 0, kMaxSeconds);
   if (fields.Has("hold")) voice.hold = fields.Number("hold", 0, 0, kMaxSeconds);
@@ -417,6 +423,7 @@ void ReadOrder(Fields& fields, Song& song) {
 }
 
 void ReadHeader(Fields& fields, Recipe& recipe, bool music) {
+  recipe.kindLine = fields.Line();
   if (music) {
     recipe.kind = Kind::Music;
     recipe.song.emplace();
@@ -469,7 +476,8 @@ Recipe ParseRecipe(std::string_view text, const std::string& file) {
           fields.Line(), keyword,
           fmt::format("'{}' is not a statement of a {}", keyword, music ? "music recipe" : "sound recipe"));
     }
-    fields.RejectUnused();
+    fields.RejectUnused(keyword == "instrument" || keyword == "pattern" || keyword == "section" ||
+                        keyword == "song");
   }
   if (recipe.song && recipe.song->order.empty()) {
     throw RecipeError(file, statements.back().keyword.line, "song", "the music has no 'song' line");

@@ -153,7 +153,7 @@ AudioBuffer Render(const Recipe& recipe) {
   const double longest = LevelOf(recipe.kind).longestSeconds;
   if (seconds > longest) {
     throw RecipeError(
-        recipe.file, 1, "kind",
+        recipe.file, recipe.kindLine, "kind",
         fmt::format("the sound lasts {:.3f} s, longer than the {:.2f} s its kind allows", seconds, longest));
   }
   return audio;

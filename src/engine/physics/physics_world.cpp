@@ -187,6 +187,14 @@ struct PhysicsWorld::Impl {
     if (!shapes[id].checked) Check(id);
   }
 
+  // Whether the body can meet anything with a shape of its own that is on and not a trigger.
+  bool Solid(const Body& body) {
+    return std::any_of(body.shapes.begin(), body.shapes.end(), [&](ShapeId id) {
+      const Shape& shape = shapes[id];
+      return shape.enabled && !shape.trigger;
+    });
+  }
+
   void Forget(ShapeId gone) {
     for (const ShapeId id : triggers) std::erase(shapes[id].inside, gone);
   }
@@ -282,9 +290,10 @@ bool PhysicsWorld::Exists(ShapeId shape) const { return impl_->shapes.Contains(s
 bool PhysicsWorld::Exists(JointId joint) const { return impl_->joints.Contains(joint); }
 
 void PhysicsWorld::SetPose(BodyId id, glm::vec2 position, float angle) {
-  b2Body& body = impl_->BodyOf(id);
-  body.SetTransform(ToBox(position), angle);
-  body.SetAwake(true);
+  Impl::Body& body = impl_->bodies[id];
+  body.body->SetTransform(ToBox(position), angle);
+  // A sleeping body that is moved meets nothing; one with nothing solid may sleep on, costing no step.
+  if (impl_->Solid(body)) body.body->SetAwake(true);
 }
 
 glm::vec2 PhysicsWorld::Position(BodyId id) const { return FromBox(impl_->BodyOf(id).GetPosition()); }
@@ -324,6 +333,10 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
   body.body->SetEnabled(enabled);
 }
 
+bool PhysicsWorld::IsBodyEnabled(BodyId id) const { return impl_->BodyOf(id).IsEnabled(); }
+
+bool PhysicsWorld::IsAwake(BodyId id) const { return impl_->BodyOf(id).IsAwake(); }
+
 float PhysicsWorld::Mass(BodyId id) const { return impl_->BodyOf(id).GetMass(); }
 
 void PhysicsWorld::SetShapeEnabled(ShapeId id, bool enabled) {
@@ -337,6 +350,7 @@ void PhysicsWorld::SetShapeEnabled(ShapeId id, bool enabled) {
     }
   } else {
     shape.fixture->SetFilterData(enabled ? b2Filter() : NoContacts());
+    if (enabled) shape.fixture->GetBody()->SetAwake(true);
   }
   shape.enabled = enabled;
   if (!enabled && shape.trigger) impl_->Check(id);
@@ -355,6 +369,10 @@ void PhysicsWorld::SetShapeForm(ShapeId id, const std::variant<BoxShape, CircleS
   if (form.index() != shape.form.index()) throw PhysicsError("A shape cannot change between box and circle.");
   shape.form = form;
   impl_->Reshape(shape);
+}
+
+const std::variant<BoxShape, CircleShape>& PhysicsWorld::ShapeForm(ShapeId id) const {
+  return impl_->shapes[id].form;
 }
 
 BodyId PhysicsWorld::BodyOf(ShapeId id) const { return impl_->shapes[id].body; }

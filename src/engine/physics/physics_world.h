@@ -24,6 +24,7 @@ using BodyId = PhysicsHandle<struct BodyTag>;
 using ShapeId = PhysicsHandle<struct ShapeTag>;
 using JointId = PhysicsHandle<struct JointTag>;
 
+// A handle used after its body, shape or joint was removed, or a change the physics cannot make.
 class PhysicsError : public std::logic_error {
  public:
   using std::logic_error::logic_error;
@@ -33,6 +34,7 @@ class PhysicsError : public std::logic_error {
 // and carry the limbs of a ragdoll.
 enum class BodyType { Static, Kinematic, Dynamic };
 
+// How a body starts; the setters of PhysicsWorld change it later.
 struct BodyOptions {
   BodyType type = BodyType::Dynamic;
   glm::vec2 position{0.0f};  // world units
@@ -44,13 +46,17 @@ struct BodyOptions {
   bool enabled = true;
 };
 
+// The two forms a shape can take, in world units.
 struct BoxShape {
   glm::vec2 size{1.0f};  // full width and height
+  bool operator==(const BoxShape&) const = default;
 };
 struct CircleShape {
   float radius = 0.5f;
+  bool operator==(const CircleShape&) const = default;
 };
 
+// How a shape sits on its body and what it is made of.
 struct ShapeOptions {
   std::variant<BoxShape, CircleShape> form = BoxShape{};
   glm::vec2 offset{0.0f};  // from the body's origin, in its own frame
@@ -73,6 +79,7 @@ struct HingeOptions {
   bool enabled = true;
 };
 
+// A shape that began or stopped overlapping a trigger.
 struct TriggerEvent {
   ShapeId trigger;
   ShapeId other;
@@ -110,7 +117,7 @@ class PhysicsWorld {
   bool Exists(ShapeId shape) const;
   bool Exists(JointId joint) const;
 
-  // Puts the body there at once, waking it so that it meets what it now touches.
+  // Puts the body there at once. A body with solid shapes wakes, so that it meets what it now touches.
   void SetPose(BodyId body, glm::vec2 position, float angle);
   glm::vec2 Position(BodyId body) const;
   float Angle(BodyId body) const;
@@ -123,6 +130,9 @@ class PhysicsWorld {
   void SetBodyType(BodyId body, BodyType type);
   // A disabled body takes no part: it neither moves nor touches anything.
   void SetBodyEnabled(BodyId body, bool enabled);
+  bool IsBodyEnabled(BodyId body) const;
+  // A body at rest falls asleep and costs nothing until it is pushed, moved or touched.
+  bool IsAwake(BodyId body) const;
   float Mass(BodyId body) const;
 
   void SetShapeEnabled(ShapeId shape, bool enabled);
@@ -130,6 +140,7 @@ class PhysicsWorld {
   glm::vec2 ShapeOffset(ShapeId shape) const;
   // Changes a shape's size while it stays in place; the form (box or circle) is kept.
   void SetShapeForm(ShapeId shape, const std::variant<BoxShape, CircleShape>& form);
+  const std::variant<BoxShape, CircleShape>& ShapeForm(ShapeId shape) const;
   BodyId BodyOf(ShapeId shape) const;
 
   // Switching a hinge off lets its bodies part; switching it on joins them again where they were pinned.

@@ -1,35 +1,32 @@
 #pragma once
 
-#include <glm/mat3x3.hpp>
-#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
-#include "engine/render/viewport.h"
+#include "engine/render/color.h"
+#include "engine/render/ortho_camera.h"
+#include "engine/scene/component.h"
 
 namespace lf::render {
 
-// World units per SVG unit: a 1920-unit tall picture is 21 camera units tall.
-inline constexpr float kWorldUnitsPerSvgUnit = 21.0f / 1920.0f;
+// The orthographic camera of a scene, on a node whose x and y place it and whose turn about z tilts it.
+// The first one enabled is the main camera that the world is drawn through. Screen points are viewport
+// pixels (y down); viewport points run from (0,0) at the bottom left to (1,1) at the top right.
+class Camera : public Component {
+ public:
+  float orthographicSize = 10.5f;  // half the visible height, world units
+  Color background{0.06f, 0.05f, 0.1f, 1};
 
-// An orthographic camera over the world, y up. `size` is half the visible height in world units; the
-// visible width follows from the viewport's shape.
-struct OrthoCamera {
-  glm::vec2 position{0, 0};
-  float size = 10.5f;
-  float rotationDegrees = 0;  // about the view axis, counter-clockwise
+  void OnEnable() override;
+  void OnDisable() override;
 
-  glm::mat3 WorldToScreen(const Viewport& viewport) const;
-  glm::vec2 ScreenToWorld(glm::vec2 pixel, const Viewport& viewport) const;
-  // (0,0) is the bottom left of the view and (1,1) its top right.
-  glm::vec2 ViewportToWorld(glm::vec2 fraction, const Viewport& viewport) const;
-  glm::vec2 WorldToViewport(glm::vec2 world, const Viewport& viewport) const;
+  static Camera* Main();
+
+  OrthoCamera View() const;
+  glm::vec2 WorldToScreen(const glm::vec3& world) const;
+  glm::vec2 ScreenToWorld(glm::vec2 pixel) const;
+  glm::vec2 ViewportToWorld(glm::vec2 fraction) const;
+  glm::vec2 WorldToViewport(const glm::vec3& world) const;
 };
-
-// The 2D part of a 3D transform: x and y of each axis and of the translation. A turn about y shows as a
-// narrower x axis, which is how a card or a bird flips.
-glm::mat3 Flatten(const glm::mat4& transform);
-
-// From a picture's own space (SVG units, y down, origin at its pivot) to world units, y up.
-glm::mat3 PictureToWorld();
 
 }  // namespace lf::render

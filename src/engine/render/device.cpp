@@ -7,6 +7,14 @@
 
 #include <fmt/format.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Under the address sanitizer the graphics driver is never unloaded: its blocks stay reachable from its own
+// globals instead of showing as leaks of an unknown module.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+#endif
+
 namespace lf::render {
 namespace {
 
@@ -78,6 +86,8 @@ void Device::Present() {
   SDL_RenderPresent(renderer_);
   lastDrawCalls_ = drawCalls_;
 }
+
+void Device::Resize(glm::ivec2 pixels) { SDL_SetWindowSize(window_, pixels.x, pixels.y); }
 
 FrameStats Device::Stats() const { return {std::max(drawCalls_, lastDrawCalls_), atlas_->Megabytes()}; }
 

@@ -42,6 +42,9 @@ class Device {
   bool BeginFrame(Color background = kBlack);
   void Present();
 
+  // Sets the window's size in pixels (the playtest driver's --size); the next frame fits to it.
+  void Resize(glm::ivec2 pixels);
+
   // The frame drawn so far, the whole window; call before Present.
   Bitmap ReadPixels() const;
   void SavePng(const std::filesystem::path& file) const;

@@ -62,10 +62,8 @@ const std::vector<DrawList::Batch>& DrawList::Build() {
   std::iota(order_.begin(), order_.end(), 0u);
   // The sequence breaks ties, so a plain sort keeps equals in the order they were added.
   std::ranges::sort(order_, [this](std::uint32_t a, std::uint32_t b) {
-    const SortKey& ka = items_[a].key;
-    const SortKey& kb = items_[b].key;
-    if (ka.layer != kb.layer) return ka.layer < kb.layer;
-    return ka.order != kb.order ? ka.order < kb.order : a < b;
+    const auto order = items_[a].key <=> items_[b].key;
+    return order != 0 ? order < 0 : a < b;
   });
   merged_.clear();
   mergedIndices_.clear();

@@ -22,11 +22,15 @@ struct Vertex {
 };
 
 // Where a shape goes in the frame: sorting layers back to front, then orders within a layer; shapes with
-// the same layer and order keep the sequence in which they were added.
+// the same keys keep the sequence in which they were added. The shapes of a sorting group share its layer
+// and order and its number, so two figures never interleave, and sort among themselves by the inner keys.
 struct SortKey {
   int layer = 0;
   int order = 0;
-  constexpr bool operator==(const SortKey&) const = default;
+  std::uint32_t group = 0;  // 0 for none
+  int innerLayer = 0;
+  int innerOrder = 0;
+  constexpr auto operator<=>(const SortKey&) const = default;
 };
 
 // A clip rectangle in viewport pixels.

@@ -1,39 +1,151 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
-#include "engine/render/device.h"
+#include <glm/mat3x3.hpp>
+
+#include "engine/render/draw_list.h"
 #include "engine/render/fonts.h"
+#include "engine/render/painter.h"
 #include "engine/render/pictures.h"
 #include "engine/render/text_engine.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/component.h"
 
 namespace lf::render {
 
-// The runtime's drawing resources: its pictures, fonts and text engine, and the device once there is a
-// window or an offscreen target. Runs without drawing have no device; pictures and text still measure.
+class Camera;
+class Device;
+class SpriteMask;
+
+// How a world renderer meets the sprite masks: drawn everywhere, only inside them, or only outside them.
+enum class MaskInteraction { None, VisibleInside, VisibleOutside };
+
+// What a drawable gets in the draw phase: the frame's two lists (the world under the main camera, then the
+// interface over it), painters for each, and the transforms to viewport pixels.
+struct DrawContext {
+  Device& device;
+  Pictures& pictures;
+  TextEngine& text;
+  DrawList& world;
+  DrawList& overlay;
+  const Viewport& viewport;
+  glm::mat3 worldToScreen;
+  std::span<SpriteMask* const> masks;
+  Painter worldPainter;
+  Painter overlayPainter;
+
+  // Runs `emit` once for each clip rectangle that `interaction` asks of the world list.
+  template <class F>
+  void Masked(MaskInteraction interaction, F&& emit);
+
+ private:
+  std::vector<ClipRect> MaskClips(MaskInteraction interaction) const;
+};
+
+// A component that draws. It takes part in the draw phase while its node is active and it is enabled, and
+// costs nothing otherwise. A type that overrides OnEnable or OnDisable calls these first.
+class Drawable : public Component {
+ public:
+  ~Drawable() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  virtual void Draw(DrawContext& context) = 0;
+
+ protected:
+  // The sort key of a shape of this drawable: its own layer and order, or inside its sorting group.
+  SortKey Key(int layer, int order) const;
+
+ private:
+  friend class Graphics;
+  int slot_ = -1;
+};
+
+// Makes every drawable below its node sort as one: by the group's layer and order against the rest of the
+// frame, and by their own among themselves. A cut-out figure carries one so that its parts stay together.
+class SortingGroup : public Component {
+ public:
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// The drawing state of the current runtime: the window it draws into (none in runs without drawing), the
+// picture library, fonts and text, and the cameras, masks and drawables that are active. Its Draw phase
+// builds the frame from them, submits it and presents it.
 class Graphics {
  public:
   Graphics();
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
 
   static Graphics& Get();
 
-  Pictures& pictures() { return *pictures_; }
-  Fonts& fonts() { return *fonts_; }
-  TextEngine& text() { return *text_; }
-  Device* device() const { return device_.get(); }
+  // The window to draw into from now on; nullptr for none.
+  void Attach(Device* device) { device_ = device; }
+  Device* device() const { return device_; }
+  // The device's viewport, or the upright design screen without one.
+  Viewport viewport() const;
 
-  // Reads pictures from another folder (tests).
-  void SetArtFolder(const std::filesystem::path& folder);
-  // Opens the window or the offscreen target.
-  Device& OpenDevice(const DeviceOptions& options);
-  void CloseDevice() { device_.reset(); }
+  Pictures& pictures() { return pictures_; }
+  Fonts& fonts() { return fonts_; }
+  TextEngine& text() { return text_; }
+
+  // The first camera enabled and still active, or nullptr.
+  Camera* mainCamera() const;
+  std::size_t drawableCount() const { return drawables_.size() - static_cast<std::size_t>(holes_); }
+
+  // Saves the next drawn frame as a PNG, or hands its pixels over.
+  void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
+  void RequestCapture(std::function<void(Bitmap)> receive) { capture_ = std::move(receive); }
+
+  // The draw phase: one frame, when there is a window to show it.
+  void DrawFrame();
 
  private:
-  std::unique_ptr<Pictures> pictures_;
-  std::unique_ptr<Fonts> fonts_;
-  std::unique_ptr<TextEngine> text_;
-  std::unique_ptr<Device> device_;
+  friend class Drawable;
+  friend class Camera;
+  friend class SpriteMask;
+  friend class SortingGroup;
+
+  void Add(Drawable& drawable);
+  void Remove(Drawable& drawable);
+
+  Device* device_ = nullptr;
+  Pictures pictures_;
+  Fonts fonts_;
+  TextEngine text_{fonts_};
+  DrawList world_;
+  DrawList overlay_;
+  std::vector<Drawable*> drawables_;  // in the order they were enabled; holes until compacted
+  int holes_ = 0;
+  std::vector<Camera*> cameras_;
+  std::vector<SpriteMask*> masks_;
+  int sortingGroups_ = 0;
+  std::optional<std::filesystem::path> screenshot_;
+  std::function<void(Bitmap)> capture_;
 };
+
+template <class F>
+void DrawContext::Masked(MaskInteraction interaction, F&& emit) {
+  if (interaction == MaskInteraction::None) {
+    emit();
+    return;
+  }
+  for (const ClipRect& clip : MaskClips(interaction)) {
+    world.PushClip(clip);
+    emit();
+    world.PopClip();
+  }
+}
 
 }  // namespace lf::render

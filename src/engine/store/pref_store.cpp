@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "engine/scene/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/time/time.h"
 
 namespace lf {
 namespace {
@@ -40,9 +42,15 @@ fs::path SetAsideName(const fs::path& file) {
     fs::path candidate = file;
     candidate += ".unreadable-" + std::to_string(n);
     std::error_code error;
-    if (!fs::exists(candidate, error) && !error) return candidate;
+    // A name that cannot even be looked at is no better; the move then fails and says so.
+    if (!fs::exists(candidate, error)) return candidate;
   }
 }
+
+// The current runtime's store.
+struct RuntimeStore {
+  std::unique_ptr<PrefStore> store;
+};
 
 }  // namespace
 
@@ -80,6 +88,12 @@ struct PrefStore::Database {
                             "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                             "CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT NOT NULL)"}) {
       if (const OpenFailure failure = Classify(Exec(sql)); failure != OpenFailure::None) return failure;
+    }
+    // Where the log file cannot be made, the old journal stays in place without an error.
+    const Statement mode = Prepare("PRAGMA journal_mode");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW ||
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))) != "wal") {
+      return OpenFailure::Unwritable;
     }
     upsert =
         Prepare("INSERT INTO prefs(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value=?2");
@@ -161,6 +175,22 @@ PrefStore::PrefStore(const fs::path& dataFolder) : db_(std::make_unique<Database
     default:
       throw StoreError("The data folder " + where + " cannot be written: " + db_->Message());
   }
+}
+
+PrefStore& PrefStore::OpenForRuntime(const fs::path& dataFolder) {
+  Runtime& runtime = Runtime::Current();
+  RuntimeStore& open = runtime.Service<RuntimeStore>();
+  if (open.store) throw std::logic_error("The store of this run is already open.");
+  open.store = std::make_unique<PrefStore>(dataFolder);
+  PrefStore& store = *open.store;
+  runtime.OnPhase(FramePhase::Save, [&store] { store.SaveStep(Time::Get().unscaledTime); });
+  return store;
+}
+
+PrefStore& PrefStore::Current() {
+  const RuntimeStore* open = Runtime::Current().FindService<RuntimeStore>();
+  if (!open || !open->store) throw std::logic_error("The store of this run is not open yet.");
+  return *open->store;
 }
 
 PrefStore::~PrefStore() {

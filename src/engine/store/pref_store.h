@@ -32,6 +32,13 @@ class PrefStore {
   // set aside beside it under a new name and a fresh store is made. Throws StoreError.
   explicit PrefStore(const std::filesystem::path& dataFolder);
   ~PrefStore();
+
+  // Opens the store of the current runtime: it then commits at every frame's save step and closes with
+  // the runtime. The application commits it at once when the game pauses or quits. Throws StoreError.
+  static PrefStore& OpenForRuntime(const std::filesystem::path& dataFolder);
+  // The store opened for the current runtime. Throws std::logic_error before it is opened.
+  static PrefStore& Current();
+
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 

@@ -18,8 +18,16 @@ struct CanvasList {
   std::vector<Canvas*> canvases;
   CanvasList() {
     Runtime::Current().OnPhase(FramePhase::Layout, [this] {
-      for (std::size_t i = 0; i < canvases.size(); ++i)
-        Guarded("layout", [&] { canvases[i]->Layout(); });
+      // With a window, the screen is what the window shows; without one it stays as the run set it.
+      if (const render::Graphics* graphics = Runtime::Current().FindService<render::Graphics>();
+          graphics && graphics->device()) {
+        const render::Viewport viewport = graphics->viewport();
+        Screen& screen = Screen::Get();
+        screen.size = {render::Viewport::kCanvasWidth, viewport.CanvasHeight()};
+        screen.pixelsPerUnit = viewport.PixelsPerCanvasUnit();
+        screen.safeArea = Rect{{0, 0}, screen.size};
+      }
+      for (std::size_t i = 0; i < canvases.size(); ++i) Guarded("layout", [&] { canvases[i]->Layout(); });
     });
   }
 };
@@ -42,7 +50,8 @@ void PaintTree(Node& node, PaintContext& context, float alpha, const glm::mat3& 
     auto* graphic = dynamic_cast<Graphic*>(&node.component(i));
     if (graphic && graphic->enabled()) Guarded("paint", [&] { graphic->Paint(context, toScreen, alpha); });
   }
-  for (std::size_t i = 0; i < node.childCount(); ++i) PaintTree(node.child(i), context, alpha, canvasToScreen);
+  for (std::size_t i = 0; i < node.childCount(); ++i)
+    PaintTree(node.child(i), context, alpha, canvasToScreen);
   if (clip && rect) context.list.PopClip();
 }
 
@@ -50,9 +59,22 @@ void PaintTree(Node& node, PaintContext& context, float alpha, const glm::mat3& 
 
 Screen& Screen::Get() { return Runtime::Current().Service<Screen>(); }
 
-void Canvas::OnEnable() { Runtime::Current().Service<CanvasList>().canvases.push_back(this); }
+void Canvas::OnEnable() {
+  Drawable::OnEnable();
+  Runtime::Current().Service<CanvasList>().canvases.push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(Runtime::Current().Service<CanvasList>().canvases, this); }
+void Canvas::OnDisable() {
+  Drawable::OnDisable();
+  std::erase(Runtime::Current().Service<CanvasList>().canvases, this);
+}
+
+void Canvas::Draw(render::DrawContext& context) {
+  const bool world = mode == Mode::World;
+  PaintContext paint{render::Graphics::Get(), world ? context.world : context.overlay,
+                     world ? context.worldToScreen : context.viewport.CanvasToScreen(), sortingOrder, 0, 1.0f};
+  Paint(paint);
+}
 
 std::vector<Canvas*> Canvas::Active() {
   std::vector<Canvas*> list = Runtime::Current().Service<CanvasList>().canvases;

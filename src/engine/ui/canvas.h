@@ -6,13 +6,10 @@
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
 #include "engine/render/painter.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
-
-namespace lf::render {
-class Graphics;
-}
 
 namespace lf::ui {
 
@@ -54,7 +51,7 @@ class RectClip : public Component {};
 // The root of an interface tree. A screen canvas covers the screen (its node is the canvas space) and is
 // drawn over the world in `sortingOrder`; a world canvas sits on a node of the world, in camera units, and is
 // drawn with the world in its sorting layer. The layout step sizes and places every rectangle below it.
-class Canvas : public Component {
+class Canvas : public render::Drawable {
  public:
   enum class Mode { Screen, World };
   Mode mode = Mode::Screen;
@@ -69,6 +66,8 @@ class Canvas : public Component {
   void Layout();
   // Adds the tree's shapes to the draw list, in hierarchy order.
   void Paint(PaintContext& context);
+  // The draw phase: screen canvases go to the interface list, world canvases to the world's.
+  void Draw(render::DrawContext& context) override;
 
   // Every active canvas of the runtime, by sorting order (stable).
   static std::vector<Canvas*> Active();

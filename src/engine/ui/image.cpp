@@ -64,11 +64,15 @@ void Image::Paint(PaintContext& context, const glm::mat3& toScreen, float alpha)
     rect = render::Rect{centre - half, centre + half};
   }
   switch (kind) {
-    case Kind::Simple: painter.Stretched(picture_, rect, transform, context.NextKey(), tint); break;
-    case Kind::Sliced: painter.Sliced(picture_, rect, transform, context.NextKey(), tint); break;
+    case Kind::Simple:
+      painter.Stretched(picture_, rect, transform, context.NextKey(), tint);
+      break;
+    case Kind::Sliced:
+      painter.Sliced(picture_, rect, transform, context.NextKey(), tint);
+      break;
     case Kind::Filled:
-      painter.Filled(picture_, rect, fill, graphics.pictures().Info(picture_).sliced, transform, context.NextKey(),
-                     tint);
+      painter.Filled(picture_, rect, fill, graphics.pictures().Info(picture_).sliced, transform,
+                     context.NextKey(), tint);
       break;
   }
 }

@@ -23,9 +23,13 @@ const render::TextLayout& Label::LayoutFor(glm::vec2 box, float scale) {
   return layout_;
 }
 
-bool Label::clipped() { return LayoutFor(rectTransform().size(), laidScale_ > 0 ? laidScale_ : 1.0f).clipped; }
+bool Label::clipped() {
+  return LayoutFor(rectTransform().size(), laidScale_ > 0 ? laidScale_ : 1.0f).clipped;
+}
 
-float Label::shownSize() { return LayoutFor(rectTransform().size(), laidScale_ > 0 ? laidScale_ : 1.0f).fontSize; }
+float Label::shownSize() {
+  return LayoutFor(rectTransform().size(), laidScale_ > 0 ? laidScale_ : 1.0f).fontSize;
+}
 
 float Label::PreferredWidth() {
   if (dirty_) measuredWidth_ = measuredHeightWidth_ = -1;

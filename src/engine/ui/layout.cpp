@@ -24,7 +24,8 @@ std::vector<Node*> PlacedChildren(Node& node, bool reverse) {
   return children;
 }
 
-// Fraction of the leftover space in front of the children for an alignment, along x and along y (from the top).
+// Fraction of the leftover space in front of the children for an alignment, along x and along y (from the
+// top).
 glm::vec2 AlignShare(Align align) {
   const int i = static_cast<int>(align);
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
@@ -72,7 +73,8 @@ float Flexible(Node& node, LinearLayout::Axis axis) {
 
 int GridColumns(const GridLayout& grid, float innerWidth, std::size_t count) {
   if (grid.columns > 0) return grid.columns;
-  const int fit = static_cast<int>(std::floor((innerWidth + grid.spacing.x) / (grid.cellSize.x + grid.spacing.x)));
+  const int fit =
+      static_cast<int>(std::floor((innerWidth + grid.spacing.x) / (grid.cellSize.x + grid.spacing.x)));
   return std::max(1, std::min(fit, static_cast<int>(std::max<std::size_t>(count, 1))));
 }
 
@@ -80,7 +82,8 @@ void PlaceLinear(Node& node, const LinearLayout& group, const Rect& rect) {
   const bool horizontal = group.axis == LinearLayout::Axis::Horizontal;
   const std::vector<Node*> children = PlacedChildren(node, group.reverse);
   const Padding& pad = group.padding;
-  const Rect inner{{rect.min.x + pad.left, rect.min.y + pad.bottom}, {rect.max.x - pad.right, rect.max.y - pad.top}};
+  const Rect inner{{rect.min.x + pad.left, rect.min.y + pad.bottom},
+                   {rect.max.x - pad.right, rect.max.y - pad.top}};
   const glm::vec2 innerSize = glm::max(inner.Size(), glm::vec2(0));
   const glm::vec2 share = AlignShare(group.align);
 
@@ -143,7 +146,8 @@ void PlaceGrid(Node& node, const GridLayout& grid, const Rect& rect) {
   const int usedColumns = std::min<int>(columns, static_cast<int>(children.size()));
   const float rowWidth = static_cast<float>(usedColumns) * grid.cellSize.x +
                          static_cast<float>(std::max(0, usedColumns - 1)) * grid.spacing.x;
-  const float startX = rect.min.x + pad.left + std::max(0.0f, innerWidth - rowWidth) * AlignShare(grid.align).x;
+  const float startX =
+      rect.min.x + pad.left + std::max(0.0f, innerWidth - rowWidth) * AlignShare(grid.align).x;
   for (std::size_t i = 0; i < children.size(); ++i) {
     const int row = static_cast<int>(i) / columns;
     const int column = static_cast<int>(i) % columns;
@@ -174,7 +178,8 @@ float PreferredWidth(Node& node) {
   }
   if (const auto* grid = node.Get<GridLayout>()) {
     const auto children = PlacedChildren(node, false);
-    const int columns = grid->columns > 0 ? grid->columns : static_cast<int>(std::max<std::size_t>(children.size(), 1));
+    const int columns =
+        grid->columns > 0 ? grid->columns : static_cast<int>(std::max<std::size_t>(children.size(), 1));
     return grid->padding.left + grid->padding.right + static_cast<float>(columns) * grid->cellSize.x +
            static_cast<float>(columns - 1) * grid->spacing.x;
   }

@@ -6,6 +6,11 @@
 #include <glm/geometric.hpp>
 
 namespace lf {
+
+void PrintTo(const TriggerEvent& event, std::ostream* out) {
+  *out << (event.entered ? "entered(" : "left(") << event.trigger.index << " by " << event.other.index << ")";
+}
+
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -183,6 +188,20 @@ TEST(RagdollTest, LimbsWithoutGravityHoldStillAndImpulsesFollowMass) {
   world.SetGravityScale(limb, 1);
   world.Step(kStep);
   EXPECT_LT(world.Velocity(limb).y, 2);
+}
+
+TEST(BodiesTest, ASleepingBodyPutElsewhereWakesAndMovesOn) {
+  PhysicsWorld world;
+  const BodyId ground = world.CreateBody({.type = BodyType::Static});
+  world.AddShape(ground, {.form = BoxShape{.size = {20, 1}}});
+  const BodyId crate = world.CreateBody({.position = {0, 1}});
+  world.AddShape(crate, {.form = BoxShape{.size = {1, 1}}});
+  for (int i = 0; i < 150; ++i) world.Step(kStep);  // settled and asleep
+  world.SetPose(crate, {5, 4}, 0);
+  for (int i = 0; i < 10; ++i) world.Step(kStep);
+  EXPECT_LT(world.Position(crate).y, 3.9f) << "it falls from where it was put";
+  for (int i = 0; i < 100; ++i) world.Step(kStep);
+  EXPECT_NEAR(world.Position(crate).y, 1.0f, 0.05f) << "and lands on the ground again";
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/ortho_camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/pictures.h"
 #include "engine/render/text_engine.h"
@@ -86,6 +86,18 @@ TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
   EXPECT_GT(green, 300);
   EXPECT_EQ(other, 0);
   EXPECT_EQ(frame.RgbaAt(300, 300).g, 0);  // nothing below the text
+  device.Present();
+}
+
+TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
+  const PictureId red = pictures.Find("red");
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(67, 67));  // 200 units at a third of a pixel each
+  device.Present();
+  device.Resize({720, 1280});
+  ASSERT_TRUE(device.BeginFrame());
+  EXPECT_FLOAT_EQ(device.viewport().PixelsPerCanvasUnit(), 720.0f / 1080);
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(133, 133));
   device.Present();
 }
 

@@ -35,6 +35,18 @@ TEST(DrawList, SortsByLayerThenOrderAndKeepsSequenceOfEquals) {
   EXPECT_EQ(list.mergedIndices().back(), 19);
 }
 
+TEST(DrawList, ASortingGroupKeepsItsShapesTogether) {
+  DrawList list;
+  // Two figures on the same layer and order: each one's parts sort by their inner keys, never interleaved.
+  list.Quad(0, {0, 0, 7, 0, 2}, Square(0, 1));
+  list.Quad(0, {0, 0, 9, 0, 0}, Square(0, 2));
+  list.Quad(0, {0, 0, 7, 0, 1}, Square(0, 3));
+  list.Quad(0, {0, 0, 9, 0, 1}, Square(0, 4));
+  list.Quad(0, {0, 1}, Square(0, 5));
+  list.Build();
+  EXPECT_EQ(Tags(list), (std::vector<int>{3, 1, 2, 4, 5}));
+}
+
 TEST(DrawList, SplitsOnlyWherePageOrClipChanges) {
   DrawList list;
   list.Quad(0, {0, 0}, Square(0, 1));

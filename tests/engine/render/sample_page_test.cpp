@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/render/camera.h"
 #include "engine/render/device.h"
+#include "engine/render/ortho_camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/pictures.h"
 #include "engine/render/text_engine.h"

@@ -12,6 +12,7 @@
 
 #include "engine/log_capture.h"
 #include "engine/temp_folder.h"
+#include "support/engine_fixture.h"
 
 namespace lf {
 namespace {
@@ -221,6 +222,24 @@ TEST_F(PrefStoreTest, AKilledProcessReopensAtAWholeFrame) {
     committed = frame;
   }
   EXPECT_GT(committed, kRounds) << "the child should get through many frames";
+}
+
+class RuntimeStoreTest : public testing::EngineTest {
+ protected:
+  test::TempFolder folder_;
+};
+
+TEST_F(RuntimeStoreTest, CommitsAtEachFramesSaveStep) {
+  EXPECT_THROW(PrefStore::Current(), std::logic_error);
+  PrefStore& store = PrefStore::OpenForRuntime(folder_.Path());
+  EXPECT_EQ(&PrefStore::Current(), &store);
+  Frames(1);
+  store.SetString("coin", "10");
+  store.SetString("sword", "owned");
+  EXPECT_TRUE(store.HasPendingWrites());
+  Frames(1);
+  EXPECT_FALSE(store.HasPendingWrites()) << "a frame's writes land at its save step";
+  EXPECT_THROW(PrefStore::OpenForRuntime(folder_.Path()), std::logic_error);
 }
 
 }  // namespace

@@ -22,9 +22,12 @@ TEST(RecipeParser, ErrorNamesFileLineAndField) {
       {"sound kind=hit\nvoice wave=organ\n", 2, "wave"},
       {"sound kind=hit\nvoice decay=0.1\n  cutof=300\n", 3, "cutof"},
       {"sound kind=loud\nvoice\n", 1, "kind"},
+      {"sound kind=hit\nvoice sine\n", 2, "sine"},
+      {"sound kind=hit\nvoice\necho time=0.2 notes=C4\n", 3, "notes"},
       {"sound kind=ui\n\n# a comment\nvoice\n  q=50 notes=F#4 # a sharp, then a comment\n", 5, "q"},
       {"sound kind=ui\nvoice notes=C4 H4\n", 2, "notes"},
       {"sound kind=ui\nvoice notes=- C4\n", 2, "notes"},
+      {"sound kind=ui\nvoice notes=C4 . - C4\n", 2, "notes"},
       {"music tempo=90\ninstrument keys wave=triangle\npattern a inst=piano notes=C4\n", 3, "inst"},
       {"music tempo=90\ninstrument keys\npattern a inst=keys notes=[Cmaj13]\n", 3, "notes"},
       {"music tempo=90\ninstrument keys\npattern a inst=keys notes=C4\nsection A a b\n", 4, "pattern"},
@@ -50,8 +53,14 @@ TEST(RecipeParser, ErrorNamesFileLineAndField) {
 }
 
 TEST(Renderer, TickThatRingsTooLongIsRefused) {
-  const Recipe recipe = ParseRecipe("sound kind=tick\nvoice decay=0.5\n", "tick.txt");
-  EXPECT_THROW(Render(recipe), RecipeError);
+  const Recipe recipe = ParseRecipe("# rings on\nsound kind=tick\nvoice decay=0.5\n", "tick.txt");
+  try {
+    Render(recipe);
+    ADD_FAILURE() << "rendered a tick that lasts half a second";
+  } catch (const RecipeError& error) {
+    EXPECT_EQ(error.Line(), 2);
+    EXPECT_EQ(error.Field(), "kind");
+  }
 }
 
 double LargestSample(const AudioBuffer& audio) {

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hole_mask.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
+#include "support/engine_fixture.h"
+
+namespace lf::ui {
+namespace {
+
+// A screen canvas and helpers to add rectangles and touch them, in canvas units from the bottom left.
+class Interface : public testing::EngineTest {
+ protected:
+  Interface() {
+    canvasNode = &scene->AddRoot("Canvas");
+    canvasNode->Add<RectTransform>();
+    canvasNode->Add<Canvas>();
+  }
+  Node& Box(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+    Node& node = parent.AddChild(std::move(name));
+    node.Add<RectTransform>().Place(anchor, at, size);
+    return node;
+  }
+  Button& ButtonAt(Node& parent, std::string name, glm::vec2 at, glm::vec2 size = {200, 100}) {
+    Node& node = Box(parent, std::move(name), {0, 0}, at, size);
+    node.Add<Image>();
+    return node.Add<Button>();
+  }
+  void Tap(glm::vec2 p) {
+    EventSystem::Get().PointerDown(0, p);
+    EventSystem::Get().PointerUp(0, p);
+  }
+  void Layout() { Frames(1); }
+  Node* canvasNode;
+};
+
+TEST_F(Interface, AnchorsPlaceRectanglesInTheirParent) {
+  Node& panel = canvasNode->AddChild("panel");
+  panel.Add<RectTransform>().Inset(16, 100, 16, 200);
+  Node& corner = Box(panel, "corner", {1, 1}, {-10, -10}, {50, 40});
+  Layout();
+  const Rect p = panel.Get<RectTransform>()->CanvasRect();
+  EXPECT_EQ(p.min, glm::vec2(16, 100));
+  EXPECT_EQ(p.max, glm::vec2(1064, 1720));
+  const Rect c = corner.Get<RectTransform>()->CanvasRect();
+  EXPECT_EQ(c.max, glm::vec2(1054, 1710));
+  EXPECT_EQ(c.min, glm::vec2(1004, 1670));
+}
+
+TEST_F(Interface, AColumnStacksMeasuredTextAndSizesItself) {
+  Node& column = Box(*canvasNode, "column", {0.5f, 0.5f}, {0, 0}, {600, 0});
+  auto& layout = column.Add<LinearLayout>(LinearLayout::Axis::Vertical);
+  layout.padding = {20, 20, 30, 30};
+  layout.spacing = 10;
+  column.Add<SizeFitter>();
+  Node& shortText = Box(column, "short", {0, 1}, {0, 0}, {0, 0});
+  shortText.Add<Label>().SetText("Hello");
+  Node& longText = Box(column, "long", {0, 1}, {0, 0}, {0, 0});
+  longText.Add<Label>().SetText(
+      "The lanterns of the old road burn again, and every step you take makes them brighter than before.");
+  Layout();
+  const float oneLine = shortText.Get<RectTransform>()->size().y;
+  const float wrapped = longText.Get<RectTransform>()->size().y;
+  EXPECT_GT(oneLine, 20);
+  EXPECT_GT(wrapped, oneLine * 1.8f) << "the long text wraps at the column's inner width";
+  EXPECT_FLOAT_EQ(longText.Get<RectTransform>()->size().x, 560);
+  EXPECT_NEAR(column.Get<RectTransform>()->size().y, 60 + oneLine + 10 + wrapped, 0.01);
+  EXPECT_FALSE(longText.Get<Label>()->clipped());
+}
+
+TEST_F(Interface, GridFillsRowsFromTheTopLeft) {
+  Node& grid = Box(*canvasNode, "grid", {0, 1}, {0, 0}, {500, 400});
+  grid.Get<RectTransform>()->pivot = {0, 1};
+  auto& g = grid.Add<GridLayout>();
+  g.cellSize = {100, 120};
+  g.spacing = {20, 10};
+  g.align = Align::TopLeft;
+  for (int i = 0; i < 5; ++i) Box(grid, "cell", {0, 0}, {0, 0}, {1, 1});
+  Layout();
+  const Rect fifth = grid.child(4).Get<RectTransform>()->CanvasRect();
+  EXPECT_EQ(fifth.min.x, 0);  // four fit a row of 500; the fifth starts the second row
+  EXPECT_EQ(fifth.max.y, 1920 - 130);
+}
+
+TEST_F(Interface, TouchesGoToTheTopmostGraphicAndClickOnlyWhenLiftedOverIt) {
+  int clicks = 0, coverClicks = 0;
+  Button& under = ButtonAt(*canvasNode, "under", {100, 100});
+  under.onClick.Connect([&] { ++clicks; });
+  Layout();
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+  EventSystem::Get().PointerDown(0, {150, 150});
+  EventSystem::Get().PointerUp(0, {900, 900});
+  EXPECT_EQ(clicks, 1) << "lifted elsewhere: no click";
+  Button& cover = ButtonAt(*canvasNode, "cover", {120, 120});  // a later sibling lies on top
+  cover.onClick.Connect([&] { ++coverClicks; });
+  Layout();
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(coverClicks, 1);
+  EXPECT_FALSE(EventSystem::Get().Reachable(under.node()));
+  cover.node().SetActive(false);
+  EXPECT_TRUE(EventSystem::Get().Reachable(under.node()));
+  under.interactable = false;
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1) << "not interactable: no click";
+}
+
+TEST_F(Interface, ASpotlightLetsTouchesThroughItsHoleOnly) {
+  int clicks = 0;
+  Button& target = ButtonAt(*canvasNode, "target", {100, 100});
+  target.onClick.Connect([&] { ++clicks; });
+  Button& other = ButtonAt(*canvasNode, "other", {600, 100});
+  Node& mask = canvasNode->AddChild("mask");
+  mask.Add<RectTransform>().Stretch();
+  auto& hole = mask.Add<HoleMask>();
+  Layout();
+  hole.hole = target.node().Get<RectTransform>()->CanvasRect();
+  EXPECT_TRUE(EventSystem::Get().Reachable(target.node()));
+  EXPECT_FALSE(EventSystem::Get().Reachable(other.node()));
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, ADragThatStartsOnAButtonScrollsTheListWithoutAClick) {
+  Node& view = Box(*canvasNode, "view", {0, 0}, {100, 100}, {600, 800});
+  view.Get<RectTransform>()->pivot = {0, 0};
+  view.Add<Image>();
+  view.Add<RectClip>();
+  auto& scroll = view.Add<ScrollView>();
+  Node& content = view.AddChild("content");
+  auto& contentRect = content.Add<RectTransform>();
+  contentRect.Place({0, 1}, {0, 0}, {600, 2000});
+  scroll.viewport = *view.Get<RectTransform>();
+  scroll.content = contentRect;
+  int clicks = 0;
+  Button& row = ButtonAt(content, "row", {0, 1500}, {600, 150});
+  row.onClick.Connect([&] { ++clicks; });
+  Layout();
+  const glm::vec2 on = row.node().Get<RectTransform>()->CanvasRect().Centre();
+  EventSystem::Get().PointerDown(0, on);
+  for (int i = 1; i <= 10; ++i) EventSystem::Get().PointerMove(0, on + glm::vec2(0, 30.0f * i));
+  EventSystem::Get().PointerUp(0, on + glm::vec2(0, 300));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(row.pressed());
+  Frames(60);
+  EXPECT_GT(scroll.normalizedPosition().y, 0.1f) << "the content moved up";
+  EXPECT_LE(scroll.normalizedPosition().y, 1.0f);
+  // Pulled far past the start, it springs back to the start.
+  EventSystem::Get().PointerDown(0, {300, 500});
+  for (int i = 1; i <= 10; ++i) EventSystem::Get().PointerMove(0, {300, 500.0f - 200.0f * i});
+  EventSystem::Get().PointerUp(0, {300, -1500});
+  Frames(90);
+  EXPECT_NEAR(contentRect.anchoredPosition.y, 0, 1.0f);
+  EventSystem::Get().Wheel({300, 500}, {0, 240});
+  EXPECT_GT(contentRect.anchoredPosition.y, 200);
+}
+
+TEST_F(Interface, RevealBringsARowIntoView) {
+  Node& view = Box(*canvasNode, "view", {0, 0}, {0, 0}, {600, 500});
+  view.Get<RectTransform>()->pivot = {0, 0};
+  auto& scroll = view.Add<ScrollView>();
+  Node& content = view.AddChild("content");
+  auto& contentRect = content.Add<RectTransform>();
+  contentRect.Place({0, 1}, {0, 0}, {600, 3000});
+  scroll.viewport = *view.Get<RectTransform>();
+  scroll.content = contentRect;
+  Node& deep = Box(content, "deep", {0, 1}, {0, -2500}, {600, 100});
+  deep.Get<RectTransform>()->pivot = {0, 1};
+  Layout();
+  scroll.Reveal(deep);
+  Layout();
+  const Rect r = deep.Get<RectTransform>()->CanvasRect();
+  EXPECT_GE(r.min.y, -0.01f);
+  EXPECT_LE(r.max.y, 500.01f);
+}
+
+}  // namespace
+}  // namespace lf::ui

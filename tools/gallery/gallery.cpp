@@ -1,0 +1,38 @@
+// Writes pictures of the game's look into a folder: the interface kit's sample page, and contact sheets.
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/platform/application.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/time/frame_runner.h"
+#include "tools/gallery/kit_page.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Writes the game's contact sheets"};
+  std::filesystem::path out = "build/gallery";
+  cli.add_option("--out", out, "folder for the pictures");
+  CLI11_PARSE(cli, argc, argv);
+  std::filesystem::create_directories(out);
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "lanternfall-gallery";
+  std::filesystem::create_directories(data);
+
+  lf::AppOptions options;
+  options.dataDir = data;
+  options.window = false;
+  options.offscreen = true;
+  options.size = {1080, 1920};
+  lf::Application app(options);
+  app.runtime().scenes().Register("KitPage", lf::gallery::BuildKitPage);
+  app.runtime().scenes().Load("KitPage");
+  app.frames().Frame(1.0f / 60.0f, false);
+  lf::render::Graphics::Get().RequestScreenshot(out / "kit.png");
+  app.frames().Frame(1.0f / 60.0f, true);
+  std::cout << "wrote " << (out / "kit.png").string() << "\n";
+  return lf::log::ErrorCount() == 0 ? 0 : 1;
+}
