@@ -1,5 +1,7 @@
 #include "data/tables/game_tables.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include <gtest/gtest.h>
