@@ -51,10 +51,10 @@ void BuildGamePlayScene(Scene& scene) {
     const char* picture;
     float top;  // canvas units from the top of the screen
   };
-  for (const Layer& layer : {Layer{"scenery/sky", 0}, Layer{"scenery/clouds", 330}, Layer{"scenery/hills-far", 410},
-                             Layer{"scenery/hills-near", 490}, Layer{"scenery/trees", 254},
-                             Layer{"scenery/ground", 676}, Layer{"scenery/lanterns", 396},
-                             Layer{"scenery/foreground", 936}}) {
+  for (const Layer& layer :
+       {Layer{"scenery/sky", 0}, Layer{"scenery/clouds", 330}, Layer{"scenery/hills-far", 410},
+        Layer{"scenery/hills-near", 490}, Layer{"scenery/trees", 254}, Layer{"scenery/ground", 676},
+        Layer{"scenery/lanterns", 396}, Layer{"scenery/foreground", 936}}) {
     ui::Image& image = kit::Picture(field, layer.picture, layer.picture, {1080, 100});
     image.SetNativeSize();
     image.preserveAspect = false;

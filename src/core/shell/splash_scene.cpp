@@ -47,9 +47,10 @@ void SplashScene::OnDoneLoading() {
   tapToPlay->SetActive(true);
   if (ui::Label* prompt = PromptLabel()) {
     Ref<ui::Label> label(prompt);
-    blink_ = tween::Value(*prompt, 1.0f, 0.0f, kPromptBlinkSeconds, [label](float a) {
-               if (ui::Label* l = label.get()) l->color.a = a;
-             })
+    blink_ = tween::Value(*prompt, 1.0f, 0.0f, kPromptBlinkSeconds,
+                          [label](float a) {
+                            if (ui::Label* l = label.get()) l->color.a = a;
+                          })
                  .SetEase(Ease::Linear)
                  .SetLoops(-1, LoopType::Yoyo);
   }

@@ -5,7 +5,6 @@
 #include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/button.h"
 
 namespace lf {
 

@@ -18,7 +18,9 @@ class Startup {
 
   static Startup& Get();
 
-  void AddLoader(std::string manager, Loader load) { loaders_.emplace_back(std::move(manager), std::move(load)); }
+  void AddLoader(std::string manager, Loader load) {
+    loaders_.emplace_back(std::move(manager), std::move(load));
+  }
   std::function<bool()> localizationLoaded;
   std::function<Task()> initAnalytics;
   std::function<Task()> initAds;
