@@ -52,8 +52,11 @@ void AudioManager::LoadTable(const std::filesystem::path& table, const std::file
     std::string name = row.value("name", "");
     if (name.empty() || clips_.contains(name)) continue;
     std::filesystem::path wav = clipFolder / (name + ".wav");
-    clips_.emplace(std::move(name), Entry{row.value("volume", 1.0f), row.value("pitch", 1.0f), std::move(wav),
-                                          nullptr, false});
+    Entry entry;
+    entry.volume = row.value("volume", 1.0f);
+    entry.pitch = row.value("pitch", 1.0f);
+    entry.file = std::move(wav);
+    clips_.emplace(std::move(name), std::move(entry));
   }
 }
 
