@@ -49,10 +49,10 @@ class ProfileTest : public SaveTest {
 
   // Creates the managers, roster first when asked, and loads them in the start-up order.
   void StartGame(bool rosterFirst = false) {
-    Node& managers = scene->AddRoot("Managers");
-    if (rosterFirst) PlaceRoster(managers);
-    profile = &managers.AddChild("PlayerData").Add<PlayerData>();
-    if (!rosterFirst) PlaceRoster(managers);
+    managers = &scene->AddRoot("Managers");
+    if (rosterFirst) PlaceRoster(*managers);
+    profile = &managers->AddChild("PlayerData").Add<PlayerData>();
+    if (!rosterFirst) PlaceRoster(*managers);
     profile->LoadData();
     roster->LoadData();
   }
@@ -74,6 +74,7 @@ class ProfileTest : public SaveTest {
 
   HeroTable heroTable;
   UpgradesStatTable stats;
+  Node* managers = nullptr;
   PlayerData* profile = nullptr;
   HeroData* roster = nullptr;
 
