@@ -32,7 +32,6 @@ class AnimationState {
   explicit AnimationState(std::shared_ptr<const Rig> rig);
 
   const Rig& GetRig() const { return *rig_; }
-  const std::shared_ptr<const Rig>& SharedRig() const { return rig_; }
   // Swaps the rig: tracks are emptied without notices, the skin is `skinName` (or the rig's own choice).
   void SetRig(std::shared_ptr<const Rig> rig, std::string_view skinName = {});
 

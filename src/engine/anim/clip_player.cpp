@@ -13,11 +13,12 @@ const std::string kNoState;
 }  // namespace
 
 ClipPlayer::ClipPlayer(std::shared_ptr<const ClipGraph> graph) : graph_(std::move(graph)) {
-  if (graph_->states.empty()) throw std::invalid_argument("a clip graph needs a state");
+  if (!graph_ || graph_->states.empty()) throw std::invalid_argument("a clip graph needs a state");
 }
 
 void ClipPlayer::Start(AnimationState& state) {
   triggers_.clear();
+  flags_.clear();
   Enter(state, 0);
 }
 
@@ -34,6 +35,12 @@ void ClipPlayer::SetTrigger(AnimationState& state, std::string_view trigger) {
 }
 
 void ClipPlayer::ResetTrigger(std::string_view trigger) { std::erase(triggers_, trigger); }
+
+void ClipPlayer::SetFlag(AnimationState& state, std::string_view flag, bool value) {
+  std::erase(flags_, flag);
+  if (value) flags_.emplace_back(flag);
+  if (started_) FollowTriggers(state);
+}
 
 const std::string& ClipPlayer::CurrentState() const {
   return started_ ? graph_->states[current_].name : kNoState;
@@ -54,6 +61,13 @@ void ClipPlayer::FollowTriggers(AnimationState& state) {
     const auto trigger = std::ranges::find(triggers_, way.trigger);
     if (trigger == triggers_.end()) continue;
     triggers_.erase(trigger);
+    Play(state, way.to);
+    return;
+  }
+  for (const ClipGraph::FlagTransition& way : graph_->flagTransitions) {
+    // A flag that holds in the state it leads to would enter that state again and again.
+    if ((!way.from.empty() && way.from != here) || way.to == here) continue;
+    if ((std::ranges::find(flags_, way.flag) != flags_.end()) != way.value) continue;
     Play(state, way.to);
     return;
   }

@@ -55,6 +55,21 @@ float Sample(std::span<const RigKey> keys, float time) {
   return from.value + (to.value - from.value) * Evaluate(to.ease, progress);
 }
 
+void FigurePose::Pin(int bone, const Affine& rigSpace) {
+  const auto index = static_cast<std::size_t>(bone);
+  if (pins_.size() <= index) {
+    pins_.resize(index + 1);
+    pinned_.resize(index + 1, 0);
+  }
+  pins_[index] = rigSpace;
+  pinned_[index] = 1;
+}
+
+void FigurePose::ReleasePins() {
+  pins_.clear();
+  pinned_.clear();
+}
+
 void FigurePose::Evaluate(const AnimationState& state) {
   const Rig& rig = state.GetRig();
   const Skin& skin = state.CurrentSkin();
@@ -86,9 +101,12 @@ void FigurePose::Evaluate(const AnimationState& state) {
 
   bones_.resize(rig.bones.size());
   const Affine root = Affine::Of({0, 0, 0, rig.scale, rig.scale});
+  pinned_.resize(rig.bones.size(), 0);
   for (std::size_t i = 0; i < rig.bones.size(); ++i) {
     const int parent = rig.bones[i].parent;
-    bones_[i] = (parent < 0 ? root : bones_[static_cast<std::size_t>(parent)]) * Affine::Of(local_[i]);
+    bones_[i] = pinned_[i] != 0
+                    ? pins_[i]
+                    : (parent < 0 ? root : bones_[static_cast<std::size_t>(parent)]) * Affine::Of(local_[i]);
   }
 
   parts_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <span>
 #include <vector>
@@ -27,6 +28,11 @@ struct Affine {
   static Affine Of(const BonePose& pose);
 };
 
+inline glm::mat3 MatrixOf(const Affine& affine) {
+  return {{affine.a, affine.b, 0}, {affine.c, affine.d, 0}, {affine.tx, affine.ty, 1}};
+}
+inline Affine AffineOf(const glm::mat3& m) { return {m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]}; }
+
 // One visible part of a posed figure, back to front, in rig space scaled by the rig's scale.
 struct PosedPart {
   const RigPicture* picture = nullptr;
@@ -46,7 +52,14 @@ class FigurePose {
   // The bone's transform in rig space (its origin is where the bone sits).
   const Affine& Bone(int bone) const { return bones_[static_cast<std::size_t>(bone)]; }
 
+  // Holds a bone where something else puts it (a ragdoll's limb), in rig space; the bones below it ride
+  // on it. Pins outlast evaluations until they are released.
+  void Pin(int bone, const Affine& rigSpace);
+  void ReleasePins();
+
  private:
+  std::vector<Affine> pins_;
+  std::vector<char> pinned_;  // per bone
   std::vector<BonePose> local_;
   std::vector<Affine> bones_;
   std::vector<int> pictures_;

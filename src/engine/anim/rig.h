@@ -43,11 +43,10 @@ struct RigBone {
 };
 
 // A picture as a skin wears it: its path below art/ and the colours that the skin swaps in it (upper-case
-// "#RRGGBB" pairs). `key` tells two such pictures apart, for caches.
+// "#RRGGBB" pairs).
 struct RigPicture {
   std::string path;
   std::vector<std::pair<std::string, std::string>> recolor;
-  std::string key;
 };
 
 inline constexpr int kNoPicture = -1;

@@ -11,6 +11,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/scene/runtime.h"
+
 namespace lf {
 namespace {
 
@@ -315,9 +317,10 @@ class Builder {
     const Field* bone = Find(item.fields, "bone");
     if (bone == nullptr) item.where.Fail("a bone is missing");
     part.bone = BoneNamed(*bone);
-    // null or "" takes a base rig's picture away: the part is hidden until a skin or clip gives one.
-    if (const Field* f = Find(item.fields, "picture"); f && !f->value->is_null())
+    // null, like "", takes away a picture that a base gave.
+    if (const Field* f = Find(item.fields, "picture"); f != nullptr && !f->value->is_null()) {
       part.picture = Picture(f->String());
+    }
     ReadPose(item.fields, part.offset);
     if (const Field* f = Find(item.fields, "alpha")) part.alpha = f->Number();
     if (const Field* f = Find(item.fields, "tint")) part.tint = ColorOf(*f);
@@ -477,15 +480,8 @@ class Builder {
 
   void ResolvePictures() {
     for (std::size_t s = 0; s < rig_.skins.size(); ++s) {
-      const auto& recolor = recolors_[s];
-      std::string suffix;
-      for (const auto& [from, to] : recolor)
-        suffix += fmt::format("{}{}>{}", suffix.empty() ? "?" : "&", from, to);
-      for (const std::string& name : rig_.pictureNames) {
-        std::string path = PathOf(name);
-        std::string key = path + suffix;
-        rig_.skins[s].pictures.push_back({std::move(path), recolor, std::move(key)});
-      }
+      for (const std::string& name : rig_.pictureNames)
+        rig_.skins[s].pictures.push_back({PathOf(name), recolors_[s]});
     }
   }
 
@@ -503,6 +499,10 @@ Rig Loader::Build(const Draft& draft, std::string_view rigName) {
 }
 
 }  // namespace
+
+RigLibrary::RigLibrary() : RigLibrary(LF_ASSET_DIR) {}
+
+RigLibrary& RigLibrary::Shared() { return Runtime::Current().Service<RigLibrary>(); }
 
 RigLibrary::RigLibrary(std::filesystem::path assetFolder) : assetFolder_(std::move(assetFolder)) {}
 

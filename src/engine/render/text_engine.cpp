@@ -4,10 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "engine/render/device.h"
 #include "engine/render/painter.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr SDL_Color kGlyphWhite{255, 255, 255, 255};
 // Fits within this much of a pixel count as fitting.
 constexpr float kFitTolerance = 0.5f;
+// A glyph's quad this close to its bitmap's size on screen is shown pixel for pixel.
+constexpr float kPixelExact = 0.01f;
 
 // Decodes one UTF-8 character at `at` and moves past it; a broken sequence reads as U+FFFD.
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
@@ -76,7 +80,7 @@ std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const
         continue;
       }
       if (c == U' ' || c == U'\t') {
-        tokens.push_back({" ", Face::Latin, color, 0, true, false, true});
+        tokens.push_back({" ", Face::Latin, color, true, false, true});
         continue;
       }
       const Face face = fonts_.FaceFor(c);
@@ -91,7 +95,7 @@ std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const
         // A new word after a space or line break, and each cluster of a script without spaces.
         const bool breakBefore =
             last == nullptr || last->space || last->newline || cluster || NeedsShaping(last->face);
-        tokens.push_back({std::string(bytes), face, color, 0, false, false, breakBefore});
+        tokens.push_back({std::string(bytes), face, color, false, false, breakBefore});
       }
     }
   }
@@ -174,6 +178,13 @@ TextLayout TextEngine::LayoutAt(const std::vector<Token>& tokens, const TextStyl
   const float lineStep = static_cast<float>(TTF_FontLineSkip(latin)) * style.lineSpacing;
   const float height =
       static_cast<float>(TTF_FontHeight(latin)) + lineStep * static_cast<float>(lines.size() - 1);
+  // Spaces that end a line take no room in it.
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (auto piece = lines[line].rbegin(); piece != lines[line].rend() && tokens[piece->token].space;
+         ++piece) {
+      lineWidths[line] -= piece->width;
+    }
+  }
   const float widest = *std::ranges::max_element(lineWidths);
   const float top = style.anchor == TextAnchor::Top      ? 0
                     : style.anchor == TextAnchor::Middle ? (boxPixels.y - height) / 2
@@ -279,9 +290,17 @@ void TextEngine::DrawRun(const TextLayout::Run& run, int pixelSize, int outline,
       return Vertex{glm::vec2(toScreen * glm::vec3(local, 1)), uv, tint};
     };
     const AtlasSlot& s = glyph.slot;
-    list.Quad(s.page, key,
-              {corner(low, s.uvMin), corner({high.x, low.y}, {s.uvMax.x, s.uvMin.y}), corner(high, s.uvMax),
-               corner({low.x, high.y}, {s.uvMin.x, s.uvMax.y})});
+    std::array<Vertex, 4> quad{corner(low, s.uvMin), corner({high.x, low.y}, {s.uvMax.x, s.uvMin.y}),
+                               corner(high, s.uvMax), corner({low.x, high.y}, {s.uvMin.x, s.uvMax.y})};
+    // Shown pixel for pixel, a glyph goes on whole pixels: between them filtering would blur it.
+    const glm::vec2 across = quad[2].position - quad[0].position;
+    if (std::abs(across.x - static_cast<float>(s.pixels.x)) < kPixelExact &&
+        std::abs(across.y - static_cast<float>(s.pixels.y)) < kPixelExact &&
+        std::abs(quad[1].position.y - quad[0].position.y) < kPixelExact) {
+      const glm::vec2 snap = glm::round(quad[0].position) - quad[0].position;
+      for (Vertex& v : quad) v.position += snap;
+    }
+    list.Quad(s.page, key, quad);
   };
   if (NeedsShaping(run.face)) {
     place(ShapedRun(run.face, pixelSize, outline, run.text, atlas), run.pen);

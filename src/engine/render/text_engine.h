@@ -39,6 +39,8 @@ struct TextStyle {
   float minSize = 10;
   float maxSize = 72;
   bool rich = true;  // read <color=…> tags
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 // Set text, ready to draw: runs of one face and colour on a pen position (pixels from the rectangle's top
@@ -81,7 +83,6 @@ class TextEngine {
     std::string text;
     Face face = Face::Latin;
     Color color;
-    float width = 0;  // pixels
     bool space = false;
     bool newline = false;
     bool breakBefore = false;

@@ -48,7 +48,7 @@ TEST_F(AnimationStateTest, EachPassFiresItsEventsOnceInOrderAtAnyFrameLengthAndS
 
   for (const float frame : {1 / 144.0f, 1 / 60.0f, 1 / 30.0f, 0.1f, 0.25f, 0.45f, 0.5f, 1.0f, 2.0f}) {
     for (const float speed : {0.5f, 1.0f, 2.5f}) {
-      SCOPED_TRACE(testing::Message() << "frame " << frame << " s, speed " << speed);
+      SCOPED_TRACE(::testing::Message() << "frame " << frame << " s, speed " << speed);
       state.SetSpeed(speed);
       state.SetClip(0, "swing", true);
       Take();

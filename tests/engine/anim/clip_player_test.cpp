@@ -10,9 +10,7 @@ namespace {
 // A day cell's claim: it waits, plays its claim once when told "Reward", then settles.
 std::shared_ptr<const ClipGraph> ClaimGraph() {
   return std::make_shared<const ClipGraph>(ClipGraph{
-      .states = {{"Idle", "idle", true, ""},
-                 {"Reward", "swing", false, "Claimed"},
-                 {"Claimed", "rest", false, ""}},
+      .states = {{"Idle", "idle", true}, {"Reward", "swing", false, "Claimed"}, {"Claimed", "rest", false}},
       .transitions = {{"Idle", "Reward", "Reward"}, {"Claimed", "Again", "Idle"}},
   });
 }
@@ -65,6 +63,21 @@ TEST_F(ClipPlayerTest, ATriggerWaitsForAStateThatTakesItAndStartForgetsIt) {
   state.Step(0.5f);
   EXPECT_EQ(player.CurrentState(), "Claimed");
   EXPECT_THROW(player.Play(state, "Gone"), std::out_of_range);
+}
+
+TEST_F(ClipPlayerTest, AFlagLeadsOnWhileItHoldsAndStartClearsIt) {
+  ClipPlayer burning{std::make_shared<const ClipGraph>(ClipGraph{
+      .states = {{"Burn", "idle", true}, {"End", "rest", false}},
+      .flagTransitions = {{"", "isEnd", true, "End"}, {"End", "isEnd", false, "Burn"}},
+  })};
+  burning.Start(state);
+  burning.SetFlag(state, "isEnd", true);
+  EXPECT_EQ(burning.CurrentState(), "End") << "and it does not enter End again and again";
+  burning.SetFlag(state, "isEnd", false);
+  EXPECT_EQ(burning.CurrentState(), "Burn");
+  burning.SetFlag(state, "isEnd", true);
+  burning.Start(state);
+  EXPECT_EQ(burning.CurrentState(), "Burn");
 }
 
 }  // namespace

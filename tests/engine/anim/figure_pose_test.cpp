@@ -101,5 +101,15 @@ TEST_F(FigurePoseTest, AClearedFigureHoldsItsPoseUntilTheSetupPose) {
   EXPECT_NEAR(pose.Bone(1).b, 2, 1e-4);
 }
 
+TEST_F(FigurePoseTest, APinnedBoneCarriesTheBonesBelowIt) {
+  pose.Pin(0, Affine{2, 0, 0, 2, 100, 0});
+  pose.Evaluate(state);
+  EXPECT_NEAR(Origin(pose.Parts()[0]).x, 100 + 2 * 10, 1e-4);
+  EXPECT_NEAR(Origin(pose.Parts()[0]).y, 2 * 5, 1e-4);
+  pose.ReleasePins();
+  pose.Evaluate(state);
+  EXPECT_NEAR(Origin(pose.Parts()[0]).y, 2 * (-68 + 5), 1e-4);
+}
+
 }  // namespace
 }  // namespace lf

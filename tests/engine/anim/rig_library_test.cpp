@@ -26,7 +26,7 @@ constexpr std::string_view kHero = R"({
   "art": "heroes/vashrel",
   "bones": [{"name": "neck", "x": 2}, {"name": "hand", "parent": "hips", "x": 30}],
   "parts": [{"name": "cape", "bone": "hips", "behind": "body"},
-            {"name": "head", "picture": "head-hood"},
+            {"name": "head", "picture": "head-hood"}, {"name": "body", "picture": null},
             {"name": "shine", "bone": "hand", "picture": "/fx/shine", "additive": true}],
   "skins": {"S": {"pictures": {"cape": "cape-gold"}},
             "SS": {"from": "S", "pictures": {"head": ""}, "recolor": {"#FFFFFF": "#000000"}}},
@@ -80,18 +80,18 @@ TEST_F(RigLibraryTest, SkinsSwapPicturesAndColoursAndStartFromOneAnother) {
 
   EXPECT_EQ(rig->skins[static_cast<std::size_t>(rig->defaultSkin)].name, "default");
   EXPECT_EQ(pictureOf("default", "cape"), nullptr) << "a part without a picture waits for a skin";
+  EXPECT_EQ(pictureOf("default", "body"), nullptr) << "null takes the base's picture away";
   EXPECT_EQ(pictureOf("default", "head")->path, "heroes/vashrel/head-hood");
   EXPECT_EQ(pictureOf("default", "shine")->path, "fx/shine");
   EXPECT_TRUE(pictureOf("default", "head")->recolor.empty());
 
   EXPECT_EQ(pictureOf("S", "cape")->path, "heroes/vashrel/cape-gold");
   using Swaps = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(pictureOf("S", "body")->recolor, (Swaps{{"#22B3AC", "#A85CF0"}}));
-  EXPECT_NE(pictureOf("S", "body")->key, pictureOf("default", "body")->key);
+  EXPECT_EQ(pictureOf("S", "head")->recolor, (Swaps{{"#22B3AC", "#A85CF0"}}));
 
   EXPECT_EQ(pictureOf("SS", "cape")->path, "heroes/vashrel/cape-gold");
   EXPECT_EQ(pictureOf("SS", "head"), nullptr) << "an empty picture hides the part";
-  EXPECT_EQ(pictureOf("SS", "body")->recolor, (Swaps{{"#22B3AC", "#A85CF0"}, {"#FFFFFF", "#000000"}}));
+  EXPECT_EQ(pictureOf("SS", "shine")->recolor, (Swaps{{"#22B3AC", "#A85CF0"}, {"#FFFFFF", "#000000"}}));
 }
 
 TEST_F(RigLibraryTest, WithoutADefaultSkinARigWearsItsFirst) {

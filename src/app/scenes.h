@@ -1,0 +1,12 @@
+#pragma once
+
+namespace lf {
+
+class Scene;
+
+// The scenes of the game, as the scene manager builds them by name.
+void BuildSplashScene(Scene& scene);
+void BuildLoadingScene(Scene& scene);
+void BuildGamePlayScene(Scene& scene);
+
+}  // namespace lf
