@@ -91,6 +91,12 @@ ui::Rect CanvasRectOf(const Node& node) {
   return rect ? rect->CanvasRect() : ui::Rect{};
 }
 
+// Before its first layout, or squeezed to nothing, a rectangle shows nothing and takes no touch.
+bool HasArea(const Node& node) {
+  const glm::vec2 size = CanvasRectOf(node).Size();
+  return size.x > 0 && size.y > 0;
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), start_(options_.clock) {
@@ -185,7 +191,7 @@ View Driver::Look() {
   if (const Node* spotlit = probe_->Spotlight()) view.spotlight = index.PathOf(*spotlit);
   const ui::EventSystem& input = ui::EventSystem::Get();
   for (Node* control : index.controls()) {
-    if (!input.Reachable(*control)) continue;
+    if (!HasArea(*control) || !input.Reachable(*control)) continue;
     const auto* selectable = control->Get<ui::Selectable>();
     view.controls.push_back(
         {index.PathOf(*control), ToScreen(*control), selectable == nullptr || selectable->IsInteractable()});
@@ -193,7 +199,7 @@ View Driver::Look() {
   const glm::vec2 screen = ui::Screen::Get().size;
   for (Node* node : index.labels()) {
     auto* label = node->Get<ui::Label>();
-    if (label->text().empty() || ShownAlpha(*node, *label) <= 0) continue;
+    if (label->text().empty() || !HasArea(*node) || ShownAlpha(*node, *label) <= 0) continue;
     const glm::vec2 centre = CanvasRectOf(*node).Centre();
     if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) continue;
     if (!InsideClips(*node, centre)) continue;
@@ -213,7 +219,7 @@ Node& Driver::ReachableControl(std::string_view name) {
   if (found.empty()) throw PlaytestError(fmt::format("no control is named {}", name));
   const ui::EventSystem& input = ui::EventSystem::Get();
   for (Node* control : found)
-    if (input.Reachable(*control)) return *control;
+    if (HasArea(*control) && input.Reachable(*control)) return *control;
   throw PlaytestError(fmt::format("no finger can reach {}: it is covered or off the screen", name));
 }
 
