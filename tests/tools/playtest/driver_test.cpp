@@ -17,6 +17,7 @@
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_field.h"
 #include "tools/playtest/command_line.h"
 #include "tools/playtest/screen_index.h"
 
@@ -29,6 +30,7 @@ class SampleMenu : public Component {
   std::vector<Ref<ui::Button>> btnMain;
   Ref<ui::Label> txtCount;
   std::vector<Ref<ui::Button>> rows;
+  Ref<ui::TextField> fieldName;
   int presses = 0;
 
   void Build(Node& root) {
@@ -38,6 +40,10 @@ class SampleMenu : public Component {
     for (int i = 0; i < 3; ++i) btnMain.push_back(kit::Button(top, "btnMain", kit::Tone::Confirm, "Go"));
     txtCount = kit::Text(root, "txtCount", kit::Role::Value, "0");
     txtCount->node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -300}, {400, 80});
+    Node& field = kit::Box(root, "fieldName", {0.5f, 1}, {0, -420}, {600, 100});
+    field.Add<ui::Image>();
+    fieldName = field.Add<ui::TextField>();
+    fieldName->textLabel = kit::Text(field, "txtName", kit::Role::Name);
     Node& frame = kit::Box(root, "frame", {0.5f, 0}, {0, 100}, {600, 600});
     kit::List list = kit::MakeList(frame, "listRows");
     for (int i = 0; i < 20; ++i) rows.push_back(kit::Button(*list.content, "btnRow", kit::Tone::Free, "Row"));
@@ -147,6 +153,21 @@ TEST_F(DriverTest, TapPressesTheFrontControlThatTheNameNames) {
   EXPECT_THROW(driver->Tap("btnNowhere"), PlaytestError);
   EXPECT_THROW(driver->Tap("btnRow19"), PlaytestError) << "exists, but no finger reaches it";
   EXPECT_THROW(driver->Tap("listRows/btnMain0"), PlaytestError) << "segments must be on its path";
+}
+
+TEST_F(DriverTest, HoldKeepsTheFingerDownAndKeysGoToTheFocusedField) {
+  Start();
+  const auto before = Time::Get().frameCount;
+  driver->Hold("btnMain0", 1.0);
+  EXPECT_NEAR(static_cast<double>(Time::Get().frameCount - before), 61, 1);
+  EXPECT_EQ(menu().presses, 1) << "released over itself";
+  driver->Type("Mira");
+  EXPECT_EQ(menu().fieldName->text(), "") << "no field has the focus";
+  driver->Tap("fieldName");
+  driver->Type("Mira");
+  driver->Key("Backspace");
+  EXPECT_EQ(menu().fieldName->text(), "Mir");
+  EXPECT_NE(Control(driver->Look(), "SampleMenu/fieldName"), nullptr);
 }
 
 TEST_F(DriverTest, AnOpenPopupCoversWhatLiesBelowIt) {
