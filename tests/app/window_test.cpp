@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kSession = R"(set -u
 game=$1 dir=$2 self=$3
 export SDL_VIDEODRIVER=x11
+# Under the leak checker: the desktop bus library keeps a block of its own to the end.
+printf 'leak:libdbus-1.so\n' >"$dir/leaks.supp"
+export LSAN_OPTIONS="suppressions=$dir/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$game" --data-dir "$dir/data" >"$dir/game.out" 2>"$dir/game.log" &
 pid=$!
 win=
