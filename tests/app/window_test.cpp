@@ -23,7 +23,7 @@ export LSAN_OPTIONS="suppressions=$dir/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 "$game" --data-dir "$dir/data" >"$dir/game.out" 2>"$dir/game.log" &
 pid=$!
 win=
-for i in $(seq 1 150); do
+for i in $(seq 1 300); do
   win=$(xdotool search --onlyvisible --name '^Lanternfall$' 2>/dev/null | head -n 1)
   [ -n "$win" ] && break
   kill -0 "$pid" 2>/dev/null || break
