@@ -97,6 +97,18 @@ bool HasArea(const Node& node) {
   return size.x > 0 && size.y > 0;
 }
 
+// A text with something to show, on the screen, inside its clips and not covered: covered when what a
+// finger would touch at its centre is painted over it and is not part of it.
+bool TextSeen(const ScreenIndex& index, const Node& node, const ui::Label& label) {
+  if (label.text().empty() || !HasArea(node) || ShownAlpha(node, label) <= 0) return false;
+  const glm::vec2 centre = CanvasRectOf(node).Centre();
+  const glm::vec2 screen = ui::Screen::Get().size;
+  if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) return false;
+  if (!InsideClips(node, centre)) return false;
+  const Node* hit = ui::EventSystem::Get().Raycast(centre);
+  return !hit || hit == &node || hit->IsDescendantOf(node) || index.OrderOf(*hit) < index.OrderOf(node);
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), start_(options_.clock) {
@@ -196,18 +208,10 @@ View Driver::Look() {
     view.controls.push_back(
         {index.PathOf(*control), ToScreen(*control), selectable == nullptr || selectable->IsInteractable()});
   }
-  const glm::vec2 screen = ui::Screen::Get().size;
   for (Node* node : index.labels()) {
-    auto* label = node->Get<ui::Label>();
-    if (label->text().empty() || !HasArea(*node) || ShownAlpha(*node, *label) <= 0) continue;
-    const glm::vec2 centre = CanvasRectOf(*node).Centre();
-    if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) continue;
-    if (!InsideClips(*node, centre)) continue;
-    // Covered when what a finger would touch there is painted over the text and is not part of it.
-    const Node* hit = input.Raycast(centre);
-    if (hit && hit != node && !hit->IsDescendantOf(*node) && index.OrderOf(*hit) > index.OrderOf(*node))
-      continue;
-    view.texts.push_back({index.PathOf(*node), label->text(), ToScreen(*node), label->clipped()});
+    auto& label = *node->Get<ui::Label>();
+    if (TextSeen(index, *node, label))
+      view.texts.push_back({index.PathOf(*node), label.text(), ToScreen(*node), label.clipped()});
   }
   return view;
 }
