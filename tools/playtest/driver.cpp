@@ -200,7 +200,8 @@ View Driver::Look() {
   view.mode = probe_->Mode();
   view.popups = probe_->Popups();
   const ScreenIndex index(runtime);
-  if (const Node* spotlit = probe_->Spotlight()) view.spotlight = index.PathOf(*spotlit);
+  if (const Node* spotlit = probe_->Spotlight())
+    if (std::string path = index.PathOf(*spotlit); !path.empty()) view.spotlight = std::move(path);
   const ui::EventSystem& input = ui::EventSystem::Get();
   for (Node* control : index.controls()) {
     if (!HasArea(*control) || !input.Reachable(*control)) continue;
@@ -253,9 +254,8 @@ void Driver::Reveal(std::string_view name) {
   Ref<Node> target;
   {
     const ScreenIndex index(app_->runtime());
-    std::vector<Node*> found = index.Matching(name, index.controls());
-    if (found.empty()) found = index.Matching(name, index.labels());
-    if (found.empty()) throw PlaytestError(fmt::format("nothing shown is named {}", name));
+    const std::vector<Node*> found = index.Matching(name, index.controls());
+    if (found.empty()) throw PlaytestError(fmt::format("no control is named {}", name));
     target = found.front();
   }
   const ui::EventSystem& input = ui::EventSystem::Get();

@@ -272,6 +272,27 @@ TEST_F(DriverTest, TheBattleStateComesFromTheGameManager) {
   EXPECT_EQ(driver->Look().state, "Win");
 }
 
+// A game that says it is in a dungeon with its second main button under the spotlight.
+class DungeonProbe final : public GameProbe {
+ public:
+  std::optional<std::string> State() const override { return "Tutorial"; }
+  std::optional<std::string> Mode() const override { return "DungeonGem"; }
+  std::vector<std::string> Popups() const override { return {}; }
+  Node* Spotlight() const override {
+    return Runtime::Current().scenes().active()->Find("Canvas/SampleMenu/top/btnMain");
+  }
+};
+
+TEST_F(DriverTest, TheGamesProbeFillsTheStateModeAndSpotlight) {
+  DriverOptions options = Options();
+  options.probe = std::make_unique<DungeonProbe>();
+  Start(std::move(options));
+  const View view = driver->Look();
+  EXPECT_EQ(view.state, "Tutorial");
+  EXPECT_EQ(view.mode, "DungeonGem");
+  EXPECT_EQ(view.spotlight, "SampleMenu/btnMain0") << "the first of the three";
+}
+
 TEST_F(DriverTest, CommandsAnswerOneLineOfJsonEach) {
   Start();
   CommandLine commands(*driver);
