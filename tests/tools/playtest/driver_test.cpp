@@ -61,6 +61,21 @@ class Dice : public Component {
   void Update() override { throws.push_back(Random::Shared().Range(0, 1000)); }
 };
 
+// Writes down the application's notices, with the calendar's hour at each.
+class Notices : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnQuit() override { Note("quit"); }
+
+ private:
+  void Note(const char* what) {
+    const auto hour =
+        std::chrono::floor<std::chrono::hours>(CalendarClock::Get().UtcNow().time_since_epoch());
+    heard.push_back(fmt::format("{} {}", what, hour.count() % 24));
+  }
+};
+
 void StartSample(Application& app) {
   Runtime& runtime = app.runtime();
   runtime.templates().RegisterComponent<SampleMenu>("UI/SampleMenu");
@@ -76,6 +91,7 @@ void StartSample(Application& app) {
     popups.canvas = c;
     popups.safeArena = arena;
     scene.AddRoot("Dice").Add<Dice>();
+    scene.AddRoot("Notices").Add<Notices>();
   });
   runtime.scenes().Load("SampleScene");
 }
@@ -229,6 +245,18 @@ TEST_F(DriverTest, TheCalendarClockMovesWithFramesAndAwayMovesItEitherWay) {
               1e-3);
   driver->Away(-7200);
   EXPECT_LT(CalendarClock::Get().UtcNow(), start);
+}
+
+TEST_F(DriverTest, AwayPausesAroundTheJumpAndQuitEndsInOrderWithTheSaveWritten) {
+  Start();
+  const Notices& notices = *driver->app().runtime().scenes().active()->Find("Notices")->Get<Notices>();
+  driver->Away(5 * 3600);
+  driver->app().store().SetString("coin", "12");
+  driver->Quit();
+  EXPECT_EQ(notices.heard, (std::vector<std::string>{"pause 9", "resume 14", "pause 14", "quit 14"}));
+  EXPECT_THROW(driver->Run(1), PlaytestError);
+  driver.reset();
+  EXPECT_EQ(PrefStore(folder.Path()).GetString("coin"), "12");
 }
 
 TEST_F(DriverTest, LoadedEntriesAreStoredEncryptedAndSavedShowsThemPlain) {
