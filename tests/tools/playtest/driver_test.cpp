@@ -160,6 +160,17 @@ TEST_F(DriverTest, LookNamesReachableControlsAndShownTextsFromTheTopLeft) {
   EXPECT_NE(Text(view, "SampleMenu/btnMain1/txt"), nullptr) << "a button's label is under its button";
 }
 
+TEST_F(DriverTest, ATallerWindowShowsMoreCanvasBelowTheSameTop) {
+  DriverOptions options = Options();
+  options.size = {540, 1200};
+  Start(std::move(options));
+  EXPECT_FLOAT_EQ(ui::Screen::Get().size.y, 2400);
+  const View view = driver->Look();
+  EXPECT_NEAR(Control(view, "SampleMenu/btnMain0")->rect.y, 120, 1.0f) << "anchored to the top";
+  // The list's frame stands 100 above the bottom edge, which is now 2400 down.
+  EXPECT_NEAR(Control(view, "SampleMenu/listRows/btnRow0")->rect.y, 2400 - 100 - 600, 20);
+}
+
 TEST_F(DriverTest, TapPressesTheFrontControlThatTheNameNames) {
   Start();
   driver->Tap("btnMain1");
