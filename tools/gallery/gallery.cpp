@@ -5,13 +5,17 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/anim/rig_library.h"
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_runner.h"
+#include "tools/gallery/icon_sheets.h"
 #include "tools/gallery/kit_page.h"
+#include "tools/gallery/rig_sheets.h"
+#include "tools/gallery/sheet_writer.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Writes the game's contact sheets"};
@@ -34,5 +38,17 @@ int main(int argc, char** argv) {
   lf::render::Graphics::Get().RequestScreenshot(out / "kit.png");
   app.frames().Frame(1.0f / 60.0f, true);
   std::cout << "wrote " << (out / "kit.png").string() << "\n";
+
+  lf::gallery::SheetWriter writer(app, out);
+  const std::filesystem::path assets = lf::RigLibrary::Shared().AssetFolder();
+  try {
+    lf::gallery::WriteIconSheets(writer, assets);
+    lf::gallery::WriteRigSheets(writer, assets);
+    lf::gallery::WriteClipStrips(writer, assets);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return 1;
+  }
+  std::cout << "wrote " << writer.pagesWritten() << " contact sheets into " << out.string() << "\n";
   return lf::log::ErrorCount() == 0 ? 0 : 1;
 }
