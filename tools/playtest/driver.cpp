@@ -37,6 +37,8 @@ constexpr int kRevealMoves = 6;
 constexpr int kRevealRestFrames = 12;
 constexpr int kRevealSettleFrames = 20;
 constexpr int kRevealMaxDrags = 60;
+// Frame times kept for `stats`: an hour of play at 60 frames a second, thinned evenly beyond.
+constexpr std::size_t kTimedFramesKept = 216'000;
 
 std::string EncryptText(std::string_view plain) {
   return save_cipher::Base64Encode(save_cipher::Encrypt(plain, save_cipher::BuildKey()));
@@ -156,12 +158,23 @@ void Driver::Frame() {
                  std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(clockSeconds_)));
   const auto began = std::chrono::steady_clock::now();
   app_->frames().Frame(1.0f / static_cast<float>(rate), false);
-  frameMilliseconds_.push_back(
+  RecordFrameTime(
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
   if (app_->quitRequested()) {
     app_->Shutdown();
     quit_ = true;
   }
+}
+
+void Driver::RecordFrameTime(double milliseconds) {
+  if (framesSinceCosts_++ % sampleStride_ != 0) return;
+  frameMilliseconds_.push_back(milliseconds);
+  if (frameMilliseconds_.size() < kTimedFramesKept) return;
+  // Every other sample goes, and from now on every other frame is timed: the spread stays even.
+  for (std::size_t i = 0; i < frameMilliseconds_.size() / 2; ++i)
+    frameMilliseconds_[i] = frameMilliseconds_[2 * i];
+  frameMilliseconds_.resize(frameMilliseconds_.size() / 2);
+  sampleStride_ *= 2;
 }
 
 void Driver::Frames(int count) {
@@ -200,7 +213,8 @@ View Driver::Look() {
   view.mode = probe_->Mode();
   view.popups = probe_->Popups();
   const ScreenIndex index(runtime);
-  if (const Node* spotlit = probe_->Spotlight()) view.spotlight = index.PathOf(*spotlit);
+  if (const Node* spotlit = probe_->Spotlight())
+    if (std::string path = index.PathOf(*spotlit); !path.empty()) view.spotlight = std::move(path);
   const ui::EventSystem& input = ui::EventSystem::Get();
   for (Node* control : index.controls()) {
     if (!HasArea(*control) || !input.Reachable(*control)) continue;
@@ -253,9 +267,8 @@ void Driver::Reveal(std::string_view name) {
   Ref<Node> target;
   {
     const ScreenIndex index(app_->runtime());
-    std::vector<Node*> found = index.Matching(name, index.controls());
-    if (found.empty()) found = index.Matching(name, index.labels());
-    if (found.empty()) throw PlaytestError(fmt::format("nothing shown is named {}", name));
+    const std::vector<Node*> found = index.Matching(name, index.controls());
+    if (found.empty()) throw PlaytestError(fmt::format("no control is named {}", name));
     target = found.front();
   }
   const ui::EventSystem& input = ui::EventSystem::Get();
@@ -402,11 +415,13 @@ void Driver::Shot(const std::filesystem::path& file) {
 FrameCosts Driver::TakeCosts() {
   CheckRunning();
   FrameCosts costs;
-  costs.frames = static_cast<int>(frameMilliseconds_.size());
+  costs.frames = framesSinceCosts_;
   ScreenIndex::ForEachRoot(app_->runtime(), [&](Node& root) { costs.nodes += CountNodes(root); });
   costs.medianMilliseconds = Percentile(frameMilliseconds_, 0.5);
   costs.p99Milliseconds = Percentile(frameMilliseconds_, 0.99);
   frameMilliseconds_.clear();
+  framesSinceCosts_ = 0;
+  sampleStride_ = 1;
   DrawCurrentFrame();
   const render::FrameStats drawn = device_->Stats();
   costs.drawCalls = drawn.drawCalls;

@@ -45,7 +45,7 @@ struct DriverOptions {
   // Plain entry names and texts, written to the save encrypted before the game starts.
   std::map<std::string, std::string> load;
   bool dev = false;
-  // Registers and loads the game; the real game's StartGame unless a test builds its own.
+  // Registers and loads the game: StartGame for build/playtest, a test's own scene otherwise. Required.
   std::function<void(Application&)> start;
   // What `look` reads of the game's state; the game's own probe when empty.
   std::unique_ptr<GameProbe> probe;
@@ -156,6 +156,10 @@ class Driver {
   std::chrono::system_clock::time_point start_;
   double clockSeconds_ = 0;
   std::optional<glm::vec2> finger_;
+  // Frame times since the last `stats`: every frame's until there are too many, then an even thinning.
+  void RecordFrameTime(double milliseconds);
+  int framesSinceCosts_ = 0;
+  int sampleStride_ = 1;
   std::vector<double> frameMilliseconds_;
   bool quit_ = false;
 };

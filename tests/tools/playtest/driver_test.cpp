@@ -61,6 +61,21 @@ class Dice : public Component {
   void Update() override { throws.push_back(Random::Shared().Range(0, 1000)); }
 };
 
+// Writes down the application's notices, with the calendar's hour at each.
+class Notices : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnQuit() override { Note("quit"); }
+
+ private:
+  void Note(const char* what) {
+    const auto hour =
+        std::chrono::floor<std::chrono::hours>(CalendarClock::Get().UtcNow().time_since_epoch());
+    heard.push_back(fmt::format("{} {}", what, hour.count() % 24));
+  }
+};
+
 void StartSample(Application& app) {
   Runtime& runtime = app.runtime();
   runtime.templates().RegisterComponent<SampleMenu>("UI/SampleMenu");
@@ -76,6 +91,7 @@ void StartSample(Application& app) {
     popups.canvas = c;
     popups.safeArena = arena;
     scene.AddRoot("Dice").Add<Dice>();
+    scene.AddRoot("Notices").Add<Notices>();
   });
   runtime.scenes().Load("SampleScene");
 }
@@ -142,6 +158,17 @@ TEST_F(DriverTest, LookNamesReachableControlsAndShownTextsFromTheTopLeft) {
   EXPECT_NEAR(count->rect.y, 300, 1.0f);
   EXPECT_FALSE(count->clipped);
   EXPECT_NE(Text(view, "SampleMenu/btnMain1/txt"), nullptr) << "a button's label is under its button";
+}
+
+TEST_F(DriverTest, ATallerWindowShowsMoreCanvasBelowTheSameTop) {
+  DriverOptions options = Options();
+  options.size = {540, 1200};
+  Start(std::move(options));
+  EXPECT_FLOAT_EQ(ui::Screen::Get().size.y, 2400);
+  const View view = driver->Look();
+  EXPECT_NEAR(Control(view, "SampleMenu/btnMain0")->rect.y, 120, 1.0f) << "anchored to the top";
+  // The list's frame stands 100 above the bottom edge, which is now 2400 down.
+  EXPECT_NEAR(Control(view, "SampleMenu/listRows/btnRow0")->rect.y, 2400 - 100 - 600, 20);
 }
 
 TEST_F(DriverTest, TapPressesTheFrontControlThatTheNameNames) {
@@ -231,6 +258,18 @@ TEST_F(DriverTest, TheCalendarClockMovesWithFramesAndAwayMovesItEitherWay) {
   EXPECT_LT(CalendarClock::Get().UtcNow(), start);
 }
 
+TEST_F(DriverTest, AwayPausesAroundTheJumpAndQuitEndsInOrderWithTheSaveWritten) {
+  Start();
+  const Notices& notices = *driver->app().runtime().scenes().active()->Find("Notices")->Get<Notices>();
+  driver->Away(5 * 3600);
+  driver->app().store().SetString("coin", "12");
+  driver->Quit();
+  EXPECT_EQ(notices.heard, (std::vector<std::string>{"pause 9", "resume 14", "pause 14", "quit 14"}));
+  EXPECT_THROW(driver->Run(1), PlaytestError);
+  driver.reset();
+  EXPECT_EQ(PrefStore(folder.Path()).GetString("coin"), "12");
+}
+
 TEST_F(DriverTest, LoadedEntriesAreStoredEncryptedAndSavedShowsThemPlain) {
   DriverOptions options = Options();
   options.load = {{"levelBossHp", "29"}, {"gem", "5A"}};
@@ -270,6 +309,27 @@ TEST_F(DriverTest, TheBattleStateComesFromTheGameManager) {
   };
   Start(std::move(options));
   EXPECT_EQ(driver->Look().state, "Win");
+}
+
+// A game that says it is in a dungeon with its second main button under the spotlight.
+class DungeonProbe final : public GameProbe {
+ public:
+  std::optional<std::string> State() const override { return "Tutorial"; }
+  std::optional<std::string> Mode() const override { return "DungeonGem"; }
+  std::vector<std::string> Popups() const override { return {}; }
+  Node* Spotlight() const override {
+    return Runtime::Current().scenes().active()->Find("Canvas/SampleMenu/top/btnMain");
+  }
+};
+
+TEST_F(DriverTest, TheGamesProbeFillsTheStateModeAndSpotlight) {
+  DriverOptions options = Options();
+  options.probe = std::make_unique<DungeonProbe>();
+  Start(std::move(options));
+  const View view = driver->Look();
+  EXPECT_EQ(view.state, "Tutorial");
+  EXPECT_EQ(view.mode, "DungeonGem");
+  EXPECT_EQ(view.spotlight, "SampleMenu/btnMain0") << "the first of the three";
 }
 
 TEST_F(DriverTest, CommandsAnswerOneLineOfJsonEach) {
