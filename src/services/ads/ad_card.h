@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/time/behaviour.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace lf {
+
+// The full-screen card of an advertisement of the game's own: the splash art lit amber, a countdown of
+// kCountdownSeconds and the close button `btnCloseAd`. The countdown runs in real time, so a paused game
+// still counts; when it ends the card reports a completed view and closes. Closing it first reports a view
+// cut short.
+class AdCard : public Behaviour {
+ public:
+  static constexpr int kCountdownSeconds = 3;
+  static constexpr int kSortingOrder = 1000;  // over popups and the cloud layer
+
+  Ref<Node> rootCanvas;
+  Ref<ui::Label> txtTitle;
+  Ref<ui::Label> txtCountdown;
+  Ref<ui::Button> btnCloseAd;
+
+  // Starts the countdown; `closed` learns whether it ran to its end. The card destroys itself after.
+  void Begin(bool rewarded, std::function<void(bool completed)> closed);
+  void Close();
+
+  void Build(Node& root);
+
+ private:
+  Routine Countdown();
+  void Finish(bool completed);
+
+  std::function<void(bool)> closed_;
+  bool rewarded_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace lf
