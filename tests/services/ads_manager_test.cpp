@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/player/player_data.h"
+#include "data/store/secure_player_prefs.h"
 #include "engine/time/time.h"
 #include "services/ads/ad_card.h"
 #include "services/ads/local_ad_network.h"
@@ -58,10 +60,10 @@ class Ads : public testing::ServicesTest {
   template <class Network>
   Network& Start() {
     StartAnalytics();
+    profile = &managers->AddChild("PlayerData").Add<PlayerData>();
     auto& net = managers->AddChild("AdNetwork").Add<Network>();
     ads = &managers->AddChild("AdsManager").Add<AdsManager>();
     ads->network = net;
-    ads->onRewardedViewCounted = [this] { ++counted; };
     ads->onNoAd = [this] { ++noAd; };
     ads->StartTask(ads->OnInit());
     Frames(1);
@@ -69,9 +71,12 @@ class Ads : public testing::ServicesTest {
   }
   AdNetworkListener& Listener(ScriptedAdNetwork& net) { return *net.listener; }
   int Plain(std::string_view key) const { return PrefStore::Current().GetInt(key); }
+  // Completed views as the profile and the power surge count them.
+  int Counted() const { return profile->GetWatchAdsCount(); }
+  int PowerSurgeViews() const { return SecurePlayerPrefs::GetInt(AdsManager::kPowerSurgeViewsKey); }
 
   AdsManager* ads = nullptr;
-  int counted = 0;
+  PlayerData* profile = nullptr;
   int noAd = 0;
 };
 
@@ -158,7 +163,8 @@ TEST_F(Ads, ARewardedCardClosedEarlyEarnsNothing) {
   net.card()->btnCloseAd->onClick.Emit();
   Seconds(0.5);
   EXPECT_EQ(paid, 0);
-  EXPECT_EQ(counted, 0);
+  EXPECT_EQ(Counted(), 0);
+  EXPECT_EQ(PowerSurgeViews(), 0);
   EXPECT_EQ(noAd, 1);
   EXPECT_EQ(Plain(AdsManager::kTotalRewardedKey), 0);
   EXPECT_EQ(Logged("videoAds"), 1);
@@ -168,12 +174,15 @@ TEST_F(Ads, ARewardedCardClosedEarlyEarnsNothing) {
 TEST_F(Ads, ARewardedCardWatchedToTheEndPaysOnce) {
   auto& net = Start<LocalAdNetwork>();
   Seconds(LocalAdNetwork::kInitSeconds + LocalAdNetwork::kDefaultLoadSeconds + 0.1);
+  // Views counted in an earlier run, before the power surge has read them back.
+  SecurePlayerPrefs::SetInt(AdsManager::kPowerSurgeViewsKey, 7);
   int paid = 0;
   ads->ShowVideoReward(AdLocation::DungeonGem, [&] { ++paid; });
   Seconds(AdCard::kCountdownSeconds + 0.5);
   EXPECT_EQ(net.card(), nullptr);
   EXPECT_EQ(paid, 1);
-  EXPECT_EQ(counted, 1);
+  EXPECT_EQ(Counted(), 1);
+  EXPECT_EQ(PowerSurgeViews(), 8);
   EXPECT_EQ(noAd, 0);
   EXPECT_EQ(Plain(AdsManager::kTotalRewardedKey), 1);
   // The next one is loading again.
@@ -234,10 +243,11 @@ TEST_F(Ads, WithoutAdvertisementsARewardedActionRunsAtOnce) {
     ads->SetTestAPK(way == Way::TestMode);
     ads->isCheatVideo = way == Way::CheatVideo;
     int paid = 0;
-    counted = 0;
+    const int surgeBefore = PowerSurgeViews();
     ads->ShowVideoReward(AdLocation::Summon, [&] { ++paid; });
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(Counted(), 1);
+    EXPECT_EQ(PowerSurgeViews(), surgeBefore + 1);
     EXPECT_EQ(net.rewardedShows, 0);
     EXPECT_EQ(Plain(AdsManager::kTotalRewardedKey), 0);
     managers->Destroy();

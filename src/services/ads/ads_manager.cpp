@@ -3,6 +3,9 @@
 #include <cmath>
 #include <map>
 
+#include "core/ui_game_event.h"
+#include "data/player/player_data.h"
+#include "data/store/secure_player_prefs.h"
 #include "engine/scene/log.h"
 #include "engine/store/pref_store.h"
 #include "engine/time/time.h"
@@ -260,7 +263,7 @@ void AdsManager::ShowVideoReward(AdLocation location, std::function<void()> onSu
   auto completion = [this, onSuccess = std::move(onSuccess)](bool completed) {
     if (completed) {
       if (onSuccess) onSuccess();
-      if (onRewardedViewCounted) onRewardedViewCounted();
+      CountRewardedView();
     } else if (onNoAd) {
       onNoAd();
     }
@@ -279,6 +282,13 @@ int AdsManager::AddToPlainCount(std::string_view key) {
   const int count = store.GetInt(key, 0) + 1;
   store.SetInt(key, count);
   return count;
+}
+
+void AdsManager::CountRewardedView() {
+  if (PlayerData* profile = PlayerData::Instance()) profile->SetWatchAdsCount(profile->GetWatchAdsCount() + 1);
+  // Added to the saved count: the power surge may not have loaded it yet, and a view must never reset it.
+  SecurePlayerPrefs::SetInt(kPowerSurgeViewsKey, SecurePlayerPrefs::GetInt(kPowerSurgeViewsKey, 0) + 1);
+  UiGameEvent::Trigger(UiGameEventType::NotiPowerSurge);
 }
 
 void AdsManager::OnAdRevenuePaidEvent(const std::string& unit, const AdInfo& info) {

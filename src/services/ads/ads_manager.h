@@ -45,11 +45,12 @@ class AdsManager : public Behaviour, private AdNetworkListener {
   static constexpr std::string_view kRemoveInterstitialsKey = "OnBuyPackRemoveAds";
   static constexpr std::string_view kRemoveRewardedKey = "PopupRemoveVideoAd";
 
-  // Set with the scene: the network, and the game's answers to a view. `onRewardedViewCounted` runs after
-  // the requester's action for every completed view (the profile's watched count and the power surge's);
-  // `onNoAd` runs for a view that was not completed (the no-advertisement popup).
+  // The encrypted entry of the power surge's count of completed views.
+  static constexpr std::string_view kPowerSurgeViewsKey = "countAdsPowerSurge";
+
+  // Set with the scene: the network, and what a view that was not completed opens (the no-advertisement
+  // popup).
   Ref<AdNetwork> network;
-  std::function<void()> onRewardedViewCounted;
   std::function<void()> onNoAd;
 
   std::function<void(bool)> OnVideoClosed;
@@ -99,6 +100,8 @@ class AdsManager : public Behaviour, private AdNetworkListener {
   // Hands the outcome to the show's requester and forgets it, so a show reports once.
   void ReportVideoClosed(bool earned);
   static int AddToPlainCount(std::string_view key);
+  // A completed view counts for the profile's watched total and the power surge.
+  static void CountRewardedView();
   void TrackAdRevenue(const AdInfo& info);
 
   void OnSdkInitialized() override;
