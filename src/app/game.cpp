@@ -26,7 +26,13 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   analytics.remoteService = std::make_shared<RemoteConfigFile>(dataFolder);
   Node& adsNode = managers.AddChild("AdsManager");
   auto& network = adsNode.Add<LocalAdNetwork>();
-  adsNode.Add<AdsManager>().network = network;
+  auto& ads = adsNode.Add<AdsManager>();
+  ads.network = network;
+  // Views a local day; placements without a row have no quota.
+  ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
+                  {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
+                  {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
+                  {AdLocation::DungeonTrait, 2}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();

@@ -258,3 +258,50 @@ TEST_F(Ads, WithoutAdvertisementsARewardedActionRunsAtOnce) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST_F(Ads, DailyQuotasComeBackOnANewLocalDay) {
+  using namespace std::chrono;
+  // Ten in the morning, local time.
+  const auto morning = sys_days(2026y / 3 / 14) + 10h;
+  auto owned = std::make_unique<ManualClock>(morning - CalendarClock::Get().LocalOffset(morning));
+  ManualClock& clock = *owned;
+  CalendarClock::Set(std::move(owned));
+  auto restart = [&] {
+    managers->Destroy();
+    Frames(1);
+    managers = &scene->AddRoot("Managers");
+    auto& net = managers->AddChild("AdNetwork").Add<ScriptedAdNetwork>();
+    ads = &managers->AddChild("AdsManager").Add<AdsManager>();
+    ads->network = net;
+    ads->adsCount = {{AdLocation::DungeonGem, 3}, {AdLocation::DungeonGold, 2}};
+    ads->StartTask(ads->OnInit());
+    Frames(1);
+  };
+  restart();
+  EXPECT_EQ(ads->GetCountAds(AdLocation::DungeonGem), 3);
+  EXPECT_EQ(ads->GetCountAds(AdLocation::Spin), 0);
+  EXPECT_EQ(ads->GetCountAdsDefault(AdLocation::Spin), 0);
+
+  ads->SetAdsCount(AdLocation::DungeonGem, 1);
+  clock.Advance(2h);
+  restart();
+  EXPECT_EQ(ads->GetCountAds(AdLocation::DungeonGem), 1);
+  EXPECT_EQ(ads->GetCountAds(AdLocation::DungeonGold), 2);
+
+  // Midnight passes while the game runs.
+  const auto now = clock.UtcNow();
+  clock.SetNow(floor<days>(now + clock.LocalOffset(now)) + days(1) - clock.LocalOffset(now) + 1s);
+  Frames(1);
+  EXPECT_EQ(ads->GetCountAds(AdLocation::DungeonGem), 3);
+  EXPECT_EQ(SecurePlayerPrefs::GetString(AdsManager::kDayOpenGameKey), "2026-03-15");
+
+  EXPECT_EQ(AdsManager::GetKeyByDungeonType(StateSpamEnemy::Normal), AdLocation::DungeonGem);
+  EXPECT_EQ(AdsManager::GetKeyByDungeonType(StateSpamEnemy::DungeonGem), AdLocation::DungeonGem);
+  EXPECT_EQ(AdsManager::GetKeyByDungeonType(StateSpamEnemy::DungeonTrait), AdLocation::DungeonTrait);
+}
+
+}  // namespace
+}  // namespace lf

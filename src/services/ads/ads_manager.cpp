@@ -56,6 +56,7 @@ Task AdsManager::OnInit() {
   } else {
     log::Error("AdsManager: no advertising network");
   }
+  StartTask(OnInitCountAds());
   co_await NextFrame{};
   log::Info("AdsManager init");
 }
@@ -285,7 +286,8 @@ int AdsManager::AddToPlainCount(std::string_view key) {
 }
 
 void AdsManager::CountRewardedView() {
-  if (PlayerData* profile = PlayerData::Instance()) profile->SetWatchAdsCount(profile->GetWatchAdsCount() + 1);
+  if (PlayerData* profile = PlayerData::Instance())
+    profile->SetWatchAdsCount(profile->GetWatchAdsCount() + 1);
   // Added to the saved count: the power surge may not have loaded it yet, and a view must never reset it.
   SecurePlayerPrefs::SetInt(kPowerSurgeViewsKey, SecurePlayerPrefs::GetInt(kPowerSurgeViewsKey, 0) + 1);
   UiGameEvent::Trigger(UiGameEventType::NotiPowerSurge);

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/numbers/named_enum.h"
+#include "core/state_spam_enemy.h"
 #include "engine/scene/ref.h"
 #include "services/ads/ad_network.h"
 
@@ -25,6 +28,12 @@ LF_NAMED_ENUM(AdLocation, int32_t, (None, 0), (Spin, 1), (Win, 2), (Revive, 3), 
 LF_NAMED_ENUM(AdsInterType, int32_t, (ad_inter_swich_btn_sheet_main, 0), (ad_inter_losedungeon, 1),
               (ad_inter_windungeon, 2), (ad_inter_exitexplore, 3), (ad_inter_exitsleepmode, 4),
               (ad_inter_defeat, 5))
+
+// One row of the daily quota table: a placement and its views a local day.
+struct AdsCount {
+  AdLocation adLocation = AdLocation::None;
+  std::int32_t count = 0;
+};
 
 // The game's advertisement service. It starts the network, keeps one interstitial and one rewarded
 // advertisement loading with fixed retry rules, shows interstitials at named placements under a cooldown
@@ -47,6 +56,10 @@ class AdsManager : public Behaviour, private AdNetworkListener {
 
   // The encrypted entry of the power surge's count of completed views.
   static constexpr std::string_view kPowerSurgeViewsKey = "countAdsPowerSurge";
+  // Encrypted: the local day the quotas were last reset ("yyyy-MM-dd"); each placement's views left are
+  // saved under its name followed by kAdsCountSuffix.
+  static constexpr std::string_view kDayOpenGameKey = "dayOpenGame";
+  static constexpr std::string_view kAdsCountSuffix = "adsCount";
 
   // Set with the scene: the network, and what a view that was not completed opens (the no-advertisement
   // popup).
@@ -56,6 +69,9 @@ class AdsManager : public Behaviour, private AdNetworkListener {
   std::function<void(bool)> OnVideoClosed;
   bool isRewarded = false;
   bool isCheatVideo = false;
+  // The daily quotas, set with the scene (each placement once), and the views left today.
+  std::vector<AdsCount> adsCount;
+  std::map<AdLocation, std::int32_t> dictionaryAdsCount;
   float timeShowInter = kInitialCooldownSeconds;
   std::string InterstitialAdUnitId = "ENTER_INTERSTITIAL_AD_UNIT_ID_HERE";
   std::string RewardedAdUnitId = "ENTER_REWARD_AD_UNIT_ID_HERE";
@@ -78,6 +94,14 @@ class AdsManager : public Behaviour, private AdNetworkListener {
   void ShowIS(std::string_view placement);
   void ShowInterstitial(std::string_view placement);
   void OnResetTimer();
+
+  // Daily quotas: views left today (0 without a quota), the daily count, and storing views left.
+  std::int32_t GetCountAds(AdLocation location) const;
+  std::int32_t GetCountAdsDefault(AdLocation location) const;
+  void SetAdsCount(AdLocation location, std::int32_t value);
+  static AdLocation GetKeyByDungeonType(StateSpamEnemy mode);
+  // Gives every quota its full count on a new local day and at each local midnight; lives with the service.
+  Task OnInitCountAds();
 
   bool TestAPK() const { return testApk_; }
   void SetTestAPK(bool on) { testApk_ = on; }
