@@ -169,6 +169,15 @@ TEST_F(Ads, ARewardedCardClosedEarlyEarnsNothing) {
   EXPECT_EQ(Plain(AdsManager::kTotalRewardedKey), 0);
   EXPECT_EQ(Logged("videoAds"), 1);
   EXPECT_EQ(Logged("ad_impression"), 1);
+
+  // A card lost with its scene ends its show the same way.
+  Seconds(LocalAdNetwork::kDefaultLoadSeconds + 0.1);
+  ads->ShowVideoReward(AdLocation::Spin, [&] { ++paid; });
+  ASSERT_NE(net.card(), nullptr);
+  net.card()->node().Destroy();
+  Seconds(AdCard::kCountdownSeconds + 0.5);
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(noAd, 2);
 }
 
 TEST_F(Ads, ARewardedCardWatchedToTheEndPaysOnce) {

@@ -23,6 +23,12 @@ Routine AdCard::Countdown() {
 
 void AdCard::Close() { Finish(false); }
 
+void AdCard::OnRemoved() {
+  if (finished_) return;
+  finished_ = true;
+  if (auto closed = std::move(closed_)) closed(false);
+}
+
 void AdCard::Finish(bool completed) {
   if (finished_) return;
   finished_ = true;

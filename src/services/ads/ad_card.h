@@ -10,8 +10,8 @@ namespace lf {
 
 // The full-screen card of an advertisement of the game's own: the splash art lit amber, a countdown of
 // kCountdownSeconds and the close button `btnCloseAd`. The countdown runs in real time, so a paused game
-// still counts; when it ends the card reports a completed view and closes. Closing it first reports a view
-// cut short.
+// still counts; when it ends the card reports a completed view and closes. Closing it first, or losing it
+// with its scene, reports a view cut short.
 class AdCard : public Behaviour {
  public:
   static constexpr int kCountdownSeconds = 3;
@@ -25,6 +25,8 @@ class AdCard : public Behaviour {
   // Starts the countdown; `closed` learns whether it ran to its end. The card destroys itself after.
   void Begin(bool rewarded, std::function<void(bool completed)> closed);
   void Close();
+  // A card taken away with its scene ends its show cut short.
+  void OnRemoved() override;
 
   void Build(Node& root);
 
