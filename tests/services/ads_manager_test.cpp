@@ -152,7 +152,7 @@ TEST_F(Ads, InterstitialsWaitForTheCooldownAndTheRemoveAdsOffer) {
   EXPECT_EQ(net.interShows.size(), 2u);
 }
 
-TEST_F(Ads, ARewardedCardClosedEarlyEarnsNothing) {
+TEST_F(Ads, ARewardedCardClosedEarlyEarnsNothingUnlessTapped) {
   auto& net = Start<LocalAdNetwork>();
   Seconds(LocalAdNetwork::kInitSeconds + LocalAdNetwork::kDefaultLoadSeconds + 0.1);
   ASSERT_TRUE(ads->IsVideoReady());
@@ -170,7 +170,16 @@ TEST_F(Ads, ARewardedCardClosedEarlyEarnsNothing) {
   EXPECT_EQ(Logged("videoAds"), 1);
   EXPECT_EQ(Logged("ad_impression"), 1);
 
-  // A card lost with its scene ends its show the same way.
+  // A tap on the advertisement itself counts the view, closed early or not.
+  Seconds(LocalAdNetwork::kDefaultLoadSeconds + 0.1);
+  ads->ShowVideoReward(AdLocation::Spin, [&] { ++paid; });
+  net.card()->btnArt->onClick.Emit();
+  net.card()->btnCloseAd->onClick.Emit();
+  Seconds(0.5);
+  EXPECT_EQ(paid, 1);
+  paid = 0;
+
+  // A card lost with its scene ends its show cut short.
   Seconds(LocalAdNetwork::kDefaultLoadSeconds + 0.1);
   ads->ShowVideoReward(AdLocation::Spin, [&] { ++paid; });
   ASSERT_NE(net.card(), nullptr);

@@ -6,10 +6,14 @@
 
 namespace lf {
 
-void AdCard::Begin(bool rewarded, std::function<void(bool completed)> closed) {
+void AdCard::Begin(bool rewarded, std::function<void(bool completed)> closed, std::function<void()> clicked) {
   rewarded_ = rewarded;
   closed_ = std::move(closed);
+  clicked_ = std::move(clicked);
   btnCloseAd->onClick.Connect(this, &AdCard::Close);
+  btnArt->onClick.Connect(this, [this] {
+    if (clicked_ && !finished_) clicked_();
+  });
   StartRoutine(Countdown());
 }
 

@@ -21,9 +21,12 @@ class AdCard : public Behaviour {
   Ref<ui::Label> txtTitle;
   Ref<ui::Label> txtCountdown;
   Ref<ui::Button> btnCloseAd;
+  // The art itself: a tap on it is the viewer's click on the advertisement.
+  Ref<ui::Button> btnArt;
 
   // Starts the countdown; `closed` learns whether it ran to its end. The card destroys itself after.
-  void Begin(bool rewarded, std::function<void(bool completed)> closed);
+  void Begin(bool rewarded, std::function<void(bool completed)> closed,
+             std::function<void()> clicked = nullptr);
   void Close();
   // A card taken away with its scene ends its show cut short.
   void OnRemoved() override;
@@ -35,6 +38,7 @@ class AdCard : public Behaviour {
   void Finish(bool completed);
 
   std::function<void(bool)> closed_;
+  std::function<void()> clicked_;
   bool rewarded_ = false;
   bool finished_ = false;
 };

@@ -27,7 +27,7 @@ void AdCard::Build(Node& root) {
   rootCanvas = card;
   kit::Panel(card, "window", "ui/window");
   Node& art = kit::Box(card, "art", {0.5f, 1.0f}, {0, -kInset}, kArtSize);
-  kit::Picture(art, "splash", "splash/splash", kArtSize);
+  btnArt = kit::Picture(art, "splash", "splash/splash", kArtSize).node().Add<ui::Button>();
 
   Node& label = kit::Box(card, "label", {0.0f, 1.0f}, {kInset + 24, -kInset - 20}, {360, 60});
   txtTitle = kit::Text(label, "txtTitle", kit::Role::Label, "Advertisement", ui::Align::Left);

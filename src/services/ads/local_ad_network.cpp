@@ -80,17 +80,24 @@ void LocalAdNetwork::OpenCard(const std::string& unit, const std::string& placem
   }
   card_ = Ref<AdCard>(card);
   const AdInfo info = Info(unit, placement, rewarded);
-  card->Begin(rewarded, [self = Ref<LocalAdNetwork>(this), info, rewarded](bool completed) {
-    LocalAdNetwork* network = self.get();
-    if (!network || !network->listener_) return;
-    AdNetworkListener* listener_ = network->listener_;
-    if (rewarded) {
-      if (completed) listener_->OnRewardedReceivedReward(info.adUnitId, info);
-      listener_->OnRewardedHidden(info.adUnitId, info);
-    } else {
-      listener_->OnInterstitialHidden(info.adUnitId, info);
-    }
-  });
+  card->Begin(
+      rewarded,
+      [self = Ref<LocalAdNetwork>(this), info, rewarded](bool completed) {
+        LocalAdNetwork* network = self.get();
+        if (!network || !network->listener_) return;
+        AdNetworkListener* listener_ = network->listener_;
+        if (rewarded) {
+          if (completed) listener_->OnRewardedReceivedReward(info.adUnitId, info);
+          listener_->OnRewardedHidden(info.adUnitId, info);
+        } else {
+          listener_->OnInterstitialHidden(info.adUnitId, info);
+        }
+      },
+      [self = Ref<LocalAdNetwork>(this), info, rewarded] {
+        LocalAdNetwork* network = self.get();
+        if (rewarded && network && network->listener_)
+          network->listener_->OnRewardedClicked(info.adUnitId, info);
+      });
   if (rewarded) {
     listener_->OnRewardedDisplayed(unit, info);
     listener_->OnAdRevenuePaidEvent(unit, info);
