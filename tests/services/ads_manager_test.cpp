@@ -96,12 +96,22 @@ TEST_F(Ads, InterstitialLoadsRetryDoublingThenStop) {
   EXPECT_EQ(net.interLoads.size(), before + 1);
 }
 
-TEST_F(Ads, NoFillStopsInterstitialRetriesAtOnce) {
-  auto& net = Start<ScriptedAdNetwork>();
-  const auto loads = net.interLoads.size();
-  Listener(net).OnInterstitialLoadFailed("", {.code = AdError::kNoFill, .name = "NoFill"});
+TEST_F(Ads, ASlowNetworkWithoutFillStopsInterstitialsButKeepsTryingForRewarded) {
+  auto& net = Start<LocalAdNetwork>();
+  net.loadSeconds = 5;
+  net.failLoadsWith = AdError{.code = AdError::kNoFill, .name = "NoFill"};
+  Seconds(LocalAdNetwork::kInitSeconds + 5.1);
+  EXPECT_EQ(ads->interstitialRetryAttempt, 1);
+  EXPECT_EQ(ads->rewardedRetryAttempt, 1);
   Seconds(100);
-  EXPECT_EQ(net.interLoads.size(), loads);
+  EXPECT_EQ(ads->interstitialRetryAttempt, 1);
+  EXPECT_GE(ads->rewardedRetryAttempt, 4);
+  EXPECT_FALSE(ads->IsVideoReady());
+
+  net.failLoadsWith.reset();
+  Seconds(64 + 5 + 0.5);
+  EXPECT_TRUE(ads->IsVideoReady());
+  EXPECT_EQ(ads->rewardedRetryAttempt, 0);
 }
 
 TEST_F(Ads, RewardedLoadsRetryForeverCappedAtSixtyFourSeconds) {
