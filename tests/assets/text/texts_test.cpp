@@ -132,10 +132,21 @@ std::map<std::string, PlaceholderChoices> TableKeys(const GameTables& tables) {
     plain(skill.name);
     withX(skill.description);
   }
+  // The hero milestone tiles name five stats; any other reads "Unknown Stat".
+  const std::map<AttributeType, std::string> milestoneKeys = {
+      {AttributeType::ATTACK, "hero_icon_Attack"},
+      {AttributeType::HEALTH, "hero_icon_Health"},
+      {AttributeType::MOVE_SPEED, "hero_icon_Move"},
+      {AttributeType::COIN_OB, "hero_icon_Gold"},
+      {AttributeType::DAMAGE_SKILL_NORMAL, "hero_icon_Skill"}};
   for (const ItemHeroData& hero : tables.heroes.heroes) {
     for (const SkillData& skill : hero.uniqueSkills) {
       plain(skill.name);
       withPercent(skill.description);
+    }
+    for (const OwnedEffect& effect : hero.effects) {
+      if (const auto key = milestoneKeys.find(effect.statsType); key != milestoneKeys.end())
+        withPercent(key->second);
     }
   }
   for (const GearsTable* gears : {&tables.weapons, &tables.armors}) {
@@ -217,6 +228,43 @@ TEST(AssetTexts, EveryKeyATableNamesHasEnglishWithThePlaceholdersTheGameFills) {
     const auto text = english.texts.find(relic.describe);
     ASSERT_NE(text, english.texts.end()) << "no English for " << relic.describe;
     EXPECT_TRUE(RelicPlaceholdersFit(Placeholders(text->second))) << relic.describe << " = " << text->second;
+  }
+}
+
+std::string WithoutNumbers(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\d+)"), "#");
+}
+
+// Which sentence a quest's text is: quests of one kind differ only in their numbers.
+std::string QuestKind(const MainQuestData& quest) {
+  std::string kind(ToString(quest.type));
+  switch (quest.type) {
+    case MainQuestType::Enhance:
+      return kind + " " + std::string(ToString(quest.attributeType));
+    case MainQuestType::Summon:
+      return kind + " " + std::string(ToString(quest.summonType));
+    case MainQuestType::ClearDungeon:
+      return kind + " " + std::string(ToString(quest.dungeonType));
+    case MainQuestType::ClearLevel:
+    case MainQuestType::Try:
+      return kind + " " + std::string(ToString(quest.level.difficulty));
+    default:
+      return kind;
+  }
+}
+
+TEST(AssetTexts, QuestsAndLocksOfOneKindAreOneSentenceInEveryLanguage) {
+  const GameTables tables = LoadGameTables(DefaultTablesFolder());
+  for (const auto& [language, file] : ShippedLanguages()) {
+    std::map<std::string, std::set<std::string>> sentences;
+    for (const MainQuestData& quest : tables.mainQuests) {
+      const auto text = file.texts.find("Quest_" + std::to_string(quest.index));
+      if (text != file.texts.end()) sentences[QuestKind(quest)].insert(WithoutNumbers(text->second));
+    }
+    for (const auto& [key, text] : file.texts) {
+      if (key.starts_with("text_Unlockat")) sentences[WithoutNumbers(key)].insert(WithoutNumbers(text));
+    }
+    for (const auto& [kind, texts] : sentences) EXPECT_EQ(texts.size(), 1u) << language << ": " << kind;
   }
 }
 
