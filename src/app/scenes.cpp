@@ -6,6 +6,17 @@
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
 #include "core/shell/splash_scene.h"
+#include "data/collections/companions_data_manager.h"
+#include "data/collections/gears_data_manager.h"
+#include "data/collections/skill_data_manager.h"
+#include "data/heroes/hero_data.h"
+#include "data/player/player_data.h"
+#include "data/progress/coin_reward_manager.h"
+#include "data/progress/quest_progress_data.h"
+#include "data/progress/research_data_manager.h"
+#include "data/progress/summon_data_manager.h"
+#include "data/tables/game_tables.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -25,6 +36,29 @@ void AddPopupLayer(Scene& scene) {
   popups.safeArena = arena;
 }
 
+// The keepers of the saved state, each given the tables it reads.
+void AddDataManagers(Node& managers, const GameTables& tables) {
+  auto& profile = managers.AddChild("PlayerData").Add<PlayerData>();
+  profile.masteryData = &tables.mastery;
+  profile.relicDataSo = &tables.relics;
+  auto& roster = managers.AddChild("HeroData").Add<HeroData>();
+  roster.characters = &tables.heroes;
+  roster.upgradesStatData = &tables.statUpgrades;
+  roster.dataUpdateHeroSo = &tables.heroUpgrades;
+  managers.AddChild("QuestProgressData").Add<QuestProgressData>();
+  managers.AddChild("SkillDataManager").Add<SkillDataManager>().skillDataSo = &tables.skills;
+  managers.AddChild("SummonDataManager").Add<SummonDataManager>().summonDataSo = &tables.summonRates;
+  managers.AddChild("ResearchDataManager").Add<ResearchDataManager>().itemResearchDataSo = &tables.research;
+  auto& gears = managers.AddChild("GearsDataManager").Add<GearsDataManager>();
+  gears.weaponsDataSo = &tables.weapons;
+  gears.armorsDataSo = &tables.armors;
+  // Gear is enhanced on the same fragment curve as the other collectibles.
+  gears.mergeCosts = &tables.skills.mergeCosts;
+  managers.AddChild("CompanionsDataManager").Add<CompanionsDataManager>().companionsDataSO =
+      &tables.companions;
+  managers.AddChild("CoinRewardManager").Add<CoinRewardManager>().coinDataSo = &tables.coins;
+}
+
 }  // namespace
 
 void BuildSplashScene(Scene& scene) {
@@ -32,6 +66,7 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
+  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
 
   Node& root = scene.AddRoot("SplashScene");
   root.Add<SplashScene>().Build(root);
