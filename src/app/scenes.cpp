@@ -6,15 +6,7 @@
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
 #include "core/shell/splash_scene.h"
-#include "data/collections/companions_data_manager.h"
-#include "data/collections/gears_data_manager.h"
-#include "data/collections/skill_data_manager.h"
-#include "data/heroes/hero_data.h"
-#include "data/player/player_data.h"
-#include "data/progress/coin_reward_manager.h"
-#include "data/progress/quest_progress_data.h"
-#include "data/progress/research_data_manager.h"
-#include "data/progress/summon_data_manager.h"
+#include "data/startup/data_managers.h"
 #include "data/tables/game_tables.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -34,29 +26,6 @@ void AddPopupLayer(Scene& scene) {
   auto& popups = layer.AddChild("PopupManager").Add<PopupManager>();
   popups.canvas = canvas;
   popups.safeArena = arena;
-}
-
-// The keepers of the saved state, each given the tables it reads.
-void AddDataManagers(Node& managers, const GameTables& tables) {
-  auto& profile = managers.AddChild("PlayerData").Add<PlayerData>();
-  profile.masteryData = &tables.mastery;
-  profile.relicDataSo = &tables.relics;
-  auto& roster = managers.AddChild("HeroData").Add<HeroData>();
-  roster.characters = &tables.heroes;
-  roster.upgradesStatData = &tables.statUpgrades;
-  roster.dataUpdateHeroSo = &tables.heroUpgrades;
-  managers.AddChild("QuestProgressData").Add<QuestProgressData>();
-  managers.AddChild("SkillDataManager").Add<SkillDataManager>().skillDataSo = &tables.skills;
-  managers.AddChild("SummonDataManager").Add<SummonDataManager>().summonDataSo = &tables.summonRates;
-  managers.AddChild("ResearchDataManager").Add<ResearchDataManager>().itemResearchDataSo = &tables.research;
-  auto& gears = managers.AddChild("GearsDataManager").Add<GearsDataManager>();
-  gears.weaponsDataSo = &tables.weapons;
-  gears.armorsDataSo = &tables.armors;
-  // Gear is enhanced on the same fragment curve as the other collectibles.
-  gears.mergeCosts = &tables.skills.mergeCosts;
-  managers.AddChild("CompanionsDataManager").Add<CompanionsDataManager>().companionsDataSO =
-      &tables.companions;
-  managers.AddChild("CoinRewardManager").Add<CoinRewardManager>().coinDataSo = &tables.coins;
 }
 
 }  // namespace
