@@ -56,7 +56,8 @@ void RegisterDataLoaders() {
   AddLoader<ResearchDataManager>("ResearchDataManager");
   AddLoader<GearsDataManager>("GearsDataManager");
   AddLoader<CompanionsDataManager>("CompanionsDataManager");
-  AddLoader<CoinRewardManager>("CoinRewardManager");
 }
+
+void RegisterCoinLoader() { AddLoader<CoinRewardManager>("CoinRewardManager"); }
 
 }  // namespace lf

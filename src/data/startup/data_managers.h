@@ -9,8 +9,10 @@ struct GameTables;
 // tables it reads. The tables must outlive them.
 void AddDataManagers(Node& managers, const GameTables& tables);
 
-// Registers their loaders with the start-up sequence, in the order the splash runs them: the profile
-// first, as every later loader reads it, and the coins last.
+// Registers their loaders with the start-up sequence, in the order the splash runs them, the profile
+// first, as every later loader reads it; the game's other start-up managers follow.
 void RegisterDataLoaders();
+// The coins' loader, which comes after every other.
+void RegisterCoinLoader();
 
 }  // namespace lf

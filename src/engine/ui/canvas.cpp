@@ -71,8 +71,12 @@ void Canvas::OnDisable() {
 
 void Canvas::Draw(render::DrawContext& context) {
   const bool world = mode == Mode::World;
-  PaintContext paint{render::Graphics::Get(), world ? context.world : context.overlay,
-                     world ? context.worldToScreen : context.viewport.CanvasToScreen(), sortingOrder, 0, 1.0f};
+  PaintContext paint{render::Graphics::Get(),
+                     world ? context.world : context.overlay,
+                     world ? context.worldToScreen : context.viewport.CanvasToScreen(),
+                     sortingOrder,
+                     0,
+                     1.0f};
   Paint(paint);
 }
 

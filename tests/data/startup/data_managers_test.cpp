@@ -28,6 +28,7 @@ class DataManagersTest : public testing::SaveTest {
   void Start() {
     AddDataManagers(scene->AddRoot("Managers"), *tables);
     RegisterDataLoaders();
+    RegisterCoinLoader();
     Startup::LoadManagers();
   }
   void RestartGame() {
