@@ -8,6 +8,9 @@
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
 #include "core/shell/splash_scene.h"
+#include "data/startup/data_managers.h"
+#include "data/tables/game_tables.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -34,6 +37,7 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
+  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
 
