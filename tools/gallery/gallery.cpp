@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   CLI::App cli{"Writes the game's contact sheets"};
   std::filesystem::path out = "build/gallery";
   cli.add_option("--out", out, "folder for the pictures");
+  int zoom = 1;
+  cli.add_option("--zoom", zoom, "pixels per canvas unit, to look closer")->check(CLI::Range(1, 4));
   CLI11_PARSE(cli, argc, argv);
   std::filesystem::create_directories(out);
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "lanternfall-gallery";
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
   options.dataDir = data;
   options.window = false;
   options.offscreen = true;
-  options.size = {1080, 1920};
+  options.size = glm::ivec2{1080, 1920} * zoom;
   lf::Application app(options);
   app.runtime().scenes().Register("KitPage", lf::gallery::BuildKitPage);
   app.runtime().scenes().Load("KitPage");
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
     lf::gallery::WriteIconSheets(writer, assets);
     lf::gallery::WriteRigSheets(writer, assets);
     lf::gallery::WriteClipStrips(writer, assets);
+    const int loose = lf::gallery::WriteLooseParts(assets, out / "loose-bones.txt");
+    std::cout << loose << " bones slide from their joints during clips: see " << (out / "loose-bones.txt").string()
+              << "\n";
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;
