@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     lf::gallery::WriteIconSheets(writer, assets);
     lf::gallery::WriteRigSheets(writer, assets);
     lf::gallery::WriteClipStrips(writer, assets);
-    const int loose = lf::gallery::WriteLooseParts(assets, out / "loose-bones.txt");
-    std::cout << loose << " bones slide from their joints during clips: see " << (out / "loose-bones.txt").string()
-              << "\n";
+    const int loose = lf::gallery::WriteLooseBones(assets, out / "loose-bones.txt");
+    std::cout << loose << " bones slide from their joints during clips: see "
+              << (out / "loose-bones.txt").string() << "\n";
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

@@ -195,7 +195,7 @@ void WriteClipStrips(SheetWriter& writer, const std::filesystem::path& assetFold
   if (failures > 0) throw std::runtime_error(fmt::format("{} rigs could not be read", failures));
 }
 
-int WriteLooseParts(const std::filesystem::path& assetFolder, const std::filesystem::path& file) {
+int WriteLooseBones(const std::filesystem::path& assetFolder, const std::filesystem::path& file) {
   std::ofstream out(file);
   int count = 0;
   int failures = 0;

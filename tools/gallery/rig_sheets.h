@@ -12,6 +12,6 @@ class SheetWriter;
 void WriteRigSheets(SheetWriter& writer, const std::filesystem::path& assetFolder);
 void WriteClipStrips(SheetWriter& writer, const std::filesystem::path& assetFolder);
 // Writes "loose-bones.txt": every bone that a clip slides away from its joint. Returns their count.
-int WriteLooseParts(const std::filesystem::path& assetFolder, const std::filesystem::path& file);
+int WriteLooseBones(const std::filesystem::path& assetFolder, const std::filesystem::path& file);
 
 }  // namespace lf::gallery
