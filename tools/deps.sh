@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, playing and checking the game need, when any is missing.
 set -euo pipefail
 packages=(
-  clang-19 libclang-rt-19-dev clang-format-19 cmake ninja-build ccache mold pkg-config
+  clang-19 libclang-rt-19-dev clang-format-19 llvm-19 cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libopenal-dev libsqlite3-dev libssl-dev
   nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lato fonts-noto-core fonts-wqy-microhei fonts-dejavu-core

@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
+#include "core/audio_manager.h"
 #include "core/kit/kit.h"
+#include "core/multi_language_manager.h"
 #include "core/popup_manager.h"
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
@@ -32,6 +34,8 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
+  managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
+  managers.AddChild("AudioManager").Add<AudioManager>();
 
   Node& root = scene.AddRoot("SplashScene");
   root.Add<SplashScene>().Build(root);

@@ -19,6 +19,7 @@ enum class RelicType : std::int32_t;
 enum class TraitType : std::int32_t;
 enum class TraitHitEffectType : std::int32_t;
 enum class BlessingType : std::int32_t;
+enum class SoundType : std::int32_t;
 struct ItemHeroData;
 
 }  // namespace lf

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <iostream>
 
 #include "engine/anim/rig_library.h"
@@ -17,17 +20,9 @@
 #include "tools/gallery/rig_sheets.h"
 #include "tools/gallery/sheet_writer.h"
 
-int main(int argc, char** argv) {
-  CLI::App cli{"Writes the game's contact sheets"};
-  std::filesystem::path out = "build/gallery";
-  cli.add_option("--out", out, "folder for the pictures");
-  int zoom = 1;
-  cli.add_option("--zoom", zoom, "pixels per canvas unit, to look closer")->check(CLI::Range(1, 4));
-  CLI11_PARSE(cli, argc, argv);
-  std::filesystem::create_directories(out);
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "lanternfall-gallery";
-  std::filesystem::create_directories(data);
-
+// Draws every sheet with the game's own renderer, offscreen; 0 when all were written without an error.
+// `zoom` is pixels per canvas unit.
+int DrawSheets(const std::filesystem::path& out, const std::filesystem::path& data, int zoom) {
   lf::AppOptions options;
   options.dataDir = data;
   options.window = false;
@@ -56,4 +51,22 @@ int main(int argc, char** argv) {
   }
   std::cout << "wrote " << writer.pagesWritten() << " contact sheets into " << out.string() << "\n";
   return lf::log::ErrorCount() == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Writes the game's contact sheets"};
+  std::filesystem::path out = "build/gallery";
+  cli.add_option("--out", out, "folder for the pictures");
+  int zoom = 1;
+  cli.add_option("--zoom", zoom, "pixels per canvas unit, to look closer")->check(CLI::Range(1, 4));
+  CLI11_PARSE(cli, argc, argv);
+  std::filesystem::create_directories(out);
+  // A save folder of this run's own: the sheets read no save, and another run may be drawing at once.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("lanternfall-gallery-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+
+  const int code = DrawSheets(out, data, zoom);
+  std::filesystem::remove_all(data);
+  return code;
 }

@@ -4,7 +4,8 @@
 //
 //   LF_NAMED_ENUM(Difficulty, int32_t, (Normal, 0), (Hard, 1), (VeryHard, 2))
 //
-// declares `enum class Difficulty : int32_t` and lets ToString, FromString, Members and Count work on it.
+// at namespace scope declares `enum class Difficulty : int32_t` and lets ToString, FromString, Members and
+// Count work on it.
 // Saved keys and authored tables hold member names, so the names are part of the save format.
 
 #include <array>

@@ -33,6 +33,7 @@ Atlas::~Atlas() {
 void Atlas::Clear() {
   for (Page& page : pages_) SDL_DestroyTexture(page.texture);
   pages_.clear();
+  slots_ = 0;
   hasWhite_ = false;
   ++generation_;
 }
@@ -58,7 +59,7 @@ Atlas::Page& Atlas::NewPage(glm::ivec2 size) {
   const std::vector<std::uint32_t> clear(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y),
                                          0);
   SDL_UpdateTexture(texture, nullptr, clear.data(), size.x * 4);
-  pages_.push_back({texture, size, {}, 0});
+  pages_.push_back({texture, size, {}, 0, false});
   return pages_.back();
 }
 
@@ -82,15 +83,21 @@ AtlasSlot Atlas::Add(const Bitmap& bitmap) {
   if (!hasWhite_) White();  // first on page 0, so plain colour batches with the pictures there
   const glm::ivec2 size = glm::max(bitmap.size, glm::ivec2(1));
   glm::ivec2 at{0, 0};
+  // A backdrop-sized bitmap gets a page of its own, so that it does not push the many small pictures and
+  // glyphs of a frame apart onto different pages.
+  const bool large = size.x > kPageSize / 2 || size.y > kPageSize / 2;
   std::size_t index = 0;
-  for (; index < pages_.size(); ++index) {
-    if (Place(pages_[index], size, at)) break;
+  for (; index < pages_.size() && !large; ++index) {
+    if (!pages_[index].single && Place(pages_[index], size, at)) break;
   }
-  if (index == pages_.size()) {
-    const glm::ivec2 pageSize = glm::max(glm::ivec2(kPageSize), size + 2 * kGutter);
-    Place(NewPage(pageSize), size, at);
+  if (large || index == pages_.size()) {
+    index = pages_.size();
+    Page& page = NewPage(large ? size + 2 * kGutter : glm::ivec2(kPageSize));
+    page.single = large;
+    Place(page, size, at);
   }
   Page& page = pages_[index];
+  ++slots_;
   if (!bitmap.pixels.empty()) {
     const SDL_Rect rect{at.x, at.y, bitmap.size.x, bitmap.size.y};
     SDL_UpdateTexture(page.texture, &rect, bitmap.pixels.data(), bitmap.size.x * 4);

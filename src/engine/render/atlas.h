@@ -24,8 +24,8 @@ struct AtlasSlot {
 };
 
 // The texture pages that every picture and glyph of the frame is packed into, so that most of a frame
-// draws from one texture in one call. Pages are filled shelf by shelf; a bitmap too large for a page gets
-// a page of its own. Everything is dropped at once when the window's scale changes, and the generation
+// draws from one texture in one call. Pages are filled shelf by shelf; a bitmap larger than half a page
+// gets a page of its own. Everything is dropped at once when the window's scale changes, and the generation
 // tells the caches that their slots are gone. Uploads happen on the main thread only.
 class Atlas {
  public:
@@ -45,9 +45,12 @@ class Atlas {
   std::uint32_t Generation() const { return generation_; }
   float Megabytes() const;
   std::size_t PageCount() const { return pages_.size(); }
-  SDL_Texture* Texture(PageId page) const;
+  std::size_t SlotCount() const { return slots_; }
 
  private:
+  friend class DrawList;
+  SDL_Texture* Texture(PageId page) const;
+
   struct Shelf {
     int y = 0;
     int height = 0;
@@ -57,7 +60,8 @@ class Atlas {
     SDL_Texture* texture = nullptr;
     glm::ivec2 size{0, 0};
     std::vector<Shelf> shelves;
-    int top = 0;  // first row below every shelf
+    int top = 0;          // first row below every shelf
+    bool single = false;  // holds one large bitmap
   };
 
   bool Place(Page& page, glm::ivec2 size, glm::ivec2& at) const;
@@ -66,6 +70,7 @@ class Atlas {
   SDL_Renderer* renderer_;
   std::vector<Page> pages_;
   std::uint32_t generation_ = 1;
+  std::size_t slots_ = 0;
   bool hasWhite_ = false;
   AtlasSlot white_;
 };

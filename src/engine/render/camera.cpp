@@ -19,6 +19,11 @@ OrthoCamera Camera::View() const {
   return {{position.x, position.y}, orthographicSize, degrees};
 }
 
+float Camera::aspect() const {
+  const glm::vec2 size(Graphics::Get().viewport().size);
+  return size.x / size.y;
+}
+
 glm::vec2 Camera::WorldToScreen(const glm::vec3& world) const {
   return glm::vec2(View().WorldToScreen(Graphics::Get().viewport()) * glm::vec3(world.x, world.y, 1));
 }

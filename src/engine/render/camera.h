@@ -23,6 +23,8 @@ class Camera : public Component {
   static Camera* Main();
 
   OrthoCamera View() const;
+  // Width over height of the view.
+  float aspect() const;
   glm::vec2 WorldToScreen(const glm::vec3& world) const;
   glm::vec2 ScreenToWorld(glm::vec2 pixel) const;
   glm::vec2 ViewportToWorld(glm::vec2 fraction) const;

@@ -64,7 +64,6 @@ void Device::UpdateViewport() {
 }
 
 bool Device::BeginFrame(Color background) {
-  lastDrawCalls_ = drawCalls_;
   drawCalls_ = 0;
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if (!offscreen_ && (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return false;
@@ -82,14 +81,11 @@ bool Device::BeginFrame(Color background) {
   return true;
 }
 
-void Device::Present() {
-  SDL_RenderPresent(renderer_);
-  lastDrawCalls_ = drawCalls_;
-}
+void Device::Present() { SDL_RenderPresent(renderer_); }
 
 void Device::Resize(glm::ivec2 pixels) { SDL_SetWindowSize(window_, pixels.x, pixels.y); }
 
-FrameStats Device::Stats() const { return {std::max(drawCalls_, lastDrawCalls_), atlas_->Megabytes()}; }
+FrameStats Device::Stats() const { return {drawCalls_, atlas_->Megabytes()}; }
 
 Bitmap Device::ReadPixels() const {
   Bitmap frame;

@@ -21,7 +21,7 @@ struct DeviceOptions {
   bool vsync = true;
 };
 
-// What the last frame cost the graphics driver.
+// What the frame being drawn, or else the last one, cost the graphics driver.
 struct FrameStats {
   int drawCalls = 0;
   float textureMegabytes = 0;
@@ -64,8 +64,7 @@ class Device {
   std::unique_ptr<Atlas> atlas_;
   Viewport viewport_;
   bool offscreen_;
-  int drawCalls_ = 0;
-  int lastDrawCalls_ = 0;
+  int drawCalls_ = 0;  // since the frame began
 };
 
 }  // namespace lf::render

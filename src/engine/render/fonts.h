@@ -30,8 +30,6 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // `outline` in pixels; 0 for the fill.
-  TTF_Font* Get(Face face, int pixelSize, int outline = 0);
   Face FaceFor(char32_t character);
   // Horizontal advance in pixels, and the offset of the glyph's left edge from the pen when negative.
   struct Advance {
@@ -42,6 +40,11 @@ class Fonts {
   int Kerning(Face face, int pixelSize, char32_t previous, char32_t character);
 
  private:
+  friend class TextEngine;
+
+  // `outline` in pixels; 0 for the fill.
+  TTF_Font* Get(Face face, int pixelSize, int outline = 0);
+
   struct Deleter {
     void operator()(TTF_Font* font) const;
   };

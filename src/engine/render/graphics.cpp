@@ -80,6 +80,7 @@ void Graphics::DrawFrame() {
   Camera* camera = mainCamera();
   if (device_ == nullptr || !device_->BeginFrame(camera != nullptr ? camera->background : kDefaultBackground))
     return;
+  Guarded("rasterising", [&] { pictures_.Refresh(*device_); });
   world_.Clear();
   overlay_.Clear();
   const Viewport& viewport = device_->viewport();

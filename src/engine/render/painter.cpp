@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/render/device.h"
 
@@ -25,7 +28,8 @@ void AddCell(Mesh2D& mesh, const Cell& cell) {
   for (const int i : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(static_cast<std::uint16_t>(base + i));
 }
 
-// Three cells along one axis: the two borders and the stretched middle.
+// The four edges of the three cells along one axis (two borders and the stretched middle): where each
+// lies, and its texture coordinate from the low end.
 std::array<std::pair<float, float>, 4> Stops(float low, float high, float lowInset, float highInset,
                                              float length) {
   const float span = high - low;
@@ -84,42 +88,64 @@ float StartAngle(FillOrigin origin) {
   return -std::numbers::pi_v<float> / 2;
 }
 
-// The radial wedge as a fan from the centre: the edge point where it starts, the corners it sweeps past,
-// and the edge point where it ends.
-Mesh2D RadialMesh(const Rect& rect, const Fill& fill) {
-  Mesh2D mesh;
-  const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-  if (amount <= 0) return mesh;
-  const glm::vec2 centre = rect.Centre();
-  const glm::vec2 half = rect.Size() * 0.5f;
-  const float direction = fill.clockwise ? -1.0f : 1.0f;
-  const float start = StartAngle(fill.origin);
-  const float sweep = amount * 2 * std::numbers::pi_v<float>;
-  const auto edge = [&](float angle) {
-    const glm::vec2 d{std::cos(angle), std::sin(angle)};
-    const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : INFINITY;
-    const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY;
-    return centre + d * std::min(tx, ty);
-  };
-  std::vector<glm::vec2> ring{edge(start)};
-  std::vector<std::pair<float, glm::vec2>> corners;
-  for (const glm::vec2 sign : {glm::vec2{1, 1}, glm::vec2{-1, 1}, glm::vec2{-1, -1}, glm::vec2{1, -1}}) {
-    const glm::vec2 corner = centre + half * sign;
-    float along = direction * (std::atan2(half.y * sign.y, half.x * sign.x) - start);
-    along = std::fmod(along + 4 * std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>);
-    if (along > 1e-6f && along < sweep - 1e-6f) corners.emplace_back(along, corner);
-  }
-  std::ranges::sort(corners, {}, &std::pair<float, glm::vec2>::first);
-  for (const auto& [along, corner] : corners) ring.push_back(corner);
-  ring.push_back(edge(start + direction * sweep));
+struct Corner {
+  glm::vec2 position;
+  glm::vec2 uv;
+};
 
-  mesh.positions.push_back(centre);
-  mesh.positions.insert(mesh.positions.end(), ring.begin(), ring.end());
-  for (const glm::vec2 p : mesh.positions)
-    mesh.uvs.push_back({(p.x - rect.min.x) / rect.Size().x, 1 - (p.y - rect.min.y) / rect.Size().y});
-  for (std::size_t i = 1; i + 1 < mesh.positions.size(); ++i) {
-    mesh.indices.insert(mesh.indices.end(),
-                        {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i + 1)});
+// Keeps the part of a convex polygon on the side of the line through `point` that `normal` points to.
+std::vector<Corner> KeepSide(const std::vector<Corner>& polygon, glm::vec2 point, glm::vec2 normal) {
+  std::vector<Corner> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Corner& a = polygon[i];
+    const Corner& b = polygon[(i + 1) % polygon.size()];
+    const float da = glm::dot(a.position - point, normal);
+    const float db = glm::dot(b.position - point, normal);
+    if (da >= 0) kept.push_back(a);
+    if ((da >= 0) != (db >= 0)) {
+      const float t = da / (da - db);
+      kept.push_back({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
+    }
+  }
+  return kept;
+}
+
+// The radial fill: each cell of the picture cut to the swept wedge. The wedge goes in pieces of at most a
+// half turn, each the meeting of two half-planes through the centre, so every cut stays convex.
+Mesh2D RadialMesh(const Rect& rect, const std::vector<Cell>& cells, const Fill& fill) {
+  Mesh2D mesh;
+  const float sweep = std::clamp(fill.amount, 0.0f, 1.0f) * 2 * std::numbers::pi_v<float>;
+  if (sweep <= 0) return mesh;
+  const float start = StartAngle(fill.origin);
+  // Counter-clockwise from `from` to `from + sweep`.
+  const float from = fill.clockwise ? start - sweep : start;
+  const glm::vec2 centre = rect.Centre();
+  const auto direction = [](float angle) { return glm::vec2{std::cos(angle), std::sin(angle)}; };
+  for (float low = from; low < from + sweep - 1e-6f; low += std::numbers::pi_v<float>) {
+    const float high = std::min(low + std::numbers::pi_v<float>, from + sweep);
+    const glm::vec2 a = direction(low);
+    const glm::vec2 b = direction(high);
+    for (const Cell& cell : cells) {
+      const Rect& p = cell.position;
+      const Rect& t = cell.uv;
+      if (p.Size().x <= 0 || p.Size().y <= 0) continue;
+      std::vector<Corner> piece{{p.min, t.min},
+                                {{p.max.x, p.min.y}, {t.max.x, t.min.y}},
+                                {p.max, t.max},
+                                {{p.min.x, p.max.y}, {t.min.x, t.max.y}}};
+      piece = KeepSide(piece, centre, {-a.y, a.x});
+      piece = KeepSide(piece, centre, {b.y, -b.x});
+      if (piece.size() < 3) continue;
+      const auto base = static_cast<std::uint16_t>(mesh.positions.size());
+      for (const Corner& corner : piece) {
+        mesh.positions.push_back(corner.position);
+        mesh.uvs.push_back(corner.uv);
+      }
+      for (std::size_t i = 1; i + 1 < piece.size(); ++i) {
+        mesh.indices.insert(mesh.indices.end(), {base, static_cast<std::uint16_t>(base + i),
+                                                 static_cast<std::uint16_t>(base + i + 1)});
+      }
+    }
   }
   return mesh;
 }
@@ -138,7 +164,8 @@ Mesh2D SlicedMesh(const Rect& rect, glm::vec2 pictureSize, const Insets& insets)
 }
 
 Mesh2D FilledMesh(const Rect& rect, glm::vec2 pictureSize, const Insets& insets, const Fill& fill) {
-  if (fill.method == FillMethod::Radial360) return RadialMesh(rect, fill);
+  if (fill.method == FillMethod::Radial360)
+    return RadialMesh(rect, SliceCells(rect, pictureSize, insets), fill);
   const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
   const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
   const float length = rect.Size()[axis] * amount;
@@ -168,7 +195,13 @@ void Painter::Picture(PictureId id, const glm::mat3& toScreen, SortKey key, cons
 
 void Painter::Stretched(PictureId id, const Rect& rect, const glm::mat3& toScreen, SortKey key,
                         const Tint& tint) {
-  Filled(id, rect, {}, false, toScreen, key, tint);
+  const AtlasSlot& slot = pictures_.Slot(id, device_);
+  const Rgba8 color = Rgba8::Premultiplied(tint.color, tint.additive);
+  list_.Quad(slot.page, key,
+             {ToVertex(toScreen, {rect.min.x, rect.max.y}, {0, 0}, slot, color),
+              ToVertex(toScreen, rect.max, {1, 0}, slot, color),
+              ToVertex(toScreen, {rect.max.x, rect.min.y}, {1, 1}, slot, color),
+              ToVertex(toScreen, rect.min, {0, 1}, slot, color)});
 }
 
 void Painter::Sliced(PictureId id, const Rect& rect, const glm::mat3& toScreen, SortKey key,
@@ -183,12 +216,11 @@ void Painter::Filled(PictureId id, const Rect& rect, const Fill& fill, bool slic
   if (mesh.indices.empty()) return;
   const AtlasSlot& slot = pictures_.Slot(id, device_);
   const Rgba8 color = Rgba8::Premultiplied(tint.color, tint.additive);
-  std::vector<Vertex> vertices;
-  vertices.reserve(mesh.positions.size());
+  vertices_.clear();
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    vertices.push_back(ToVertex(toScreen, mesh.positions[i], mesh.uvs[i], slot, color));
+    vertices_.push_back(ToVertex(toScreen, mesh.positions[i], mesh.uvs[i], slot, color));
   }
-  list_.Mesh(slot.page, key, vertices, mesh.indices);
+  list_.Mesh(slot.page, key, vertices_, mesh.indices);
 }
 
 void Painter::Solid(const Rect& rect, const glm::mat3& toScreen, SortKey key, const Color& color) {

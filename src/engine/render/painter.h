@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
@@ -59,6 +61,7 @@ class Painter {
   DrawList& list_;
   Pictures& pictures_;
   Device& device_;
+  std::vector<Vertex> vertices_;  // reused from shape to shape
 };
 
 // The geometry behind the painter, in the rectangle's own space; texture coordinates in 0..1 of the picture

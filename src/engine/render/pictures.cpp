@@ -56,6 +56,12 @@ std::string ApplyRecolor(const std::string& svg, const Recolor& recolor) {
   return out;
 }
 
+// A slot of no pixels, on the corner of page 0 where nothing is ever drawn.
+AtlasSlot Nothing(Atlas& atlas) {
+  atlas.White();  // makes sure that page 0 exists
+  return {};
+}
+
 }  // namespace
 
 Pictures::Pictures(std::filesystem::path artFolder) : folder_(std::move(artFolder)) {}
@@ -99,10 +105,23 @@ const AtlasSlot& Pictures::Slot(PictureId id, Device& device) {
   Entry& entry = entries_.at(id.index);
   Atlas& atlas = device.atlas();
   if (entry.generation != atlas.Generation()) {
-    entry.slot = atlas.Add(Rasterise(entry, device.viewport().PixelsPerCanvasUnit()));
+    // One that cannot be rasterised is reported once and then shows nothing.
     entry.generation = atlas.Generation();
+    entry.slot = Nothing(atlas);
+    entry.slot = atlas.Add(Rasterise(entry, device.viewport().PixelsPerCanvasUnit()));
   }
   return entry.slot;
+}
+
+void Pictures::Refresh(Device& device) {
+  const std::uint32_t generation = device.atlas().Generation();
+  if (generation == refreshed_) return;
+  refreshed_ = generation;
+  std::vector<PictureId> drawn;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].generation != 0 && entries_[i].generation != generation) drawn.push_back({i});
+  }
+  Prepare(drawn, device);
 }
 
 void Pictures::Prepare(std::span<const PictureId> ids, Device& device) {
@@ -135,12 +154,14 @@ void Pictures::Prepare(std::span<const PictureId> ids, Device& device) {
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
   }
+  std::string firstError;
   for (std::size_t i = 0; i < missing.size(); ++i) {
-    if (!errors[i].empty()) throw AssetError(errors[i]);
     Entry& entry = entries_[missing[i]];
-    entry.slot = atlas.Add(bitmaps[i]);
     entry.generation = atlas.Generation();
+    entry.slot = errors[i].empty() ? atlas.Add(bitmaps[i]) : Nothing(atlas);
+    if (firstError.empty()) firstError = errors[i];
   }
+  if (!firstError.empty()) throw AssetError(firstError);
 }
 
 }  // namespace lf::render

@@ -44,6 +44,9 @@ class Pictures {
   const AtlasSlot& Slot(PictureId id, Device& device);
   // Rasterises those of `ids` that are not in the atlas yet, several at a time.
   void Prepare(std::span<const PictureId> ids, Device& device);
+  // After the atlas was emptied (a new window scale), rasterises again, several at a time, every picture
+  // that had been drawn, so that the next frame does not do it one by one. Cheap when nothing changed.
+  void Refresh(Device& device);
 
  private:
   struct Entry {
@@ -60,6 +63,7 @@ class Pictures {
   std::filesystem::path folder_;
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::uint32_t> byKey_;
+  std::uint32_t refreshed_ = 0;  // the atlas generation Refresh last saw
 };
 
 }  // namespace lf::render

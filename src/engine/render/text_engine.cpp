@@ -4,10 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "engine/render/device.h"
 #include "engine/render/painter.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr SDL_Color kGlyphWhite{255, 255, 255, 255};
 // Fits within this much of a pixel count as fitting.
 constexpr float kFitTolerance = 0.5f;
+// A glyph's quad this close to its bitmap's size on screen is shown pixel for pixel.
+constexpr float kPixelExact = 0.01f;
 
 // Decodes one UTF-8 character at `at` and moves past it; a broken sequence reads as U+FFFD.
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
@@ -76,7 +80,7 @@ std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const
         continue;
       }
       if (c == U' ' || c == U'\t') {
-        tokens.push_back({" ", Face::Latin, color, 0, true, false, true});
+        tokens.push_back({" ", Face::Latin, color, true, false, true});
         continue;
       }
       const Face face = fonts_.FaceFor(c);
@@ -91,7 +95,7 @@ std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const
         // A new word after a space or line break, and each cluster of a script without spaces.
         const bool breakBefore =
             last == nullptr || last->space || last->newline || cluster || NeedsShaping(last->face);
-        tokens.push_back({std::string(bytes), face, color, 0, false, false, breakBefore});
+        tokens.push_back({std::string(bytes), face, color, false, false, breakBefore});
       }
     }
   }
@@ -117,6 +121,48 @@ float TextEngine::Width(const Token& token, int pixelSize) {
   return static_cast<float>(width);
 }
 
+std::vector<TextEngine::Line> TextEngine::BreakLines(const std::vector<Token>& tokens, int pixelSize,
+                                                     float maxWidth) {
+  std::vector<Line> lines(1);
+  bool softBreak = false;
+  for (std::size_t i = 0; i < tokens.size();) {
+    if (tokens[i].newline) {
+      lines.emplace_back();
+      softBreak = false;
+      ++i;
+      continue;
+    }
+    // A word: the tokens up to the next break opportunity; a space is a word of its own.
+    std::size_t end = i + 1;
+    while (end < tokens.size() && !tokens[end].breakBefore && !tokens[end].newline) ++end;
+    Line word;
+    for (std::size_t t = i; t < end; ++t) {
+      word.pieces.push_back({t, Width(tokens[t], pixelSize)});
+      word.width += word.pieces.back().width;
+    }
+    const bool space = tokens[i].space;
+    if (maxWidth > 0 && !space && !lines.back().pieces.empty() &&
+        lines.back().width + word.width > maxWidth + kFitTolerance) {
+      lines.emplace_back();
+      softBreak = true;
+    }
+    // A line that wrapped starts with its next word, not with the space before it.
+    if (!(space && softBreak && lines.back().pieces.empty())) {
+      lines.back().pieces.insert(lines.back().pieces.end(), word.pieces.begin(), word.pieces.end());
+      lines.back().width += word.width;
+    }
+    i = end;
+  }
+  // Spaces that end a line take no room in it.
+  for (Line& line : lines) {
+    while (!line.pieces.empty() && tokens[line.pieces.back().token].space) {
+      line.width -= line.pieces.back().width;
+      line.pieces.pop_back();
+    }
+  }
+  return lines;
+}
+
 TextLayout TextEngine::LayoutAt(const std::vector<Token>& tokens, const TextStyle& style, glm::vec2 box,
                                 float scale, float fontSize) {
   TextLayout layout;
@@ -125,66 +171,24 @@ TextLayout TextEngine::LayoutAt(const std::vector<Token>& tokens, const TextStyl
   layout.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
   const int px = layout.pixelSize;
   const glm::vec2 boxPixels = box * scale;
-  const bool wrap = style.wrap && box.x > 0;
-
-  // Words: the tokens between break opportunities; a space is a word of its own.
-  struct Piece {
-    std::size_t token;
-    float width;
-  };
-  std::vector<std::vector<Piece>> lines(1);
-  std::vector<float> lineWidths(1, 0);
-  bool softBreak = false;
-  for (std::size_t i = 0; i < tokens.size();) {
-    if (tokens[i].newline) {
-      lines.emplace_back();
-      lineWidths.push_back(0);
-      softBreak = false;
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 1;
-    while (end < tokens.size() && !tokens[end].breakBefore && !tokens[end].newline) ++end;
-    std::vector<Piece> word;
-    float wordWidth = 0;
-    for (std::size_t t = i; t < end; ++t) {
-      word.push_back({t, Width(tokens[t], px)});
-      wordWidth += word.back().width;
-    }
-    const bool space = tokens[i].space;
-    if (wrap && !space && !lines.back().empty() &&
-        lineWidths.back() + wordWidth > boxPixels.x + kFitTolerance) {
-      while (!lines.back().empty() && tokens[lines.back().back().token].space) {
-        lineWidths.back() -= lines.back().back().width;
-        lines.back().pop_back();
-      }
-      lines.emplace_back();
-      lineWidths.push_back(0);
-      softBreak = true;
-    }
-    if (!(space && softBreak && lines.back().empty())) {
-      lines.back().insert(lines.back().end(), word.begin(), word.end());
-      lineWidths.back() += wordWidth;
-    }
-    i = end;
-  }
+  const std::vector<Line> lines = BreakLines(tokens, px, style.wrap ? boxPixels.x : 0);
 
   TTF_Font* latin = fonts_.Get(Face::Latin, px);
   const float ascent = static_cast<float>(TTF_FontAscent(latin));
   const float lineStep = static_cast<float>(TTF_FontLineSkip(latin)) * style.lineSpacing;
   const float height =
       static_cast<float>(TTF_FontHeight(latin)) + lineStep * static_cast<float>(lines.size() - 1);
-  const float widest = *std::ranges::max_element(lineWidths);
+  const float widest = std::ranges::max(lines, {}, &Line::width).width;
   const float top = style.anchor == TextAnchor::Top      ? 0
                     : style.anchor == TextAnchor::Middle ? (boxPixels.y - height) / 2
                                                          : boxPixels.y - height;
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    const float room = (box.x > 0 ? boxPixels.x : widest) - lineWidths[line];
+    const float room = (box.x > 0 ? boxPixels.x : widest) - lines[line].width;
     float x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Centre ? room / 2 : room;
     const float baseline = top + ascent + lineStep * static_cast<float>(line);
     // A run goes on while its pen meets the next piece; a space is drawn by Latin runs only.
     bool open = false;
-    for (const Piece& piece : lines[line]) {
+    for (const Piece& piece : lines[line].pieces) {
       const Token& token = tokens[piece.token];
       TextLayout::Run* run = open ? &layout.runs.back() : nullptr;
       if (token.space) {
@@ -279,9 +283,17 @@ void TextEngine::DrawRun(const TextLayout::Run& run, int pixelSize, int outline,
       return Vertex{glm::vec2(toScreen * glm::vec3(local, 1)), uv, tint};
     };
     const AtlasSlot& s = glyph.slot;
-    list.Quad(s.page, key,
-              {corner(low, s.uvMin), corner({high.x, low.y}, {s.uvMax.x, s.uvMin.y}), corner(high, s.uvMax),
-               corner({low.x, high.y}, {s.uvMin.x, s.uvMax.y})});
+    std::array<Vertex, 4> quad{corner(low, s.uvMin), corner({high.x, low.y}, {s.uvMax.x, s.uvMin.y}),
+                               corner(high, s.uvMax), corner({low.x, high.y}, {s.uvMin.x, s.uvMax.y})};
+    // Shown pixel for pixel, a glyph goes on whole pixels: between them filtering would blur it.
+    const glm::vec2 across = quad[2].position - quad[0].position;
+    if (std::abs(across.x - static_cast<float>(s.pixels.x)) < kPixelExact &&
+        std::abs(across.y - static_cast<float>(s.pixels.y)) < kPixelExact &&
+        std::abs(quad[1].position.y - quad[0].position.y) < kPixelExact) {
+      const glm::vec2 snap = glm::round(quad[0].position) - quad[0].position;
+      for (Vertex& v : quad) v.position += snap;
+    }
+    list.Quad(s.page, key, quad);
   };
   if (NeedsShaping(run.face)) {
     place(ShapedRun(run.face, pixelSize, outline, run.text, atlas), run.pen);

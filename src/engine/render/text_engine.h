@@ -39,6 +39,8 @@ struct TextStyle {
   float minSize = 10;
   float maxSize = 72;
   bool rich = true;  // read <color=…> tags
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 // Set text, ready to draw: runs of one face and colour on a pen position (pixels from the rectangle's top
@@ -81,10 +83,17 @@ class TextEngine {
     std::string text;
     Face face = Face::Latin;
     Color color;
-    float width = 0;  // pixels
     bool space = false;
     bool newline = false;
     bool breakBefore = false;
+  };
+  struct Piece {
+    std::size_t token;
+    float width;  // pixels
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;  // pixels
   };
   struct Glyph {
     AtlasSlot slot;
@@ -93,6 +102,8 @@ class TextEngine {
 
   std::vector<Token> Tokenise(std::string_view text, const TextStyle& style);
   float Width(const Token& token, int pixelSize);
+  // Lines within `maxWidth` pixels, or broken at line breaks only when it is 0.
+  std::vector<Line> BreakLines(const std::vector<Token>& tokens, int pixelSize, float maxWidth);
   TextLayout LayoutAt(const std::vector<Token>& tokens, const TextStyle& style, glm::vec2 box, float scale,
                       float fontSize);
   const Glyph& GlyphOf(Face face, int pixelSize, int outline, char32_t character, Atlas& atlas);

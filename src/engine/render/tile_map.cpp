@@ -1,5 +1,6 @@
 #include "engine/render/tile_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/ortho_camera.h"
@@ -27,6 +28,7 @@ void TileMap::SetTile(glm::ivec3 cell, std::shared_ptr<const Tile> tile) {
   }
   stale_.push_back(at);
   for (const glm::ivec2 offset : kNeighborOffsets) stale_.push_back(at + offset);
+  reorder_ = true;
 }
 
 const Tile* TileMap::GetTile(glm::ivec3 cell) const {
@@ -37,6 +39,7 @@ const Tile* TileMap::GetTile(glm::ivec3 cell) const {
 void TileMap::ClearAllTiles() {
   cells_.clear();
   stale_.clear();
+  drawOrder_.clear();
 }
 
 glm::vec3 TileMap::CellCenterWorld(glm::ivec3 cell) const {
@@ -84,14 +87,25 @@ void TileMap::Draw(DrawContext& context) {
   const glm::mat3 toWorld = context.worldToScreen * Flatten(node().worldMatrix());
   const glm::mat3 art = PictureToWorld();
   const SortKey key = Key(sortingLayer, sortingOrder);
-  context.Masked(maskInteraction, [&] {
+  if (reorder_) {
+    drawOrder_.clear();
     for (const auto& [packed, cell] : cells_) {
-      if (!cell.shown) continue;
-      const glm::vec2 at{static_cast<float>(static_cast<std::int32_t>(packed >> 32)),
-                         static_cast<float>(static_cast<std::int32_t>(packed & 0xFFFFFFFFu))};
-      const glm::vec2 centre = (at + 0.5f) * cellSize;
+      drawOrder_.emplace_back(glm::ivec2{static_cast<std::int32_t>(packed >> 32),
+                                         static_cast<std::int32_t>(packed & 0xFFFFFFFFu)},
+                              &cell);
+    }
+    std::ranges::sort(drawOrder_, [](const auto& a, const auto& b) {
+      return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+    });
+    reorder_ = false;
+  }
+  context.Masked(maskInteraction, [&] {
+    for (const auto& [at, cell] : drawOrder_) {
+      if (!cell->shown) continue;
+      const glm::vec2 centre = (glm::vec2(at) + 0.5f) * cellSize;
       const glm::mat3 place{{1, 0, 0}, {0, 1, 0}, {centre.x, centre.y, 1}};
-      context.worldPainter.Picture(cell.shown, toWorld * place * art, key, {color * cell.tile->color, false});
+      context.worldPainter.Picture(cell->shown, toWorld * place * art, key,
+                                   {color * cell->tile->color, false});
     }
   });
 }

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -33,6 +35,7 @@ struct Tile {
   PictureId picture;
   Color color = kWhite;
   std::vector<TileRule> rules;
+  std::string name;  // what the game reads a cell back as ("Bronze")
 };
 
 // A grid of tiles at its node, y up, each cell `cellSize` world units; a cell is (column, row, 0). Each
@@ -72,6 +75,9 @@ class TileMap : public Drawable {
 
   std::unordered_map<std::uint64_t, Cell> cells_;
   std::vector<glm::ivec2> stale_;  // cells whose neighbourhood changed since they were last worked out
+  // Top row first, each row left to right, so that overlapping art always overlaps the same way.
+  std::vector<std::pair<glm::ivec2, const Cell*>> drawOrder_;
+  bool reorder_ = false;
 };
 
 }  // namespace lf::render

@@ -11,7 +11,6 @@ namespace lf::render {
 struct Viewport {
   static constexpr float kCanvasWidth = 1080;   // canvas units
   static constexpr float kDesignHeight = 1920;  // canvas units of the 9:16 design
-  static constexpr float kSvgUnitsPerWorldUnit = 1920.0f / 21.0f;
 
   glm::ivec2 origin{0, 0};      // pixels from the window's top left
   glm::ivec2 size{1080, 1920};  // pixels
@@ -25,6 +24,8 @@ struct Viewport {
   // Canvas units (origin bottom left, y up) to viewport pixels (origin top left, y down).
   glm::mat3 CanvasToScreen() const;
   glm::vec2 ScreenToCanvas(glm::vec2 pixel) const;
+  // A point of the window (a pointer) in viewport pixels.
+  glm::vec2 FromWindow(glm::vec2 windowPixel) const { return windowPixel - glm::vec2(origin); }
 
   bool operator==(const Viewport&) const = default;
 };

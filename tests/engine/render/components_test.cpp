@@ -7,6 +7,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/node.h"
 #include "support/engine_fixture.h"
 
@@ -50,6 +51,7 @@ TEST_F(Drawing, CameraMapsViewCornersAndPointsBothWays) {
   EXPECT_NEAR(back.x, 3, 1e-4);
   EXPECT_NEAR(back.y, 1, 1e-4);
   EXPECT_NEAR(camera.WorldToViewport({2, 0, 0}).x, 0.5f, 1e-6);
+  EXPECT_FLOAT_EQ(camera.aspect(), 1080.0f / 1920);
 }
 
 TEST_F(Drawing, ParticlesEmitByBurstAndRateAndLiveOut) {
@@ -97,7 +99,7 @@ TEST_F(Drawing, RuleTilesFollowTheirNeighbours) {
   outline->picture = plain;
   outline->rules = {{{Any, NotThis, Any, Any, Any, Any, NotThis, Any}, alone},
                     {{Any, NotThis, Any, Any, Any, Any, Any, Any}, top}};
-  const auto other = std::make_shared<Tile>(Tile{PictureId{9}, kWhite, {}});
+  const auto other = std::make_shared<Tile>(Tile{PictureId{9}, kWhite, {}, "Rock"});
   map.SetTile({0, 0, 0}, outline);
   EXPECT_EQ(map.PictureAt({0, 0, 0}), alone);
   map.SetTile({0, 1, 0}, outline);
@@ -105,6 +107,7 @@ TEST_F(Drawing, RuleTilesFollowTheirNeighbours) {
   EXPECT_EQ(map.PictureAt({0, 0, 0}), plain);
   map.SetTile({0, 1, 0}, other);  // another tile is not "this"
   EXPECT_EQ(map.PictureAt({0, 0, 0}), alone);
+  EXPECT_EQ(map.GetTile({0, 1, 0})->name, "Rock");
   map.SetTile({0, 1, 0}, nullptr);
   EXPECT_FALSE(map.HasTile({0, 1, 0}));
   EXPECT_EQ(map.tileCount(), 1u);
@@ -145,7 +148,8 @@ TEST_F(DrawnFrame, SpritesAndMaskedTilesShowWhereTheCameraLooks) {
   auto& map = scene->AddRoot("tiles").Add<TileMap>();
   // The badge is a red disc, 40 SVG units across from its top-left pivot: a tile's disc is centred
   // 0.22 units right of and below its cell's centre.
-  const auto badge = std::make_shared<Tile>(Tile{Graphics::Get().pictures().Find("ui/badge"), kWhite, {}});
+  const auto badge =
+      std::make_shared<Tile>(Tile{Graphics::Get().pictures().Find("ui/badge"), kWhite, {}, "badge"});
   map.SetTile({-3, -3, 0}, badge);
   map.SetTile({3, -3, 0}, badge);
   map.maskInteraction = MaskInteraction::VisibleInside;
@@ -168,6 +172,24 @@ TEST_F(DrawnFrame, SpritesAndMaskedTilesShowWhereTheCameraLooks) {
   Draw();
   EXPECT_EQ(At({-1.25f, 4.25f}).r, 0);
   EXPECT_GT(At({3.58f, -2.72f}).r, 150);
+}
+
+TEST_F(DrawnFrame, WorldTextShowsAtItsNodeInItsColour) {
+  scene->AddRoot("camera").Add<Camera>().background = kBlack;
+  Node& number = scene->AddRoot("damage");
+  number.SetLocalPosition({-3, 2, 0});
+  auto& text = number.Add<WorldText>();
+  text.style.size = 160;
+  text.style.color = {1, 1, 0, 1};
+  text.SetText("888");
+  Draw();
+  // The box is 400 x 100 SVG units about the node: about 4.4 by 1.1 world units.
+  int yellow = 0;
+  for (float x = -5; x < -1; x += 0.05f) {
+    for (float y = 1.5f; y < 2.5f; y += 0.05f) yellow += At({x, y}) == Rgba8{255, 255, 0, 255};
+  }
+  EXPECT_GT(yellow, 100);
+  EXPECT_EQ(At({1, 2}), (Rgba8{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <glm/common.hpp>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/ortho_camera.h"
 #include "engine/render/painter.h"
@@ -87,6 +89,28 @@ TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
   EXPECT_EQ(other, 0);
   EXPECT_EQ(frame.RgbaAt(300, 300).g, 0);  // nothing below the text
   device.Present();
+
+  // A counter that changes draws from the glyphs already rasterised.
+  const std::size_t slots = device.atlas().SlotCount();
+  for (const char* value : {"Go 321", "Go 213", "Go 1"}) {
+    ASSERT_TRUE(device.BeginFrame(kBlack));
+    list.Clear();
+    text.Draw(text.Layout(value, style, rect.Size(), viewport.PixelsPerCanvasUnit()), style, rect,
+              viewport.CanvasToScreen(), {0, 0}, list, device);
+    list.Submit(device);
+    device.Present();
+  }
+  EXPECT_EQ(device.atlas().SlotCount(), slots);
+
+  // Set anywhere, glyphs shown pixel for pixel land on whole pixels.
+  list.Clear();
+  const Rect offset{{10.4f, 100.7f}, {1000, 400}};
+  text.Draw(text.Layout("Go", style, offset.Size(), viewport.PixelsPerCanvasUnit()), style, offset,
+            viewport.CanvasToScreen(), {0, 0}, list, device);
+  list.Build();
+  for (const Vertex& v : list.mergedVertices()) {
+    EXPECT_EQ(v.position, glm::round(v.position));
+  }
 }
 
 TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
@@ -99,6 +123,43 @@ TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
   EXPECT_FLOAT_EQ(device.viewport().PixelsPerCanvasUnit(), 720.0f / 1080);
   EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(133, 133));
   device.Present();
+
+  // After the next resize, what was drawn comes back at once, before anything asks for it.
+  const PictureId white = pictures.Find("white");
+  device.Resize({360, 640});
+  ASSERT_TRUE(device.BeginFrame());
+  device.atlas().White();
+  const std::size_t before = device.atlas().SlotCount();
+  pictures.Refresh(device);
+  EXPECT_EQ(device.atlas().SlotCount(), before + 1);  // the red square; the white one was never drawn
+  pictures.Refresh(device);
+  EXPECT_EQ(device.atlas().SlotCount(), before + 1);
+  EXPECT_EQ(pictures.Slot(red, device).pixels, glm::ivec2(67, 67));
+  pictures.Slot(white, device);
+  EXPECT_EQ(device.atlas().SlotCount(), before + 2);
+  device.Present();
+}
+
+TEST_F(OffscreenFrame, AtlasKeepsSmallBitmapsTogetherAndBackdropsApart) {
+  Atlas& atlas = device.atlas();
+  atlas.Clear();
+  const auto blank = [](int w, int h) {
+    return Bitmap{{w, h}, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0xFFFFFFFFu)};
+  };
+  const AtlasSlot icon = atlas.Add(blank(128, 128));
+  const AtlasSlot sky = atlas.Add(blank(1080, 1920));
+  const AtlasSlot glyph = atlas.Add(blank(30, 40));
+  EXPECT_EQ(icon.page, 0);
+  EXPECT_EQ(glyph.page, 0);
+  EXPECT_EQ(sky.page, 1);
+  EXPECT_EQ(sky.pixels, glm::ivec2(1080, 1920));
+  // Slots never overlap: the glyph sits beside the icon on its shelf.
+  EXPECT_GE(glyph.uvMin.x, icon.uvMax.x);
+  EXPECT_EQ(atlas.PageCount(), 2u);
+  const std::uint32_t generation = atlas.Generation();
+  atlas.Clear();
+  EXPECT_EQ(atlas.PageCount(), 0u);
+  EXPECT_GT(atlas.Generation(), generation);
 }
 
 TEST_F(OffscreenFrame, WideWindowShowsTheGameUprightInItsMiddle) {

@@ -62,37 +62,62 @@ TEST(Painter, LinearFillsCutTheSlicedBarAtTheAmount) {
           .indices.empty());
 }
 
+// Whether a point lies inside one of the mesh's triangles.
+bool Covers(const Mesh2D& mesh, glm::vec2 p) {
+  const auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  };
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const glm::vec2 a = mesh.positions[mesh.indices[i]];
+    const glm::vec2 b = mesh.positions[mesh.indices[i + 1]];
+    const glm::vec2 c = mesh.positions[mesh.indices[i + 2]];
+    const float s1 = side(a, b, p), s2 = side(b, c, p), s3 = side(c, a, p);
+    if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+  }
+  return false;
+}
+
 TEST(Painter, RadialFillSweepsFromItsOriginInItsDirection) {
   const Rect square{{0, 0}, {100, 100}};
   const struct {
     FillOrigin origin;
     bool clockwise;
     float amount;
-    glm::vec2 first, last;
+    glm::vec2 inside, outside;
     float area;  // the fill goes by angle, so the area is not always in proportion
   } cases[] = {
-      {FillOrigin::Top, true, 0.25f, {50, 100}, {100, 50}, 2500},
-      {FillOrigin::Top, false, 0.25f, {50, 100}, {0, 50}, 2500},
-      {FillOrigin::Bottom, true, 0.5f, {50, 0}, {50, 100}, 5000},
-      {FillOrigin::Right, true, 0.125f, {100, 50}, {100, 0}, 1250},
+      {FillOrigin::Top, true, 0.25f, {70, 90}, {30, 90}, 2500},
+      {FillOrigin::Top, false, 0.25f, {30, 90}, {70, 90}, 2500},
+      {FillOrigin::Bottom, true, 0.5f, {10, 50}, {90, 50}, 5000},
+      {FillOrigin::Right, true, 0.125f, {95, 40}, {95, 60}, 1250},
       // 288 degrees from the left: all but the wedge from the bottom-left corner to 18 degrees past it.
-      {FillOrigin::Left, true, 0.8f, {0, 50}, {33.754f, 0}, 10000 - 1250 - 843.77f},
+      {FillOrigin::Left, true, 0.8f, {40, 5}, {5, 20}, 10000 - 1250 - 843.77f},
   };
   for (const auto& c : cases) {
     const Mesh2D mesh =
         FilledMesh(square, {100, 100}, {}, {FillMethod::Radial360, c.origin, c.clockwise, c.amount});
     SCOPED_TRACE(c.amount);
     EXPECT_NEAR(Area(mesh), c.area, 1);
-    EXPECT_EQ(mesh.positions[0], glm::vec2(50, 50));
-    EXPECT_NEAR(mesh.positions[1].x, c.first.x, 1e-3);
-    EXPECT_NEAR(mesh.positions[1].y, c.first.y, 1e-3);
-    EXPECT_NEAR(mesh.positions.back().x, c.last.x, 1e-3);
-    EXPECT_NEAR(mesh.positions.back().y, c.last.y, 1e-3);
+    EXPECT_TRUE(Covers(mesh, c.inside));
+    EXPECT_FALSE(Covers(mesh, c.outside));
   }
-  const Mesh2D full =
-      FilledMesh(square, {100, 100}, {}, {FillMethod::Radial360, FillOrigin::Bottom, true, 1});
-  EXPECT_NEAR(Area(full), 10000, 1e-2);
-  EXPECT_EQ(full.positions.size(), 7u);  // centre, start, four corners, end
+  EXPECT_NEAR(Area(FilledMesh(square, {100, 100}, {}, {FillMethod::Radial360, FillOrigin::Bottom, true, 1})),
+              10000, 1e-2);
+  EXPECT_TRUE(FilledMesh(square, {100, 100}, {}, {FillMethod::Radial360, FillOrigin::Bottom, true, 0})
+                  .indices.empty());
+}
+
+TEST(Painter, RadialFillOfANineSliceKeepsTheBorders) {
+  // A 96-unit picture with 32-unit borders, filled a quarter from the top over 300 x 300.
+  const Mesh2D mesh = FilledMesh({{0, 0}, {300, 300}}, {96, 96}, {32, 32, 32, 32},
+                                 {FillMethod::Radial360, FillOrigin::Top, true, 0.25f});
+  EXPECT_NEAR(Area(mesh), 300 * 300 / 4.0f, 1);
+  // The top-right corner keeps its texture: its outermost point shows the picture's corner.
+  bool corner = false;
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    if (mesh.positions[i] == glm::vec2(300, 300)) corner = mesh.uvs[i] == glm::vec2(1, 0);
+  }
+  EXPECT_TRUE(corner);
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ TEST_F(Text, AlignsLinesAndColoursRuns) {
   EXPECT_NEAR(layout.runs[0].pen.x, (1000 - width) / 2, 1);
   EXPECT_EQ(layout.runs[1].color, (Color{1, 0, 0, 1}));
   EXPECT_GT(layout.runs[0].pen.y, 400);
+  // Spaces at the end of a line do not push it off centre.
+  EXPECT_NEAR(text.Layout("Hi   \nHi", centred, {1000, 500}).runs[0].pen.x,
+              text.Layout("Hi\nHi", centred, {1000, 500}).runs[0].pen.x, 0.01);
   // Set at twice the scale, the same text measures the same in canvas units.
   const TextLayout sharp = text.Layout("Hi <color=#FF0000>there</color>", centred, {1000, 500}, 2);
   EXPECT_EQ(sharp.pixelSize, 80);

@@ -1,0 +1,127 @@
+// The research tree, the relics and the trait rolls.
+
+#include <fmt/format.h>
+
+#include "author/content.h"
+#include "author/curves.h"
+
+namespace lf::author {
+namespace {
+
+void Research(std::vector<ItemResearchData>& items) {
+  using enum AttributeType;
+  // In tree order: each node opens the next two, so the tree widens as it deepens.
+  const AttributeType attributes[] = {
+      ATTACK,         HEALTH,        COIN_OB,        RESEARCH_SPEED, CRITICAL_DAMAGE,
+      ATTACK_SPEED,   HERO_EXP,      PICK_AXE_LIMIT, TIMER_PICK_AXE, ORE_OBTAIN_AMOUNT,
+      ATTACK,         HEALTH,        PET_ATK,        PET_SPD,        CRITICAL_CHANCE,
+      ABSENCE_REWARD, HETH_PERCENT5, TRIPLE_SHOT,    ATTACK,         HEALTH,
+      COIN_OB,        EVA,           ATTACK_RANGE,   SKILL_COOLDOWN,
+  };
+  const int32_t count = static_cast<int32_t>(std::size(attributes));
+  for (int32_t i = 0; i < count; ++i) {
+    ItemResearchData item;
+    item.itemResearchType = static_cast<ItemResearchType>(i);
+    item.name = std::string(ToString(item.itemResearchType));
+    item.des = "research_" + item.name;
+    item.attributeIncreaseType = attributes[i];
+    const bool small = attributes[i] == EVA || attributes[i] == CRITICAL_CHANCE ||
+                       attributes[i] == SKILL_COOLDOWN || attributes[i] == PICK_AXE_LIMIT ||
+                       attributes[i] == HETH_PERCENT5;
+    const double tierCost = kResearchCost.At(i / 2);
+    for (int32_t level = 0; level < kResearchLevels; ++level) {
+      item.level.push_back(level + 1);
+      item.cost.push_back(Whole(tierCost * std::pow(1.6, level)));
+      item.bonus.push_back(static_cast<float>((small ? 1.0 : 5.0) * (level + 1)));
+      item.time.push_back(
+          static_cast<float>(kResearchDaysFirst * std::pow(kResearchDaysGrowth, level + i / 4)));
+    }
+    for (const int32_t child : {2 * i + 1, 2 * i + 2}) {
+      if (child < count) item.itemResearchTypesUnlock.push_back(static_cast<ItemResearchType>(child));
+    }
+    if (i > 0) item.itemResearchTypesNeedUnlock.push_back(static_cast<ItemResearchType>((i - 1) / 2));
+    items.push_back(item);
+  }
+}
+
+void Relics(RelicTable& table) {
+  constexpr int32_t kPerType = table_sizes::kRelics / 7;
+  for (int32_t id = 0; id < table_sizes::kRelics; ++id) {
+    RelicData relic;
+    relic.id = id;
+    const auto type = static_cast<RelicType>(id / kPerType);
+    relic.name = fmt::format("relicName_{}{}", ToString(type), id % kPerType + 1);
+    relic.describe = fmt::format("relicDes_{}{}", ToString(type), id % kPerType + 1);
+    std::string typeName(ToString(type));
+    typeName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(typeName[0])));
+    relic.icon = fmt::format("relics/{}-{}", typeName, id % kPerType + 1);
+    for (int32_t level = 0; level < table_sizes::kRelicLevels; ++level) {
+      relic.x.push_back(static_cast<float>(5 + id % kPerType * 2 + 0.5 * level));
+      relic.y.push_back(static_cast<float>(1 + 0.02 * level));
+    }
+    table.relics.push_back(relic);
+    table.relicUnlockCostData.push_back(Whole(50.0 * std::pow(1.25, id)));
+    table.relicRatesFind.push_back(100 - 3 * id);
+  }
+  for (const auto& type : Members<RelicType>()) {
+    OwnedEffectByType group;
+    group.rarity = type.value;
+    const double scale = 1.0 + 0.5 * static_cast<int32_t>(type.value);
+    for (int32_t level = 0; level < table_sizes::kRelicLevels; ++level) {
+      group.ownedEffectsPercentAtk.push_back(Whole(scale * kRelicOwnedAttack.At(level)));
+      group.ownedEffectsPercentHp.push_back(Whole(scale * kRelicOwnedAttack.At(level) * 0.8));
+      group.updatedRelicCost.push_back(Whole(scale * kRelicUpgradeCost.At(level)));
+    }
+    for (int32_t k = 0; k < kPerType; ++k)
+      group.relics.push_back(static_cast<int32_t>(type.value) * kPerType + k);
+    table.ownedEffectByRarityArray.push_back(group);
+  }
+  for (int32_t level = 0; level < table_sizes::kRelicLevels; ++level) {
+    table.costUpdateLevelOn100.push_back(Whole(kRelicUpgradeCost.At(level + 100)));
+  }
+}
+
+void Traits(TraitTable& table) {
+  using enum AttributeType;
+  const float weights[] = {28, 22, 18, 13, 9, 5.5f, 3, 1.2f, 0.3f};
+  for (int32_t g = 0; g < table_sizes::kTraitGrades; ++g)
+    table.traitDatas.push_back({static_cast<TraitType>(g), weights[g]});
+  const std::pair<AttributeType, int32_t> stats[] = {
+      {ATTACK, 4},       {HEALTH, 4},  {CRITICAL_DAMAGE, 5}, {DAMAGE_SKILL_NORMAL, 3},
+      {ATTACK_SPEED, 1}, {COIN_OB, 3}, {PET_ATK, 3}};
+  for (const auto& [attribute, step] : stats) {
+    TraitStatsData row{
+        .des = fmt::format("trait_{}", ToString(attribute)), .percentOwnerStats = {}, .attribute = attribute};
+    for (int32_t g = 0; g < table_sizes::kTraitGrades; ++g)
+      row.percentOwnerStats.push_back(step * (g + 1) * (g + 2) / 2);
+    table.traitStats.push_back(row);
+  }
+  const std::pair<TraitHitEffectType, std::vector<AttributeType>> sets[] = {
+      {TraitHitEffectType::Mist, {EVA}},
+      {TraitHitEffectType::Heart, {HEALTH, HETH_PERCENT5}},
+      {TraitHitEffectType::Flames, {ATTACK, DAMAGE_SKILL_NORMAL}},
+      {TraitHitEffectType::Windmill, {ATTACK_SPEED}},
+      {TraitHitEffectType::Streams, {COIN_OB, CRITICAL_DAMAGE}},
+  };
+  for (const auto& [type, attributes] : sets) {
+    TraitSetEffectsData row;
+    row.des = fmt::format("traitSet_{}", ToString(type));
+    row.type = type;
+    row.attribute = attributes;
+    for (int32_t stone = 1; stone <= 5; ++stone) {
+      row.millionStone.push_back(stone * 2);
+      row.percentOwnerStats.push_back(stone * 5);
+    }
+    table.traitSetEffectsData.push_back(row);
+  }
+}
+
+}  // namespace
+
+void AuthorResearchAndRelics(GameTables& t) {
+  Research(t.research);
+  Relics(t.relics);
+  Traits(t.traits);
+}
+
+}  // namespace lf::author

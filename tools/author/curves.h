@@ -1,0 +1,83 @@
+#pragma once
+
+// The tuning of the game: every long table is drawn from these named curves. Change a number here and run
+// build/author to rewrite assets/tables/.
+
+#include <cmath>
+#include <cstdint>
+
+namespace lf::author {
+
+// start x growth^n: the shape of everything that must keep pace with the campaign.
+struct Exponential {
+  double start;
+  double growth;
+  double At(double n) const { return start * std::pow(growth, n); }
+};
+
+// start x e^(rate x n^power): steep at first, then ever gentler, so that the first hundred stages hold
+// the player at bosses and a fully grown hero still reaches the last one.
+struct TaperedExponential {
+  double start;
+  double rate;
+  double power;
+  double At(double n) const { return start * std::exp(rate * std::pow(n, power)); }
+};
+
+// start + slope x n^power.
+struct PowerCurve {
+  double start;
+  double slope;
+  double power;
+  double At(double n) const { return start + slope * std::pow(n, power); }
+};
+
+// Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
+// health of an ordinary boss: the walls the player meets.
+// About 8 % a stage at first, 4 % by stage 100 and 2 % by stage 1,000; 1e21 at the last stage.
+inline constexpr TaperedExponential kCampaignBossHealth{60.0, 0.217, 0.7};
+inline constexpr double kGiantBossFactor = 8.0;
+// Coins outgrow health a little, as each upgrade level costs more than the last.
+inline constexpr TaperedExponential kCoinPerStage{24.0, 0.235, 0.7};
+// Offline coins per minute, as a share of a stage's coins.
+inline constexpr double kWelcomeBackShareOfStage = 0.35;
+
+// Dungeons, by level from 0.
+inline constexpr TaperedExponential kGemDungeonBoss{1200.0, 0.5, 0.7};
+inline constexpr TaperedExponential kGoldDungeonBoss{900.0, 0.5, 0.7};
+inline constexpr double kTraitBossLevel1 = 5000.0;
+inline constexpr float kTraitBossGrowth = 0.08f;
+inline constexpr PowerCurve kGemDungeonReward{60.0, 6.0, 1.0};
+inline constexpr TaperedExponential kGoldDungeonReward{800.0, 0.45, 0.7};
+inline constexpr PowerCurve kRelicDungeonReward{5.0, 1.0, 1.0};
+inline constexpr PowerCurve kTraitDungeonReward{10.0, 2.0, 1.0};
+
+// Hero levels: experience shards for each level-up from level n.
+inline constexpr PowerCurve kHeroLevelCost{12.0, 4.0, 1.45};
+// Every this many levels the level-up also pays gems.
+inline constexpr int32_t kHeroLevelGemEvery = 10;
+inline constexpr int32_t kHeroLevelGems = 50;
+inline constexpr double kRankBonusPercent[] = {20, 40, 70, 110, 160};
+
+// Collectibles through level 100: fragments to enhance from level n, and owned attack percent by rarity.
+inline constexpr PowerCurve kMergeCost{2.0, 1.0, 1.0};
+inline constexpr double kSkillOwnedPerLevel[] = {3, 6, 12, 24, 48, 96, 192};
+inline constexpr double kCompanionOwnedPerLevel[] = {4, 8, 16, 32, 64, 128, 256};
+// Gear equip effect (percent of attack or health) and owned effect by rarity.
+inline constexpr double kGearBaseEffect[] = {10, 25, 60, 150, 380, 950, 2400};
+inline constexpr double kGearOwnedSlope[] = {2, 5, 12, 30, 75, 190, 480};
+
+// Relics over 200 levels.
+inline constexpr PowerCurve kRelicOwnedAttack{5.0, 2.5, 1.1};
+inline constexpr Exponential kRelicUpgradeCost{3.0, 1.025};
+
+// Research: levels per node, coin cost and days per level.
+inline constexpr int32_t kResearchLevels = 10;
+inline constexpr Exponential kResearchCost{5000.0, 1.9};
+inline constexpr double kResearchDaysFirst = 0.005;  // seven minutes
+inline constexpr double kResearchDaysGrowth = 1.55;
+
+// Summon levels: experience to reach each level, and the chance of each rarity.
+inline constexpr Exponential kSummonExp{100.0, 1.8};
+
+}  // namespace lf::author
