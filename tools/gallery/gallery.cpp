@@ -21,12 +21,13 @@
 #include "tools/gallery/sheet_writer.h"
 
 // Draws every sheet with the game's own renderer, offscreen; 0 when all were written without an error.
-int DrawSheets(const std::filesystem::path& out, const std::filesystem::path& data) {
+// `zoom` is pixels per canvas unit.
+int DrawSheets(const std::filesystem::path& out, const std::filesystem::path& data, int zoom) {
   lf::AppOptions options;
   options.dataDir = data;
   options.window = false;
   options.offscreen = true;
-  options.size = {1080, 1920};
+  options.size = glm::ivec2{1080, 1920} * zoom;
   lf::Application app(options);
   app.runtime().scenes().Register("KitPage", lf::gallery::BuildKitPage);
   app.runtime().scenes().Load("KitPage");
@@ -41,6 +42,9 @@ int DrawSheets(const std::filesystem::path& out, const std::filesystem::path& da
     lf::gallery::WriteIconSheets(writer, assets);
     lf::gallery::WriteRigSheets(writer, assets);
     lf::gallery::WriteClipStrips(writer, assets);
+    const int loose = lf::gallery::WriteLooseBones(assets, out / "loose-bones.txt");
+    std::cout << loose << " bones slide from their joints during clips: see "
+              << (out / "loose-bones.txt").string() << "\n";
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
   CLI::App cli{"Writes the game's contact sheets"};
   std::filesystem::path out = "build/gallery";
   cli.add_option("--out", out, "folder for the pictures");
+  int zoom = 1;
+  cli.add_option("--zoom", zoom, "pixels per canvas unit, to look closer")->check(CLI::Range(1, 4));
   CLI11_PARSE(cli, argc, argv);
   std::filesystem::create_directories(out);
   // A save folder of this run's own: the sheets read no save, and another run may be drawing at once.
@@ -60,7 +66,7 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("lanternfall-gallery-" + std::to_string(::getpid()));
   std::filesystem::create_directories(data);
 
-  const int code = DrawSheets(out, data);
+  const int code = DrawSheets(out, data, zoom);
   std::filesystem::remove_all(data);
   return code;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -15,61 +16,12 @@
 #include "engine/anim/rig_library.h"
 #include "engine/render/graphics.h"
 #include "tools/gallery/asset_names.h"
+#include "tools/gallery/figure_moment.h"
+#include "tools/gallery/loose_bones.h"
 #include "tools/gallery/sheet_writer.h"
 
 namespace lf::gallery {
 namespace {
-
-// A clip shown at one moment, in one skin; no clip is the rig's setup pose.
-struct Moment {
-  const Clip* clip = nullptr;
-  float time = 0;
-  std::string_view skin;
-};
-
-// A box in rig space (SVG units, y down).
-struct Bounds {
-  glm::vec2 min{std::numeric_limits<float>::max()};
-  glm::vec2 max{std::numeric_limits<float>::lowest()};
-
-  bool empty() const { return min.x > max.x; }
-  void Add(glm::vec2 point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
-  }
-  void Add(const Bounds& other) {
-    if (other.empty()) return;
-    Add(other.min);
-    Add(other.max);
-  }
-};
-
-void Pose(AnimationState& state, const Moment& moment) {
-  if (!moment.skin.empty()) state.SetSkin(moment.skin);
-  if (moment.clip == nullptr) return;
-  state.SetClip(0, moment.clip->name, false);
-  state.Step(moment.time);
-}
-
-// What the figure covers at that moment: the corners of every part's picture, posed.
-Bounds BoundsAt(const std::shared_ptr<const Rig>& rig, const Moment& moment) {
-  AnimationState state(rig);
-  Pose(state, moment);
-  FigurePose pose;
-  pose.Evaluate(state);
-  render::Pictures& pictures = render::Graphics::Get().pictures();
-  Bounds bounds;
-  for (const PosedPart& part : pose.Parts()) {
-    if (part.picture == nullptr || part.alpha <= 0) continue;
-    const render::PictureInfo& info = pictures.Info(pictures.Find(part.picture->path));
-    const glm::vec2 low = -info.pivot;
-    const glm::vec2 high = info.size - info.pivot;
-    for (const glm::vec2 corner : {low, high, glm::vec2{low.x, high.y}, glm::vec2{high.x, low.y}}) {
-      bounds.Add(part.transform.Apply(corner));
-    }
-  }
-  return bounds;
-}
 
 // How a figure fits a box of the page: its scale (never above the game's own) and where its origin goes.
 struct Framing {
@@ -241,6 +193,22 @@ void WriteClipStrips(SheetWriter& writer, const std::filesystem::path& assetFold
     }
   }
   if (failures > 0) throw std::runtime_error(fmt::format("{} rigs could not be read", failures));
+}
+
+int WriteLooseBones(const std::filesystem::path& assetFolder, const std::filesystem::path& file) {
+  std::ofstream out(file);
+  int count = 0;
+  int failures = 0;
+  for (const std::string& name : AssetNames(assetFolder / "rigs", ".json")) {
+    const std::shared_ptr<const Rig> rig = LoadRig(name, failures);
+    if (!rig) continue;
+    for (const LooseBone& bone : FindLooseBones(*rig)) {
+      out << fmt::format("{} {} {:.2f} s: {} slides {:.0f} from its joint\n", name, bone.clip, bone.time,
+                         bone.bone, bone.distance);
+      ++count;
+    }
+  }
+  return count;
 }
 
 }  // namespace lf::gallery

@@ -11,5 +11,7 @@ class SheetWriter;
 // over its duration, with their times and the clip's events marked on a time line.
 void WriteRigSheets(SheetWriter& writer, const std::filesystem::path& assetFolder);
 void WriteClipStrips(SheetWriter& writer, const std::filesystem::path& assetFolder);
+// Writes "loose-bones.txt": every bone that a clip slides away from its joint. Returns their count.
+int WriteLooseBones(const std::filesystem::path& assetFolder, const std::filesystem::path& file);
 
 }  // namespace lf::gallery

@@ -16,11 +16,20 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kTitleFontSize = 36;
+// The names of the pages that the sheets write; the kit's sample page is written apart.
+constexpr std::string_view kPagePrefixes[] = {"icons-", "rigs-", "clips-"};
 
 }  // namespace
 
 SheetWriter::SheetWriter(Application& app, std::filesystem::path folder)
-    : app_(app), folder_(std::move(folder)) {}
+    : app_(app), folder_(std::move(folder)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    const std::string name = entry.path().filename().string();
+    const bool page = std::any_of(std::begin(kPagePrefixes), std::end(kPagePrefixes),
+                                  [&](std::string_view prefix) { return name.starts_with(prefix); });
+    if (page && entry.path().extension() == ".png") std::filesystem::remove(entry.path());
+  }
+}
 
 void SheetWriter::Write(const std::string& fileName, std::string_view title,
                         const std::function<void(Node& canvas)>& build) {

@@ -35,6 +35,8 @@ inline constexpr float kPageTitleHeight = 64;
 // Each page is a scene of its own, built on a fresh canvas, laid out and drawn in two frames. Main thread.
 class SheetWriter {
  public:
+  // Removes the pages that an earlier run left in the folder, so that a rig or picture that is gone leaves
+  // no sheet behind; other files stay.
   SheetWriter(Application& app, std::filesystem::path folder);
 
   // Builds the page below a canvas that already shows `title` along its top, draws it and saves it as
