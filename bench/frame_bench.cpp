@@ -138,6 +138,16 @@ void FrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(FrameDrawn)->Unit(benchmark::kMillisecond);
 
+// A frame with its draw lists built, sorted and merged, but not sent to the graphics driver.
+void FrameWithDrawLists(benchmark::State& state) {
+  BusyScene scene;
+  for (auto _ : state) {
+    scene.Frame(false);
+    render::Graphics::Get().BuildFrame();
+  }
+}
+BENCHMARK(FrameWithDrawLists)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace lf
 

@@ -22,6 +22,7 @@ ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
 }  // namespace
 
 void DrawList::Clear() {
+  built_ = false;
   items_.clear();
   vertices_.clear();
   indices_.clear();
@@ -44,6 +45,7 @@ void DrawList::PopClip() {
 void DrawList::Mesh(PageId page, SortKey key, std::span<const Vertex> vertices,
                     std::span<const std::uint16_t> indices) {
   if (vertices.empty() || indices.empty()) return;
+  built_ = false;
   const int clip = clipStack_.empty() ? -1 : clipStack_.back();
   items_.push_back({key, page, clip, static_cast<std::uint32_t>(vertices_.size()),
                     static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(indices_.size()),
@@ -58,6 +60,8 @@ void DrawList::Quad(PageId page, SortKey key, const std::array<Vertex, 4>& corne
 }
 
 const std::vector<DrawList::Batch>& DrawList::Build() {
+  if (built_) return batches_;  // nothing was added since
+  built_ = true;
   order_.resize(items_.size());
   std::iota(order_.begin(), order_.end(), 0u);
   // The sequence breaks ties, so a plain sort keeps equals in the order they were added.

@@ -92,6 +92,7 @@ class DrawList {
   std::vector<Vertex> merged_;
   std::vector<int> mergedIndices_;
   std::vector<Batch> batches_;
+  bool built_ = false;
 };
 
 }  // namespace lf::render

@@ -76,10 +76,10 @@ void Graphics::Remove(Drawable& drawable) {
 
 Camera* Graphics::mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
-void Graphics::DrawFrame() {
+bool Graphics::BuildFrame() {
   Camera* camera = mainCamera();
   if (device_ == nullptr || !device_->BeginFrame(camera != nullptr ? camera->background : kDefaultBackground))
-    return;
+    return false;
   Guarded("rasterising", [&] { pictures_.Refresh(*device_); });
   world_.Clear();
   overlay_.Clear();
@@ -100,6 +100,13 @@ void Graphics::DrawFrame() {
   for (std::size_t i = 0; i < drawables_.size(); ++i) {
     if (Drawable* drawable = drawables_[i]) Guarded("drawing", [&] { drawable->Draw(context); });
   }
+  world_.Build();
+  overlay_.Build();
+  return true;
+}
+
+void Graphics::DrawFrame() {
+  if (!BuildFrame()) return;
   world_.Submit(*device_);
   overlay_.Submit(*device_);
   if (screenshot_) {

@@ -110,6 +110,8 @@ class Graphics {
 
   // The draw phase: one frame, when there is a window to show it.
   void DrawFrame();
+  // The frame's draw lists, filled, sorted and merged but not sent; false without a window to show them.
+  bool BuildFrame();
 
  private:
   friend class Drawable;
