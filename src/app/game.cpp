@@ -1,7 +1,11 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "core/message_change_total_stats_popup.h"
+#include "core/message_popup.h"
 #include "core/popup_confirm.h"
+#include "core/popup_noti.h"
+#include "core/popup_preview_item.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/splash_scene.h"
 #include "engine/platform/application.h"
@@ -15,6 +19,11 @@ void StartGame(Application& app) {
   Runtime& runtime = app.runtime();
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
+  templates.RegisterComponent<MessagePopup>("UI/Popups/MessagePopup");
+  templates.RegisterComponent<PopupNoti>("UI/Popups/PopupNoti");
+  templates.RegisterComponent<PopupNoAd>("UI/Popups/PopupNoAd");
+  templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
+  templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
 
   SceneManager& scenes = runtime.scenes();
   scenes.Register("SplashScene", BuildSplashScene);
