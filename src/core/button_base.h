@@ -45,6 +45,7 @@ struct ButtonAction {
 class ButtonActions {
  public:
   void Add(ButtonAction action) { actions_.push_back(std::move(action)); }
+  void AddFirst(ButtonAction action) { actions_.insert(actions_.begin(), std::move(action)); }
   void Remove(const ButtonAction& action);
   void Clear() { actions_.clear(); }
   bool Contains(const ButtonAction& action) const;
@@ -121,7 +122,7 @@ class ButtonBase : public Behaviour {
   virtual void OnPointerDown();
   virtual void OnPointerUp();
   // The press rule: the click list when pressable, else the not-pressable one.
-  void Click() const;
+  virtual void Click();
   static void PlayTouchSound();
 
  private:
