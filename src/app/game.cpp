@@ -8,6 +8,7 @@
 #include "core/popup_preview_item.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/splash_scene.h"
+#include "core/wallet/popup_confirm_purchase.h"
 #include "engine/platform/application.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<PopupNoAd>("UI/Popups/PopupNoAd");
   templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
   templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
+  templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
 
   SceneManager& scenes = runtime.scenes();
   scenes.Register("SplashScene", BuildSplashScene);
