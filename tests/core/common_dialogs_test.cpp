@@ -2,7 +2,7 @@
 
 #include "core/message_change_total_stats_popup.h"
 #include "core/message_popup.h"
-#include "core/popup_manager.h"
+#include "core/popup_layer.h"
 #include "core/popup_noti.h"
 #include "core/popup_preview_item.h"
 #include "engine/scene/node.h"
@@ -23,13 +23,7 @@ class Dialogs : public testing::EngineTest {
     templates.RegisterComponent<PopupNoti>("UI/Popups/PopupNoti");
     templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
     templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
-    Node& canvas = scene->AddRoot("Canvas");
-    canvas.Add<ui::RectTransform>();
-    canvas.Add<ui::Canvas>();
-    Node& arena = canvas.AddChild("safeArena");
-    arena.Add<ui::RectTransform>().Stretch();
-    manager = &canvas.AddChild("PopupManager").Add<PopupManager>();
-    manager->safeArena = arena;
+    manager = &testing::MakePopupLayer(*scene);
     ui::Localization::Get().LoadTable(
         "ENG",
         "text_heroinfo_1 = Reach level X first (X)\ntext_WaitTime = Wait a moment\n"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/popup_layer.h"
 #include "core/popup_manager.h"
 #include "data/player/player_data.h"
 #include "data/save_fixture.h"
@@ -18,13 +19,7 @@ class Purchases : public testing::SaveTest {
     runtime->templates().RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
     profile = &scene->AddRoot("PlayerData").Add<PlayerData>();
     profile->LoadData();
-    Node& canvas = scene->AddRoot("Canvas");
-    canvas.Add<ui::RectTransform>();
-    canvas.Add<ui::Canvas>();
-    Node& arena = canvas.AddChild("safeArena");
-    arena.Add<ui::RectTransform>().Stretch();
-    manager = &canvas.AddChild("PopupManager").Add<PopupManager>();
-    manager->safeArena = arena;
+    manager = &testing::MakePopupLayer(*scene);
     ButtonBaseItemValue::SetNavigationOpener([this](ItemType) { ++navigations; });
     Frames(1);
   }
