@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fly_item_manager.h"
+#include "core/fly_stage.h"
 #include "core/in_game_event.h"
 #include "core/ui_game_event.h"
 #include "data/player/player_data.h"
@@ -28,20 +29,11 @@ class Claims : public testing::SaveTest {
   Claims() {
     profile = &scene->AddRoot("PlayerData").Add<PlayerData>();
     profile->LoadData();
-    const Template& icon = runtime->templates().Register("UI/ItemIconUI", [](Node& root) {
-      root.Add<ui::RectTransform>().sizeDelta = {88, 88};
-      root.Add<ui::Image>();
-      root.Add<ItemIconUI>();
-    });
-    canvas = &scene->AddRoot("Canvas");
-    canvas->Add<ui::RectTransform>();
-    canvas->Add<ui::Canvas>();
-    Node& counterNode = canvas->AddChild("counter");
-    counterNode.Add<ui::RectTransform>().Place({0.5f, 1}, {0, -100}, {280, 64});
-    counter = counterNode;
-    label = counterNode.Add<ui::Label>();
-    fly = &canvas->AddChild("FlyItemManager").Add<FlyItemManager>();
-    fly->itemIconUI = &icon;
+    const testing::FlyStage stage = testing::MakeFlyStage(*runtime, *scene);
+    canvas = stage.canvas;
+    counter = stage.counter;
+    label = stage.label;
+    fly = stage.manager;
     Frames(1);
   }
   float Coins() const { return profile->GetValue(ItemType::Coin).ToFloat(); }
