@@ -1,9 +1,8 @@
 #include "core/fly_item_manager.h"
 
-#include "core/fly_stage.h"
-
 #include <gtest/gtest.h>
 
+#include "core/fly_stage.h"
 #include "core/object_pool.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
