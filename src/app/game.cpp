@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "core/fly_item_manager.h"
 #include "core/message_change_total_stats_popup.h"
 #include "core/message_popup.h"
 #include "core/popup_confirm.h"
@@ -26,6 +27,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
   templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
   templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
+  templates.RegisterComponent<ItemIconUI>("UI/ItemIconUI");
 
   SceneManager& scenes = runtime.scenes();
   scenes.Register("SplashScene", BuildSplashScene);

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
 #include "core/popup_manager.h"
 #include "core/shell/keep_across_scenes.h"
@@ -23,6 +24,9 @@ void AddPopupLayer(Scene& scene) {
   auto& popups = layer.AddChild("PopupManager").Add<PopupManager>();
   popups.canvas = canvas;
   popups.safeArena = arena;
+  // Claimed rewards fly over everything, popups included.
+  auto& fly = layer.AddChild("FlyItemManager").Add<FlyItemManager>();
+  fly.itemIconUI = &Runtime::Current().templates().Get("UI/ItemIconUI");
 }
 
 }  // namespace

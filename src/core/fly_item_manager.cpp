@@ -60,6 +60,14 @@ void ItemIconUI::SetIcon(std::string_view picture) {
   if (ui::Image* shown = image.get()) shown->SetPicture(picture);
 }
 
+void ItemIconUI::Build(Node& root) {
+  root.Add<ui::RectTransform>().sizeDelta = {kSize, kSize};
+  auto& picture = root.Add<ui::Image>();
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  image = picture;
+}
+
 // One claim in flight: its icons and the steps still owed. Every step runs once, by landing or by settling.
 struct FlyItemManager::Claim {
   std::vector<Ref<Node>> icons;

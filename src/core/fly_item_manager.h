@@ -59,8 +59,10 @@ class ItemIcon : public FlyIcon {
 // A flying icon of the interface: one image.
 class ItemIconUI : public FlyIcon {
  public:
+  static constexpr float kSize = 96;
   Ref<ui::Image> image;
   void SetIcon(std::string_view picture) override;
+  void Build(Node& root);
 };
 
 // Flies claimed rewards to their counters: a few icons arc out from where the reward shows, bounce once,
