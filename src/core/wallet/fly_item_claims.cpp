@@ -29,7 +29,7 @@ void FlyItemManager::ClaimFlyItem(ItemValue value, Node& parent, glm::vec3 start
                                   bool isUi) {
   const WholeClaimSplit split = SplitWholeClaim(value.value);
   const ItemType item = value.item;
-  Flight flight{IconOf(item), split.icons};
+  Flight flight{IconOf(item), split.icons, nullptr, nullptr};
   flight.onEach = [item, share = split.share, each = std::move(onEachComplete)] {
     Credit(item, LargeNumber(share));
     UiGameEvent::TriggerFlyItem(item);
@@ -51,7 +51,7 @@ void FlyItemManager::ClaimFlyItem(const ItemValueLargeNumber& value, Node& paren
   const LargeClaimSplit split = SplitLargeClaim(value.value, itemCount);
   const ItemType item = value.item;
   auto remaining = std::make_shared<LargeNumber>(value.value);
-  Flight flight{IconOf(item), split.icons};
+  Flight flight{IconOf(item), split.icons, nullptr, nullptr};
   flight.onEach = [item, share = split.share, counter, remaining, each = std::move(onEachComplete)] {
     if (ui::Label* label = counter.get()) {
       *remaining = *remaining - share;
