@@ -18,7 +18,7 @@ void MessagePopup::SetText(std::string_view text, bool showImage) {
     label.style.outline = 0;
     label.style.shadowOffset = {0, 0};
   }
-  label.color = showImage ? render::Color{0, 0, 0, 1} : render::kWhite;
+  label.color = showImage ? kit::palette::kInk : kit::palette::kText;
   label.Restyle();
 }
 

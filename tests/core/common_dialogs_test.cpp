@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/kit/kit.h"
 #include "core/message_change_total_stats_popup.h"
 #include "core/message_popup.h"
 #include "core/popup_layer.h"
@@ -42,10 +43,10 @@ TEST_F(Dialogs, AMessageClosesItselfASecondAfterItsLatestOpening) {
   manager->OpenPopup<MessagePopup>([](MessagePopup& m) { m.SetText("Not yet", false); });
   MessagePopup& message = *manager->Find<MessagePopup>();
   EXPECT_FALSE(message._image->node().activeSelf());
-  EXPECT_EQ(message._text->color, render::kWhite);
+  EXPECT_EQ(message._text->color, kit::palette::kText);
   Frames(60);  // opened, and half-way through its second
   manager->OpenPopup<MessagePopup>([](MessagePopup& m) { m.SetText("Locked", true); });
-  EXPECT_EQ(message._text->color, (render::Color{0, 0, 0, 1}));
+  EXPECT_EQ(message._text->color, kit::palette::kInk);
   Frames(60);
   EXPECT_TRUE(Open<MessagePopup>()) << "the second opening restarted its second";
   Frames(60);

@@ -11,8 +11,8 @@
 
 namespace lf {
 namespace {
-constexpr render::Color kAffordable{1, 1, 1, 1};
-constexpr render::Color kShort{1, 0, 0, 1};
+constexpr render::Color kAffordable = kit::palette::kText;
+constexpr render::Color kShort = kit::palette::kUnaffordable;
 
 struct NavigationOpener {
   std::function<void(ItemType)> open;
@@ -89,6 +89,8 @@ void ButtonBaseItemValue::SetMaxButton() {
 void ButtonBaseItemValue::SetState(bool enable, bool) {
   ButtonBase::SetState(enable, false);
   if (ui::Label* label = txtValue.get()) label->color = enable ? kAffordable : kShort;
+  if (ui::Button* engine = button.get(); engine && toneFollowsWallet)
+    kit::SetTone(*engine, enable ? tone : kit::Tone::Neutral);
 }
 
 void ButtonBaseItemValue::AddListener(ButtonAction action, bool resetAll) {

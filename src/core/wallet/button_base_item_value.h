@@ -4,6 +4,7 @@
 
 #include "core/button_base.h"
 #include "core/kinds_from_data.h"
+#include "core/kit/kit.h"
 #include "core/numbers/large_number.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -32,6 +33,10 @@ class ButtonBaseItemValue : public ButtonBase {
   Ref<ui::RectTransform> layoutTrans;
   // Where the spending happens, as analytics names it.
   std::string locationMessageType;
+  // With `toneFollowsWallet`, the face shows `tone` while affordable and slate while short, as the look
+  // has unaffordable buttons.
+  kit::Tone tone = kit::Tone::Confirm;
+  bool toneFollowsWallet = false;
   // What each hold repeat runs.
   std::function<void()> OnClickPointerDown;
 

@@ -14,6 +14,7 @@ void PopupConfirmPurchase::Build(Node& root) {
   auto& purchase = cost.button->node().Add<ButtonBaseItemValue>();
   purchase.txtValue = *cost.price;
   purchase.icValue = *cost.icon;
+  purchase.toneFollowsWallet = true;
   btnPurchase = purchase;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/kit/kit.h"
 #include "core/sprite_manager.h"
 #include "data/heroes/hero_data.h"
 #include "data/player/player_data.h"
@@ -11,8 +12,8 @@
 
 namespace lf {
 namespace {
-constexpr render::Color kOwned{1, 1, 1, 1};
-constexpr render::Color kShort{1, 0, 0, 1};
+constexpr render::Color kOwned = kit::palette::kText;
+constexpr render::Color kShort = kit::palette::kUnaffordable;
 
 std::string BalanceText(ItemType type) {
   const PlayerData* profile = PlayerData::Find();

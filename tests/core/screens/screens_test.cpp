@@ -17,6 +17,9 @@
 #include "core/popup_noti.h"
 #include "core/popup_preview_item.h"
 #include "core/sheet_controller.h"
+#include "core/wallet/popup_confirm_purchase.h"
+#include "data/player/player_data.h"
+#include "data/tables/item_type.h"
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/log.h"
@@ -60,6 +63,7 @@ class Screens : public ::testing::Test {
     templates.RegisterComponent<PopupNoAd>("UI/Popups/PopupNoAd");
     templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
     templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
+    templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
     sheet = &templates.RegisterComponent<SampleSheet>("UI/Sheets/SampleSheet");
     icon = &templates.Register("UI/ItemIconUI", [](Node& root) {
       root.Add<ui::RectTransform>().sizeDelta = {88, 88};
@@ -73,6 +77,7 @@ class Screens : public ::testing::Test {
   ~Screens() override { app.reset(); }
 
   void Build(Scene& scene) {
+    scene.AddRoot("PlayerData").Add<PlayerData>().LoadData();
     Node& canvas = scene.AddRoot("Canvas");
     canvas.Add<ui::RectTransform>();
     canvas.Add<ui::Canvas>();
@@ -143,6 +148,14 @@ TEST_F(Screens, EachScreenDrawsWithItsTextsInsideTheirBoxes) {
   Frames(3);
   Shot("preview");
   popups->Find<PopupPreviewItem>()->Hide();
+
+  PlayerData::Instance()->SetValue(ItemType::Gem, LargeNumber(120));
+  popups->OpenPopup<PopupConfirmPurchase>([](PopupConfirmPurchase& p) {
+    p.Init("Unlock slot", "Open the third trait slot for good?", ItemType::Gem, LargeNumber(300), nullptr);
+  });
+  Frames(20);
+  Shot("purchase");
+  popups->Find<PopupConfirmPurchase>()->Hide();
 
   popups->OpenPopup<MessageChangeTotalStatsPopup>(
       [](MessageChangeTotalStatsPopup& m) { m.SetUp(LargeNumber(48600), LargeNumber(1200), false); });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/kit/kit.h"
+
 #include "data/player/player_data.h"
 #include "data/save_fixture.h"
 #include "engine/scene/node.h"
@@ -49,12 +51,12 @@ TEST_F(CostButtons, ThePriceIsPaidOnceThenTheActionRunsAndEqualityIsAffordable) 
   Gems(50);
   button->AddListener([this] { ++bought; });  // a second action must not charge twice
   button->SetValue(LargeNumber(50));
-  EXPECT_EQ(button->txtValue->color, (render::Color{1, 1, 1, 1}));
+  EXPECT_EQ(button->txtValue->color, kit::palette::kText);
   Tap();
   EXPECT_FLOAT_EQ(GemsLeft(), 0);
   EXPECT_EQ(bought, 2);
   EXPECT_FALSE(button->Interactable());
-  EXPECT_EQ(button->txtValue->color, (render::Color{1, 0, 0, 1}));
+  EXPECT_EQ(button->txtValue->color, kit::palette::kUnaffordable);
   Tap();
   EXPECT_EQ(bought, 2);
   EXPECT_EQ(navigations, 1) << "short of the price, it shows where to get more";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/kit/kit.h"
+
 #include "data/player/player_data.h"
 #include "data/save_fixture.h"
 #include "engine/scene/node.h"
@@ -64,9 +66,9 @@ TEST_F(Counters, AnAmountTheWalletCannotCoverIsRed) {
   auto& item = node.Add<BaseItemValue>();
   item.text = node.Add<ui::Label>();
   item.SetItem(ItemType::Gem, LargeNumber(100));
-  EXPECT_EQ(item.text->color, (render::Color{1, 1, 1, 1}));
+  EXPECT_EQ(item.text->color, kit::palette::kText);
   item.SetItem(ItemType::Gem, LargeNumber(101));
-  EXPECT_EQ(item.text->color, (render::Color{1, 0, 0, 1}));
+  EXPECT_EQ(item.text->color, kit::palette::kUnaffordable);
   item.text->color = render::kWhite;
   item.SetItemNormal(ItemType::Gem, LargeNumber(500));
   EXPECT_EQ(item.text->text(), "500");
