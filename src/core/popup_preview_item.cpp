@@ -1,5 +1,6 @@
 #include "core/popup_preview_item.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/popup_manager.h"
@@ -14,6 +15,8 @@ namespace lf {
 namespace {
 constexpr float kGapAboveIcon = 60;
 constexpr float kSideMargin = 40;
+constexpr float kTailInset = 48;    // keeps the point clear of the bubble's round corners
+constexpr float kTailOverlap = 12;  // the tail's cream top covers the bubble's lower border
 
 // Waits for a press that begins after the routine started looking.
 struct NewPress {
@@ -83,6 +86,15 @@ void PopupPreviewItem::OnShowDone() {
   const glm::vec2 centre = PreviewBoardCentre(iconPos, board.size(), ui::Screen::Get().size);
   board.anchorMin = board.anchorMax = {0, 0};
   board.anchoredPosition = centre;
+  if (ui::RectTransform* point = tail.get()) {
+    const bool above = centre.y > iconPos.y;
+    const float reach = board.size().x / 2 - kTailInset;
+    const float x = std::clamp(iconPos.x - centre.x, -reach, reach);
+    point->anchorMin = point->anchorMax = {0.5f, above ? 0.0f : 1.0f};
+    point->pivot = {0.5f, 1};
+    point->anchoredPosition = {x, above ? kTailOverlap : -kTailOverlap};
+    point->node().SetLocalScale({1, above ? 1.0f : -1.0f, 1});
+  }
   node().SetLocalScale(glm::vec3(1));
 }
 

@@ -38,6 +38,8 @@ class PopupPreviewItem : public Popup {
   Ref<ui::Label> txtDes;
   Ref<ui::Image> iconItem;
   Ref<ui::RectTransform> rectBoard;
+  // The bubble's point towards the icon, on the board's edge that faces it.
+  Ref<ui::RectTransform> tail;
   // The tapped icon's place, in canvas units.
   glm::vec3 iconPos{0};
 

@@ -18,6 +18,10 @@ void PopupPreviewItem::Build(Node& root) {
   rectBoard = *board.Get<ui::RectTransform>();
   rootCanvas = board;
 
+  ui::Image& point = kit::Picture(board, "tail", "ui/tooltip-tail", {48, 36});
+  point.node().Add<ui::LayoutElement>().ignoreLayout = true;
+  tail = *point.node().Get<ui::RectTransform>();
+
   Node& header = board.AddChild("header");
   header.Add<ui::RectTransform>();
   kit::Size(header, {kBoardWidth - 64, kIconSize});
