@@ -3,6 +3,7 @@
 #include "core/fly_item_manager.h"
 #include "core/fly_stage.h"
 #include "core/in_game_event.h"
+#include "core/shell/scene_controller.h"
 #include "core/ui_game_event.h"
 #include "data/player/player_data.h"
 #include "data/save_fixture.h"
@@ -29,6 +30,7 @@ class Claims : public testing::SaveTest {
   Claims() {
     profile = &scene->AddRoot("PlayerData").Add<PlayerData>();
     profile->LoadData();
+    controller = &scene->AddRoot("SceneController").Add<SceneController>();
     const testing::FlyStage stage = testing::MakeFlyStage(*runtime, *scene);
     canvas = stage.canvas;
     counter = stage.counter;
@@ -48,6 +50,7 @@ class Claims : public testing::SaveTest {
   }
   const RandomDirectionRange kSpread{{-1, -1}, {1, 1}, 50, 100};
   PlayerData* profile;
+  SceneController* controller;
   Node* canvas;
   Ref<Node> counter;
   Ref<ui::Label> label;
@@ -91,6 +94,16 @@ TEST_F(Claims, AClaimCutShortCreditsAllItOwesAndNothingTwice) {
   Frames(120);
   EXPECT_FLOAT_EQ(Coins(), 107);
   EXPECT_EQ(landedByCaller, 5);
+}
+
+TEST_F(Claims, ASceneChangePaysWhatIsStillInFlight) {
+  fly->ClaimFlyItem(ItemValue{ItemType::Coin, 18}, *canvas, {540, 900, 0}, counter, kSpread, 0.3f, 0.2f,
+                    nullptr, nullptr);
+  Frames(45);
+  ASSERT_LT(Coins(), 18) << "still in flight";
+  controller->OnUnloadScene.Emit();
+  EXPECT_FLOAT_EQ(Coins(), 18);
+  EXPECT_EQ(fly->runningClaims(), 0u);
 }
 
 TEST_F(Claims, ARandomKeyComesFromAnUnlockedDungeon) {
