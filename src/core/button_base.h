@@ -88,7 +88,8 @@ class ButtonBase : public Behaviour {
   // Nothing when `enable` is the current state. Otherwise sets it, shows the cover exactly when not
   // pressable and, with `isSetNoti`, the badge exactly when pressable.
   virtual void SetState(bool enable, bool isSetNoti = false);
-  // Sets the state and the engine button's own, leaving the cover alone.
+  // Sets the state and the engine button's own, leaving the cover alone. It hides the component's own
+  // switch of the same name: turn the component off through Component::SetEnabled.
   void SetEnabled(bool enabled);
   bool GetState() const { return interactable; }
   bool Interactable() const { return interactable; }

@@ -110,6 +110,11 @@ void TriggerPreviewItem::OnCreate() {
 
 void TriggerPreviewItem::OnEnable() { AddListener(this, &TriggerPreviewItem::OpenPopupPreview); }
 
+void TriggerPreviewItem::OnDisable() {
+  ButtonBase::OnDisable();
+  onClick.Remove(ButtonAction::Of(this, &TriggerPreviewItem::OpenPopupPreview));
+}
+
 void TriggerPreviewItem::OpenPopupPreview() {
   PopupManager* popups = PopupManager::Instance();
   if (!popups) return;

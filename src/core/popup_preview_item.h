@@ -67,6 +67,8 @@ class TriggerPreviewItem : public ButtonBase {
   void OpenPopupPreview();
   void OnCreate() override;
   void OnEnable() override;
+  // A disabled trigger opens nothing.
+  void OnDisable() override;
 };
 
 // A bubble that pops in over a calendar reward and goes at the next touch. Game time; main thread.

@@ -99,6 +99,25 @@ TEST_F(Dialogs, ATooltipClosesOnTheNextPressAnywhere) {
   ui::EventSystem::Get().PointerUp(0, onBoard);
 }
 
+TEST_F(Dialogs, ATriggerOpensItsTooltipOnlyWhileEnabled) {
+  Node& canvas = scene->root(0);
+  Node& node = canvas.AddChild("icon");
+  node.Add<ui::RectTransform>().Place({0.5f, 0.5f}, {0, -400}, {160, 160});
+  node.Add<ui::Image>();
+  node.Add<ui::Button>();
+  auto& trigger = node.Add<TriggerPreviewItem>();
+  trigger.SetType(PreviewItemType::Gem);
+  Frames(1);
+  trigger.InvokeOnClick();
+  EXPECT_TRUE(Open<PopupPreviewItem>());
+  EXPECT_EQ(manager->Find<PopupPreviewItem>()->txtName->text(), "textName_Gem")
+      << "the key, until a text is given";
+  manager->Find<PopupPreviewItem>()->OnClosePopup();
+  static_cast<Component&>(trigger).SetEnabled(false);
+  trigger.InvokeOnClick();
+  EXPECT_FALSE(Open<PopupPreviewItem>());
+}
+
 TEST_F(Dialogs, APowerChangeCountsUpInTenStepsThenShowsTheWhole) {
   manager->OpenPopup<MessageChangeTotalStatsPopup>(
       [](MessageChangeTotalStatsPopup& m) { m.SetUp(LargeNumber(5000), LargeNumber(1000), false); });
