@@ -1,12 +1,17 @@
 #include "app/scenes.h"
 
+#include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
+#include "core/multi_language_manager.h"
 #include "core/popup_manager.h"
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
 #include "core/shell/splash_scene.h"
+#include "data/startup/data_managers.h"
+#include "data/tables/game_tables.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -36,6 +41,9 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
+  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
+  managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
+  managers.AddChild("AudioManager").Add<AudioManager>();
 
   Node& root = scene.AddRoot("SplashScene");
   root.Add<SplashScene>().Build(root);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "data/tables/reward_tables.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/log.h"
@@ -11,8 +12,6 @@ namespace lf {
 namespace {
 
 constexpr std::string_view kMainMusic = "BGM/MainMusic";
-constexpr auto kMusic = static_cast<SoundType>(0);
-constexpr auto kEffects = static_cast<SoundType>(1);
 
 AudioDevice& Device() { return Runtime::Current().Service<AudioDevice>(); }
 
@@ -33,9 +32,9 @@ std::filesystem::path AudioManager::DefaultClipFolder() {
 
 void AudioManager::LoadData(bool musicOn, bool effectsOn) {
   LoadTable(DefaultTable(), DefaultClipFolder());
-  OnSound(kMusic, musicOn);
-  OnSound(kEffects, effectsOn);
-  Play(kMusic, kMainMusic);
+  OnSound(SoundType::BGM, musicOn);
+  OnSound(SoundType::SFX, effectsOn);
+  Play(SoundType::BGM, kMainMusic);
 }
 
 void AudioManager::LoadTable(const std::filesystem::path& table, const std::filesystem::path& clipFolder) {
@@ -81,7 +80,7 @@ AudioPlayer& AudioManager::GetSource(SoundType channel) {
   for (const auto& player : players)
     if (!player->IsPlaying()) return *player;
   auto& added = *players.emplace_back(std::make_unique<AudioPlayer>(Device()));
-  added.SetLoop(channel == kMusic);
+  added.SetLoop(channel == SoundType::BGM);
   added.SetMute(!soundOn_[Index(channel)]);
   return added;
 }

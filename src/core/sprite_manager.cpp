@@ -5,6 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/state_spam_enemy.h"
+#include "data/tables/attribute_type.h"
+#include "data/tables/item_type.h"
+#include "data/tables/research_tables.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/stats_mission.h"
 #include "engine/scene/log.h"
 
 namespace lf {
@@ -37,6 +43,15 @@ std::vector<SpriteManager::Entry> ReadList(const Json& table, const ListFormat& 
     entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+// Each entry must name a member of its list's enumeration; a misspelt one would never be found.
+template <NamedEnum E>
+void CheckKinds(const std::vector<SpriteManager::Entry>& entries, std::string_view list,
+                std::string_view source) {
+  for (const SpriteManager::Entry& entry : entries)
+    if (!entry.type.empty() && !FromString<E>(entry.type))
+      log::Error("Sprites: {}: \"{}\" of \"{}\" is no kind of its list", source, entry.type, list);
 }
 
 }  // namespace
@@ -79,6 +94,16 @@ std::unique_ptr<SpriteManager> SpriteManager::FromJson(std::string_view text, st
   r.traitEffects_ = ReadList(table, {"spriteTraitEffectDatas", "type", "sprite", nullptr}, source);
   r.previews_ = ReadList(table, {"iconPreviewItemDatas", "type", "sprite", nullptr}, source);
   r.blessings_ = ReadList(table, {"iconBlessingDatas", "type", "sprite", nullptr}, source);
+  CheckKinds<HeroRarityType>(r.heroRarity_, "heroRaritySpriteDatas", source);
+  CheckKinds<AttributeType>(r.statsUpgrade_, "statsUpgradeSpriteDatas", source);
+  CheckKinds<ItemType>(r.items_, "itemDatas", source);
+  CheckKinds<RewardType>(r.rewards_, "rewardSpriteDatas", source);
+  CheckKinds<StateSpamEnemy>(r.dungeons_, "dungeonDatas", source);
+  CheckKinds<RelicType>(r.relics_, "iconRelicDatas", source);
+  CheckKinds<AttributeType>(r.mastery_, "masterySpriteDatas", source);
+  CheckKinds<TraitType>(r.traitRanks_, "spriteTraitRankDatas", source);
+  CheckKinds<TraitHitEffectType>(r.traitEffects_, "spriteTraitEffectDatas", source);
+  CheckKinds<BlessingType>(r.blessings_, "iconBlessingDatas", source);
   return registry;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "data/tables/reward_tables.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
 #include "engine/temp_folder.h"
@@ -14,10 +15,6 @@ namespace lf {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The channels, whose kind the data tables name.
-constexpr auto kMusic = static_cast<SoundType>(0);
-constexpr auto kEffects = static_cast<SoundType>(1);
 
 // A mono 16-bit tone long enough to still be playing while a test looks.
 void WriteTone(const fs::path& file, float seconds) {
@@ -64,49 +61,49 @@ class AudioManagerTest : public testing::EngineTest {
 };
 
 TEST_F(AudioManagerTest, TheFirstOfARepeatedNameWins) {
-  audio->Play(kEffects, "SFX/hit");
-  ASSERT_EQ(audio->PlayerCount(kEffects), 1u);
-  EXPECT_FLOAT_EQ(audio->Player(kEffects, 0).Volume(), 0.5f);
-  EXPECT_FLOAT_EQ(audio->Player(kEffects, 0).Pitch(), 1.5f);
+  audio->Play(SoundType::SFX, "SFX/hit");
+  ASSERT_EQ(audio->PlayerCount(SoundType::SFX), 1u);
+  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 0).Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 0).Pitch(), 1.5f);
 }
 
 TEST_F(AudioManagerTest, ChannelsGrowWhenEveryPlayerIsBusy) {
-  for (int i = 0; i < 3; ++i) audio->Play(kEffects, "SFX/hit");
-  EXPECT_EQ(audio->PlayerCount(kEffects), 3u);
-  audio->Stop(kEffects);
-  audio->Play(kEffects, "SFX/hit");
-  EXPECT_EQ(audio->PlayerCount(kEffects), 3u) << "a free player is reused";
-  EXPECT_TRUE(audio->Player(kEffects, 0).IsPlaying()) << "the first free one in list order";
+  for (int i = 0; i < 3; ++i) audio->Play(SoundType::SFX, "SFX/hit");
+  EXPECT_EQ(audio->PlayerCount(SoundType::SFX), 3u);
+  audio->Stop(SoundType::SFX);
+  audio->Play(SoundType::SFX, "SFX/hit");
+  EXPECT_EQ(audio->PlayerCount(SoundType::SFX), 3u) << "a free player is reused";
+  EXPECT_TRUE(audio->Player(SoundType::SFX, 0).IsPlaying()) << "the first free one in list order";
 }
 
 TEST_F(AudioManagerTest, ScaledPlaysDropWhileASheetCoversTheBattle) {
   audio->volumeScale = AudioManager::kCoveredVolumeScale;
-  audio->Play(kEffects, "SFX/quiet", true);
-  audio->Play(kEffects, "SFX/quiet", false);
-  EXPECT_FLOAT_EQ(audio->Player(kEffects, 0).Volume(), 0.2f);
-  EXPECT_FLOAT_EQ(audio->Player(kEffects, 1).Volume(), 1.0f);
+  audio->Play(SoundType::SFX, "SFX/quiet", true);
+  audio->Play(SoundType::SFX, "SFX/quiet", false);
+  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 0).Volume(), 0.2f);
+  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 1).Volume(), 1.0f);
 }
 
 TEST_F(AudioManagerTest, ASwitchedOffChannelStartsNewPlayersMuted) {
-  audio->OnSound(kEffects, false);
-  audio->Play(kEffects, "SFX/hit");
-  EXPECT_TRUE(audio->Player(kEffects, 0).Muted());
-  audio->OnSound(kEffects, true);
-  EXPECT_FALSE(audio->Player(kEffects, 0).Muted());
+  audio->OnSound(SoundType::SFX, false);
+  audio->Play(SoundType::SFX, "SFX/hit");
+  EXPECT_TRUE(audio->Player(SoundType::SFX, 0).Muted());
+  audio->OnSound(SoundType::SFX, true);
+  EXPECT_FALSE(audio->Player(SoundType::SFX, 0).Muted());
 }
 
 TEST_F(AudioManagerTest, MusicOnlyReplacesTheMusicAndIgnoresUnknownNames) {
-  audio->PlayOnly(kMusic, "BGM/theme");
-  ASSERT_EQ(audio->PlayerCount(kMusic), 1u);
-  const AudioPlayer& music = audio->Player(kMusic, 0);
+  audio->PlayOnly(SoundType::BGM, "BGM/theme");
+  ASSERT_EQ(audio->PlayerCount(SoundType::BGM), 1u);
+  const AudioPlayer& music = audio->Player(SoundType::BGM, 0);
   EXPECT_TRUE(music.Loop());
   EXPECT_TRUE(music.IsPlaying());
-  audio->PlayOnly(kMusic, "BGM/nothing");
+  audio->PlayOnly(SoundType::BGM, "BGM/nothing");
   EXPECT_TRUE(music.IsPlaying()) << "an unknown name leaves the music playing";
   EXPECT_THAT(lines, ::testing::Contains("Audio 'BGM/nothing' không tồn tại trong AudioDataSO!"));
-  audio->Play(kEffects, "SFX/nothing");
-  EXPECT_EQ(audio->PlayerCount(kEffects), 0u);
-  audio->StopByName(kMusic, "BGM/theme");
+  audio->Play(SoundType::SFX, "SFX/nothing");
+  EXPECT_EQ(audio->PlayerCount(SoundType::SFX), 0u);
+  audio->StopByName(SoundType::BGM, "BGM/theme");
   EXPECT_FALSE(music.IsPlaying());
 }
 

@@ -5,6 +5,9 @@
 #include "core/in_game_event.h"
 #include "core/notification_event.h"
 #include "core/ui_game_event.h"
+#include "data/tables/attribute_type.h"
+#include "data/tables/item_type.h"
+#include "data/tables/quest_kinds.h"
 #include "support/engine_fixture.h"
 
 namespace lf {
@@ -46,7 +49,7 @@ TEST_F(EventRecordsTest, KindsKeepTheirNumbers) {
 
 TEST_F(EventRecordsTest, OwnedStatsUpdateAlwaysRaisesTwoDispatches) {
   Recorder recorder;
-  const auto attack = static_cast<AttributeType>(0);
+  const auto attack = AttributeType::ATTACK;
   InGameEvent::TriggerUpdateOwnerStats(attack, false);
   InGameEvent::TriggerUpdateOwnerStats(attack, true);
   EXPECT_THAT(
@@ -57,7 +60,7 @@ TEST_F(EventRecordsTest, OwnedStatsUpdateAlwaysRaisesTwoDispatches) {
 
 TEST_F(EventRecordsTest, TheItemTypeSlotKeepsItsLastValue) {
   Recorder recorder;
-  const auto coin = static_cast<ItemType>(2);
+  const auto coin = ItemType::Coin;
   InGameEvent::TriggerChangeItemType(coin);
   InGameEvent::TriggerFirstPurchase();
   ASSERT_EQ(recorder.inGame.size(), 2u);
@@ -83,7 +86,7 @@ TEST_F(EventRecordsTest, InterfaceAndBadgePayloadsAreSetBeforeTheDispatch) {
   Recorder recorder;
   UiGameEvent::TriggerTutMainType(TutMainType::TutRelic);
   EXPECT_EQ(UiGameEvent::shared().tutMainType, TutMainType::TutRelic);
-  UiGameEvent::TriggerCheckUpdateItemCollection(static_cast<CollectionType>(2), 7);
+  UiGameEvent::TriggerCheckUpdateItemCollection(CollectionType::Skill, 7);
   EXPECT_EQ(UiGameEvent::shared().idItemCollection, 7);
   NotificationEvent::TriggerNotiSheet(NotificationType::RelicInfo, true);
   EXPECT_TRUE(NotificationEvent::shared().notiButtonSheet);
@@ -92,6 +95,17 @@ TEST_F(EventRecordsTest, InterfaceAndBadgePayloadsAreSetBeforeTheDispatch) {
   EXPECT_EQ(recorder.ui[1].EventType, UiGameEventType::UpdateItemCollection);
   ASSERT_EQ(recorder.notices.size(), 1u);
   EXPECT_EQ(recorder.notices[0].EventType, NotificationType::RelicInfo);
+}
+
+TEST_F(EventRecordsTest, NavigationNoticesLogOneLineEachWithTheAttributesName) {
+  Recorder recorder;
+  UiGameEvent::TriggerQuestNavigateStats(AttributeType::CRITICAL_DAMAGE);
+  UiGameEvent::TriggerHideNavQuestTutStats(AttributeType::HEALTH);
+  EXPECT_THAT(lines, ::testing::ElementsAre("Trigger Navigate Stats: CRITICAL_DAMAGE",
+                                            "Trigger Hide Navigate Stats: HEALTH"));
+  EXPECT_EQ(UiGameEvent::shared().navQuestData, AttributeType::HEALTH);
+  ASSERT_EQ(recorder.ui.size(), 2u);
+  EXPECT_EQ(recorder.ui[1].EventType, UiGameEventType::HideNavQuestStats);
 }
 
 }  // namespace

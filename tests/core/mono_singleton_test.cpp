@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/project_singleton.h"
+#include "core/scriptable_singleton.h"
 #include "support/engine_fixture.h"
 
 namespace lf {
@@ -65,6 +66,36 @@ TEST_F(MonoSingletonTest, ProjectSingletonIsMadeOnceAndAgainAfterBeingCleared) {
   EXPECT_EQ(ProjectSingleton<Plain>::Instance().value, 7);
   ProjectSingleton<Plain>::SetInstance(nullptr);
   EXPECT_EQ(ProjectSingleton<Plain>::Instance().value, 0);
+}
+
+// A data asset that counts its loads; "Managers/Missing" stands for an asset that is not there.
+struct Asset : ScriptableSingleton<Asset> {
+  static std::unique_ptr<Asset> LoadResource(const std::string& path) {
+    ++loads;
+    return path == "Managers/Asset" ? std::make_unique<Asset>() : nullptr;
+  }
+  static inline int loads = 0;
+};
+
+TEST_F(MonoSingletonTest, ScriptableSingletonLoadsFromItsResourcePathOnce) {
+  Asset::loads = 0;
+  EXPECT_EQ(Asset::ResourcePath(), "Managers/Asset");
+  Asset* first = Asset::Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Asset::Instance(), first);
+  EXPECT_EQ(Asset::loads, 1);
+  runner.reset();
+  runtime.reset();
+  runtime = std::make_unique<Runtime>();
+  runner = std::make_unique<FrameRunner>(*runtime);
+  runtime->scenes().Register("Test", [](Scene&) {});
+  scene = &runtime->scenes().Load("Test");
+  auto& host = scene->AddRoot("host").Add<Behaviour>();
+  host.StartRoutine(Asset::LoadAsync());
+  EXPECT_EQ(Asset::loads, 1) << "the routine loads on a later frame";
+  Frames(1);
+  EXPECT_EQ(Asset::loads, 2) << "a new run loads anew";
+  EXPECT_NE(Asset::Instance(), nullptr);
 }
 
 }  // namespace

@@ -64,14 +64,15 @@ TEST_F(ObjectPoolTest, ADestroyedPooledCopyIsSkipped) {
 
 TEST_F(ObjectPoolTest, DestroyAllPoolsAndSpawnedLeavesNothing) {
   Node& live = ObjectPool::Spawn(prefab);
-  const ObjectId liveId = live.id();
   Node& recycled = ObjectPool::Spawn(prefab);
+  const ObjectId liveId = live.id(), recycledId = recycled.id();
   ObjectPool::Recycle(recycled);
   ObjectPool::instance().DestroyAllPoolsAndSpawned();
   EXPECT_EQ(ObjectPool::CountAllPooled(), 0);
   EXPECT_FALSE(ObjectPool::IsSpawned(live));
   Frames(1);
   EXPECT_EQ(runtime->objects().Find(liveId), nullptr);
+  EXPECT_EQ(runtime->objects().Find(recycledId), nullptr);
 }
 
 TEST_F(ObjectPoolTest, RecycleAllAndADelayedRecycle) {

@@ -4,15 +4,13 @@
 
 #include <filesystem>
 
+#include "core/state_spam_enemy.h"
+#include "data/tables/attribute_type.h"
+#include "data/tables/item_type.h"
 #include "support/engine_fixture.h"
 
-namespace lf::sprites_test {
-
-// Kinds shaped like the game's own, so that the lookups can be shown on a small table.
-LF_NAMED_ENUM(Item, int32_t, (Gem, 0), (Coin, 2), (SunStone, 13))
-LF_NAMED_ENUM(Reward, int32_t, (Gem, 0), (Coin, 1), (WoodenChest, 3), (Amethyst, 24))
-LF_NAMED_ENUM(Attribute, int32_t, (ATTACK, 0), (HEALTH, 1), (EVA, 18))
-LF_NAMED_ENUM(Dungeon, int32_t, (Normal, 0), (DungeonGem, 1))
+namespace lf {
+namespace {
 
 constexpr std::string_view kTable = R"({
   "heroRaritySpriteDatas": [], "spriteTraitRankDatas": [], "spriteTraitEffectDatas": [],
@@ -35,24 +33,24 @@ class SpriteManagerTest : public testing::EngineTest {
 };
 
 TEST_F(SpriteManagerTest, RewardsThatAreItemsShowTheItemsPicture) {
-  EXPECT_EQ((registry->GetSpriteReward<Reward, Item>(Reward::Gem)), "icons/items/gem")
+  EXPECT_EQ((registry->GetSpriteReward(RewardType::Gem)), "icons/items/gem")
       << "even though the reward list has its own entry";
-  EXPECT_EQ((registry->GetSpriteReward<Reward, Item>(Reward::WoodenChest)), "icons/rewards/wooden-chest");
-  EXPECT_EQ((registry->GetSpriteReward<Reward, Item>(Reward::Amethyst)), "");
-  EXPECT_EQ((SpriteManager::ConvertEnum<Item>(Reward::Coin)), Item::Coin);
-  EXPECT_EQ((SpriteManager::ConvertEnum<Item>(Reward::WoodenChest)), std::nullopt);
+  EXPECT_EQ((registry->GetSpriteReward(RewardType::WoodenChest)), "icons/rewards/wooden-chest");
+  EXPECT_EQ((registry->GetSpriteReward(RewardType::Amethyst)), "");
+  EXPECT_EQ((SpriteManager::ConvertEnum<ItemType>(RewardType::Coin)), ItemType::Coin);
+  EXPECT_EQ((SpriteManager::ConvertEnum<ItemType>(RewardType::WoodenChest)), std::nullopt);
 }
 
 TEST_F(SpriteManagerTest, TheFirstEntryWinsAndAMissingOneGivesNoPicture) {
-  EXPECT_EQ(registry->GetSpriteItemData(Item::Coin), "icons/items/coin");
-  EXPECT_EQ(registry->GetSpriteItemData(Item::SunStone), "");
-  EXPECT_EQ(registry->GetSpriteStatsUpgradeOther(Attribute::ATTACK), "icons/stats-other/attack");
-  EXPECT_EQ(registry->GetSpriteStatsUpgrade(Attribute::EVA), "");
-  EXPECT_EQ(registry->GetIconMasterySpriteData(Attribute::HEALTH, true), "icons/mastery/health-on");
-  EXPECT_EQ(registry->GetIconMasterySpriteData(Attribute::HEALTH, false), "icons/mastery/health-off");
-  EXPECT_THAT(registry->GetSpriteDungeonBannerData(Dungeon::DungeonGem), ::testing::SizeIs(2));
-  EXPECT_TRUE(registry->GetSpriteDungeonBannerData(Dungeon::Normal).empty());
-  EXPECT_EQ(registry->GetSpriteDungeonDataOtherKey(Dungeon::DungeonGem), "icons/items/evil-hunt-key");
+  EXPECT_EQ(registry->GetSpriteItemData(ItemType::Coin), "icons/items/coin");
+  EXPECT_EQ(registry->GetSpriteItemData(ItemType::SunStone), "");
+  EXPECT_EQ(registry->GetSpriteStatsUpgradeOther(AttributeType::ATTACK), "icons/stats-other/attack");
+  EXPECT_EQ(registry->GetSpriteStatsUpgrade(AttributeType::EVA), "");
+  EXPECT_EQ(registry->GetIconMasterySpriteData(AttributeType::HEALTH, true), "icons/mastery/health-on");
+  EXPECT_EQ(registry->GetIconMasterySpriteData(AttributeType::HEALTH, false), "icons/mastery/health-off");
+  EXPECT_THAT(registry->GetSpriteDungeonBannerData(StateSpamEnemy::DungeonGem), ::testing::SizeIs(2));
+  EXPECT_TRUE(registry->GetSpriteDungeonBannerData(StateSpamEnemy::Normal).empty());
+  EXPECT_EQ(registry->GetSpriteDungeonDataOtherKey(StateSpamEnemy::DungeonGem), "icons/items/evil-hunt-key");
 }
 
 TEST_F(SpriteManagerTest, TheGamesRegistryLoadsOnceAndNamesPicturesThatExist) {
@@ -65,12 +63,15 @@ TEST_F(SpriteManagerTest, TheGamesRegistryLoadsOnceAndNamesPicturesThatExist) {
   EXPECT_GT(pictures.size(), 200u);
   for (const std::string& name : pictures)
     EXPECT_TRUE(std::filesystem::exists(art / (name + ".svg"))) << name;
-  EXPECT_EQ(game->GetSpriteItemData(Item::Gem), "icons/items/gem");
+  EXPECT_EQ(game->GetSpriteItemData(ItemType::Gem), "icons/items/gem");
 }
 
 TEST_F(SpriteManagerTest, AnUnreadableTableGivesNoRegistry) {
   EXPECT_EQ(SpriteManager::FromJson("{ not json", "broken"), nullptr);
   EXPECT_EQ(errors, 1);
+  SpriteManager::FromJson(R"({"itemDatas": [{"type": "Gems", "sprite": "icons/items/gem"}]})", "misspelt");
+  EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("\"Gems\" of \"itemDatas\" is no kind")));
 }
 
-}  // namespace lf::sprites_test
+}  // namespace
+}  // namespace lf

@@ -131,7 +131,7 @@ struct CompanionSpec {
 void Companions(CompanionTable& table) {
   using enum CompanionTrait;
   // Six of each of the two lowest rarities first, then ever fewer of the rarer ones.
-  const CompanionSpec specs[] = {
+  const CompanionSpec designs[] = {
       {"sparrow", Rarity::Common, {Sparrow}},
       {"swallow", Rarity::Common, {Swallow}},
       {"robin", Rarity::Common, {Day, Sparrow}},
@@ -163,17 +163,17 @@ void Companions(CompanionTable& table) {
       {"ember-wisp", Rarity::Mythic, {Demon, Owl}},
       {"three-tail-fox", Rarity::Exotic, {Day, Night, Demon}},
   };
-  for (const auto& spec : specs) {
-    const auto rarity = static_cast<int32_t>(spec.rarity);
+  for (const auto& design : designs) {
+    const auto rarity = static_cast<int32_t>(design.rarity);
     CompanionData companion;
-    companion.name = DisplayName(spec.name);
-    companion.rarity = spec.rarity;
+    companion.name = DisplayName(design.name);
+    companion.rarity = design.rarity;
     companion.atkSpeed = 0.8f + 0.1f * static_cast<float>(rarity);
     companion.baseCorrectionFactor = 0.1f + 0.08f * static_cast<float>(rarity);
     companion.constant = 0.004f * static_cast<float>(rarity + 1);
-    companion.traits = spec.traits;
+    companion.traits = design.traits;
     // Companions are drawn from their figures, in the tiles as in battle.
-    companion.rig = std::string("pets/") + spec.name;
+    companion.rig = std::string("pets/") + design.name;
     companion.icon = companion.rig;
     companion.iconNoBanner = companion.rig;
     table.rows.push_back(companion);
@@ -200,17 +200,17 @@ struct CollectionSpec {
 };
 
 // Collections are authored by their members' names; SetUp finds the ids.
-CollectionTable Collections(CollectionType type, const std::vector<CollectionSpec>& specs,
+CollectionTable Collections(CollectionType type, const std::vector<CollectionSpec>& designs,
                             const std::vector<std::string>& names) {
   CollectionTable table{.collectionType = type, .collections = {}};
-  for (const auto& spec : specs) {
+  for (const auto& design : designs) {
     CollectionData collection;
-    collection.collectioneName = spec.name;
-    collection.attribute = spec.attribute;
+    collection.collectioneName = design.name;
+    collection.attribute = design.attribute;
     collection.isPercent = true;
-    for (const int32_t id : spec.members) collection.requiredObjects.push_back(names.at(id));
+    for (const int32_t id : design.members) collection.requiredObjects.push_back(names.at(id));
     for (int32_t level = 1; level <= 10; ++level) {
-      collection.level.push_back(level * 5 * static_cast<int32_t>(spec.members.size()));
+      collection.level.push_back(level * 5 * static_cast<int32_t>(design.members.size()));
     }
     table.collections.push_back(std::move(collection));
   }

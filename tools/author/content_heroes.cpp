@@ -47,33 +47,33 @@ std::vector<OwnedEffect> Milestones(int32_t heroIndex) {
 
 void Heroes(HeroTable& table) {
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(kHeroes)); ++i) {
-    const HeroSpec& spec = kHeroes[i];
+    const HeroSpec& design = kHeroes[i];
     ItemHeroData hero;
-    hero.nameHero = spec.name;
-    hero.heroRarityType = spec.rank;
+    hero.nameHero = design.name;
+    hero.heroRarityType = design.rank;
     hero.effects = Milestones(i);
-    hero.obtainHeroType = spec.obtain;
+    hero.obtainHeroType = design.obtain;
     hero.maxAttack = 2 + i % 2;
-    std::string lower(spec.name);
+    std::string lower(design.name);
     lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
     hero.rig = "heroes/" + lower;
     constexpr const char* kHitEffects[] = {"fx/hit-spark", "fx/hit-flash", "fx/hit-ring"};
     hero.hitEffect = kHitEffects[i % std::size(kHitEffects)];
-    hero.cost = Whole(spec.gemCost);
-    hero.itemTypePiece = spec.piece;
+    hero.cost = Whole(design.gemCost);
+    hero.itemTypePiece = design.piece;
     // Two skills of the hero's own, the second stronger and slower.
     for (int32_t k = 1; k <= kUniqueSkills; ++k) {
       SkillData skill;
-      skill.name = fmt::format("skillName_{}{}", spec.skill, k);
-      skill.description = fmt::format("skillDes_{}{}", spec.skill, k);
+      skill.name = fmt::format("skillName_{}{}", design.skill, k);
+      skill.description = fmt::format("skillDes_{}{}", design.skill, k);
       skill.cooldown = 10.0f * static_cast<float>(k) + 2.0f;
       skill.timePlay = 2.0f + static_cast<float>(k);
       skill.stat = Whole(2.0 * k + i);
       skill.statIncreasePerLevel = 0.1f;
       skill.rarity = Rarity::Epic;
       skill.icon = fmt::format("unique-skills/{}-{}", lower, k);
-      skill.skillPrefab = fmt::format("{}{}", spec.skill, k);
-      skill.soundName = fmt::format("Unique skill/Skill{}{}", spec.name, k);
+      skill.skillPrefab = fmt::format("{}{}", design.skill, k);
+      skill.soundName = fmt::format("Unique skill/Skill{}{}", design.name, k);
       hero.uniqueSkills.push_back(skill);
     }
     table.heroes.push_back(hero);

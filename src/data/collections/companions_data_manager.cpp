@@ -41,7 +41,8 @@ void CompanionsDataManager::AddFragmentToCompanion(const CompanionData* companio
   if (!companion || !book_.AddFragments(companion->id, amount)) return;
   const auto effect = GetOwnedEffectByRarity(companion->rarity, book_.At(companion->id).level);
   UiGameEvent::TriggerCheckUpdateItemCollection(CollectionType::Companions, companion->id);
-  if (effect) HeroData::Instance()->SetPercentOwnerAtk(*effect, OwnedType::Companions, false);
+  HeroData* roster = HeroData::Instance();
+  if (effect && roster) roster->SetPercentOwnerAtk(*effect, OwnedType::Companions, false);
 }
 
 const CompanionData& CompanionsDataManager::GetRandomCompanionByRarity(Rarity rarity) const {
@@ -74,7 +75,8 @@ int32_t CompanionsDataManager::EquippedCompanionsCount() const {
 }
 
 LargeNumber CompanionsDataManager::AttackOf(const CompanionData& companion, int32_t level) const {
-  const LargeNumber heroAttack = HeroData::Instance()->GetStat(AttributeType::ATTACK);
+  HeroData* roster = HeroData::Instance();
+  const LargeNumber heroAttack = roster ? roster->GetStat(AttributeType::ATTACK) : LargeNumber::Zero();
   return companion.GetAttack(heroAttack, level, atkCoefficient_);
 }
 
@@ -95,7 +97,8 @@ float CompanionsDataManager::GetAvgAtkSpeed() const {
     ++count;
   }
   const float mean = sum / static_cast<float>(count);
-  return mean + mean * PlayerData::Instance()->GetOwnerPercentPetSpeed() / 100;
+  const PlayerData* profile = PlayerData::Instance();
+  return mean + mean * (profile ? profile->GetOwnerPercentPetSpeed() : 0) / 100;
 }
 
 int32_t CompanionsDataManager::CountPetType(CompanionTrait trait) const {

@@ -29,6 +29,7 @@ void GearsDataManager::AddFragmentToGear(const GearData& gear, int32_t amount) {
   if (!book.AddFragments(gear.id, amount)) return;
   const LargeNumber effect = gear.GetOwnedEffectByLevel(book.At(gear.id).level);
   HeroData* roster = HeroData::Instance();
+  if (!roster) return;
   if (weapon) {
     UiGameEvent::TriggerCheckUpdateItemCollection(CollectionType::Gear, gear.id);
     roster->SetPercentOwnerAtk(effect, OwnedType::Weapon, false);

@@ -27,7 +27,8 @@ void SkillDataManager::AddFragmentToSkill(const SkillData* skill, int32_t amount
   if (!skill || !book_.AddFragments(skill->id, amount)) return;
   const std::optional<LargeNumber> effect = GetOwnedEffectByRarity(skill->rarity, book_.At(skill->id).level);
   UiGameEvent::TriggerCheckUpdateItemCollection(CollectionType::Skill, skill->id);
-  if (effect) HeroData::Instance()->SetPercentOwnerAtk(*effect, OwnedType::Skills, false);
+  HeroData* roster = HeroData::Instance();
+  if (effect && roster) roster->SetPercentOwnerAtk(*effect, OwnedType::Skills, false);
 }
 
 const SkillData& SkillDataManager::GetRandomSkillByRarity(Rarity rarity) const {

@@ -54,8 +54,9 @@ void ResearchDataManager::LoadData() {
   }
   timeProgressItem_ = Prefs::GetOrSetDefault(kStartKey, Now());
   const double elapsed = std::chrono::duration<double>(Now() - timeProgressItem_).count();
-  const LargeNumber left = LevelSeconds(*running, level, PlayerData::Instance()->GetResearchSpeedPercent()) -
-                           LargeNumber(std::max(elapsed, 0.0));
+  const PlayerData* profile = PlayerData::Instance();
+  const LargeNumber speed = profile ? profile->GetResearchSpeedPercent() : LargeNumber::Zero();
+  const LargeNumber left = LevelSeconds(*running, level, speed) - LargeNumber(std::max(elapsed, 0.0));
   secondsDoneProgress_ = left;
   if (left == LargeNumber::Zero()) DoneProgress(*running, level);
   StartTimer(left.ToFloat(), *running, level);
@@ -127,9 +128,10 @@ LargeNumber ResearchDataManager::LevelSeconds(const ItemResearchData& row, int32
 
 void ResearchDataManager::DoneProgress(const ItemResearchData& row, int32_t level) {
   itemResearchDataSoInprogress_ = nullptr;
-  if (level >= row.MaxLevel()) return;
-  PlayerData::Instance()->SetOwnerEffect(row.attributeIncreaseType, ValueReward(level, row),
-                                         OwnedType::Research, false);
+  PlayerData* profile = PlayerData::Instance();
+  // Without the profile the bonus could not be kept; the level completes at the next start instead.
+  if (level >= row.MaxLevel() || !profile) return;
+  profile->SetOwnerEffect(row.attributeIncreaseType, ValueReward(level, row), OwnedType::Research, false);
   SetLevel(row.itemResearchType, level + 1);
   SetStatsMission(row.itemResearchType, StatsMission::Unlock);
   if (level + 1 >= row.MaxLevel()) CheckUnlockedItem(row);

@@ -47,25 +47,25 @@ void AudioDevice::SetMasterVolume(float volume) {
 }
 
 std::shared_ptr<const AudioClip> AudioDevice::LoadClip(const std::filesystem::path& file) const {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* raw = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &raw, &bytes)) {
+  if (!SDL_LoadWAV(file.c_str(), &wavFormat, &raw, &bytes)) {
     throw AudioError(file.string() + ": not a WAV file (" + SDL_GetError() + ")");
   }
   const std::unique_ptr<Uint8, FreeWav> samples(raw);
-  if (spec.format != AUDIO_S16LSB) throw AudioError(file.string() + ": format: not 16-bit PCM");
-  if (spec.channels != 1 && spec.channels != 2)
+  if (wavFormat.format != AUDIO_S16LSB) throw AudioError(file.string() + ": format: not 16-bit PCM");
+  if (wavFormat.channels != 1 && wavFormat.channels != 2)
     throw AudioError(file.string() + ": channels: not mono or stereo");
   const float seconds =
-      static_cast<float>(bytes) / static_cast<float>(kBytesPerSample * spec.channels * spec.freq);
+      static_cast<float>(bytes) / static_cast<float>(kBytesPerSample * wavFormat.channels * wavFormat.freq);
 
   ALuint buffer = 0;
   if (HasSound()) {
     alGetError();
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, spec.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.get(),
-                 static_cast<ALsizei>(bytes), spec.freq);
+    alBufferData(buffer, wavFormat.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.get(),
+                 static_cast<ALsizei>(bytes), wavFormat.freq);
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &buffer);
       throw AudioError(file.string() + ": the sound device refused its samples");

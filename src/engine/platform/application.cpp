@@ -28,8 +28,10 @@ void OnSignal(int) { gSignalled = 1; }
 constexpr int kMinimisedWaitMilliseconds = 250;
 constexpr int kMousePointer = 0;
 
+// Window pixels to canvas units: a wide window shows the game in its middle, so the bars come off first.
 glm::vec2 ToCanvas(glm::vec2 windowPixel) {
-  return render::Graphics::Get().viewport().ScreenToCanvas(windowPixel);
+  const render::Viewport viewport = render::Graphics::Get().viewport();
+  return viewport.ScreenToCanvas(viewport.FromWindow(windowPixel));
 }
 
 }  // namespace

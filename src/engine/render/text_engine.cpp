@@ -121,6 +121,48 @@ float TextEngine::Width(const Token& token, int pixelSize) {
   return static_cast<float>(width);
 }
 
+std::vector<TextEngine::Line> TextEngine::BreakLines(const std::vector<Token>& tokens, int pixelSize,
+                                                     float maxWidth) {
+  std::vector<Line> lines(1);
+  bool softBreak = false;
+  for (std::size_t i = 0; i < tokens.size();) {
+    if (tokens[i].newline) {
+      lines.emplace_back();
+      softBreak = false;
+      ++i;
+      continue;
+    }
+    // A word: the tokens up to the next break opportunity; a space is a word of its own.
+    std::size_t end = i + 1;
+    while (end < tokens.size() && !tokens[end].breakBefore && !tokens[end].newline) ++end;
+    Line word;
+    for (std::size_t t = i; t < end; ++t) {
+      word.pieces.push_back({t, Width(tokens[t], pixelSize)});
+      word.width += word.pieces.back().width;
+    }
+    const bool space = tokens[i].space;
+    if (maxWidth > 0 && !space && !lines.back().pieces.empty() &&
+        lines.back().width + word.width > maxWidth + kFitTolerance) {
+      lines.emplace_back();
+      softBreak = true;
+    }
+    // A line that wrapped starts with its next word, not with the space before it.
+    if (!(space && softBreak && lines.back().pieces.empty())) {
+      lines.back().pieces.insert(lines.back().pieces.end(), word.pieces.begin(), word.pieces.end());
+      lines.back().width += word.width;
+    }
+    i = end;
+  }
+  // Spaces that end a line take no room in it.
+  for (Line& line : lines) {
+    while (!line.pieces.empty() && tokens[line.pieces.back().token].space) {
+      line.width -= line.pieces.back().width;
+      line.pieces.pop_back();
+    }
+  }
+  return lines;
+}
+
 TextLayout TextEngine::LayoutAt(const std::vector<Token>& tokens, const TextStyle& style, glm::vec2 box,
                                 float scale, float fontSize) {
   TextLayout layout;
@@ -129,73 +171,24 @@ TextLayout TextEngine::LayoutAt(const std::vector<Token>& tokens, const TextStyl
   layout.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
   const int px = layout.pixelSize;
   const glm::vec2 boxPixels = box * scale;
-  const bool wrap = style.wrap && box.x > 0;
-
-  // Words: the tokens between break opportunities; a space is a word of its own.
-  struct Piece {
-    std::size_t token;
-    float width;
-  };
-  std::vector<std::vector<Piece>> lines(1);
-  std::vector<float> lineWidths(1, 0);
-  bool softBreak = false;
-  for (std::size_t i = 0; i < tokens.size();) {
-    if (tokens[i].newline) {
-      lines.emplace_back();
-      lineWidths.push_back(0);
-      softBreak = false;
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 1;
-    while (end < tokens.size() && !tokens[end].breakBefore && !tokens[end].newline) ++end;
-    std::vector<Piece> word;
-    float wordWidth = 0;
-    for (std::size_t t = i; t < end; ++t) {
-      word.push_back({t, Width(tokens[t], px)});
-      wordWidth += word.back().width;
-    }
-    const bool space = tokens[i].space;
-    if (wrap && !space && !lines.back().empty() &&
-        lineWidths.back() + wordWidth > boxPixels.x + kFitTolerance) {
-      while (!lines.back().empty() && tokens[lines.back().back().token].space) {
-        lineWidths.back() -= lines.back().back().width;
-        lines.back().pop_back();
-      }
-      lines.emplace_back();
-      lineWidths.push_back(0);
-      softBreak = true;
-    }
-    if (!(space && softBreak && lines.back().empty())) {
-      lines.back().insert(lines.back().end(), word.begin(), word.end());
-      lineWidths.back() += wordWidth;
-    }
-    i = end;
-  }
+  const std::vector<Line> lines = BreakLines(tokens, px, style.wrap ? boxPixels.x : 0);
 
   TTF_Font* latin = fonts_.Get(Face::Latin, px);
   const float ascent = static_cast<float>(TTF_FontAscent(latin));
   const float lineStep = static_cast<float>(TTF_FontLineSkip(latin)) * style.lineSpacing;
   const float height =
       static_cast<float>(TTF_FontHeight(latin)) + lineStep * static_cast<float>(lines.size() - 1);
-  // Spaces that end a line take no room in it.
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    for (auto piece = lines[line].rbegin(); piece != lines[line].rend() && tokens[piece->token].space;
-         ++piece) {
-      lineWidths[line] -= piece->width;
-    }
-  }
-  const float widest = *std::ranges::max_element(lineWidths);
+  const float widest = std::ranges::max(lines, {}, &Line::width).width;
   const float top = style.anchor == TextAnchor::Top      ? 0
                     : style.anchor == TextAnchor::Middle ? (boxPixels.y - height) / 2
                                                          : boxPixels.y - height;
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    const float room = (box.x > 0 ? boxPixels.x : widest) - lineWidths[line];
+    const float room = (box.x > 0 ? boxPixels.x : widest) - lines[line].width;
     float x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Centre ? room / 2 : room;
     const float baseline = top + ascent + lineStep * static_cast<float>(line);
     // A run goes on while its pen meets the next piece; a space is drawn by Latin runs only.
     bool open = false;
-    for (const Piece& piece : lines[line]) {
+    for (const Piece& piece : lines[line].pieces) {
       const Token& token = tokens[piece.token];
       TextLayout::Run* run = open ? &layout.runs.back() : nullptr;
       if (token.space) {

@@ -87,6 +87,14 @@ class TextEngine {
     bool newline = false;
     bool breakBefore = false;
   };
+  struct Piece {
+    std::size_t token;
+    float width;  // pixels
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;  // pixels
+  };
   struct Glyph {
     AtlasSlot slot;
     glm::vec2 offset{0, 0};  // of the bitmap's top left from the pen on the baseline, pixels
@@ -94,6 +102,8 @@ class TextEngine {
 
   std::vector<Token> Tokenise(std::string_view text, const TextStyle& style);
   float Width(const Token& token, int pixelSize);
+  // Lines within `maxWidth` pixels, or broken at line breaks only when it is 0.
+  std::vector<Line> BreakLines(const std::vector<Token>& tokens, int pixelSize, float maxWidth);
   TextLayout LayoutAt(const std::vector<Token>& tokens, const TextStyle& style, glm::vec2 box, float scale,
                       float fontSize);
   const Glyph& GlyphOf(Face face, int pixelSize, int outline, char32_t character, Atlas& atlas);

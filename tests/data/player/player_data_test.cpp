@@ -97,6 +97,18 @@ TEST_F(PlayerDataTest, AHundredRestartsChangeNoValue) {
   EXPECT_FALSE(profile->IsOtherDay());
 }
 
+TEST_F(PlayerDataTest, ADamagedEntryReadsAsItsDefaultAndTheRestLoads) {
+  profile->SetGem(LargeNumber(70));
+  profile->SetCoin(LargeNumber(5000));
+  Store().SetString(Prefs::Encrypt("coin"), "not a cipher text");
+  RestartGame();
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(profile->GetCoin(), LargeNumber::Zero());
+  EXPECT_EQ(profile->GetGem(), LargeNumber(70));
+  EXPECT_EQ(roster->GetHero()->nameHero, "Vashrel");
+  EXPECT_EQ(Saved("coin"), "0");
+}
+
 TEST_F(PlayerDataTest, ANewDayClearsTheDailyShopAndRefillsDungeonKeys) {
   profile->SetDataJsonDailyShop(R"({"slot":1})");
   profile->SetKeyDungeon(StateSpamEnemy::DungeonGem, 0);

@@ -1,5 +1,7 @@
 #include "data/tables/game_tables.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -59,10 +61,9 @@ TEST(GameTables, WrittenTablesReadBackEqual) {
   const GameTables tables = LoadGameTables(DefaultTablesFolder());
   const fs::path copy = fs::temp_directory_path() / ("lf_tables_written_" + std::to_string(::getpid()));
   WriteGameTables(tables, copy);
-  // Every table the game reads round-trips; other files of the folder (sound and picture lists) are not its
-  // own.
+  // Other tables of the folder (the icon registry) are not the author's.
   for (const auto& entry : fs::directory_iterator(copy)) {
-    std::ifstream shipped(DefaultTablesFolder() / entry.path().filename()), written(entry.path());
+    std::ifstream written(entry.path()), shipped(DefaultTablesFolder() / entry.path().filename());
     EXPECT_EQ(nlohmann::json::parse(shipped), nlohmann::json::parse(written)) << entry.path().filename();
   }
   fs::remove_all(copy);

@@ -183,3 +183,33 @@ TEST_F(Interface, RevealBringsARowIntoView) {
 
 }  // namespace
 }  // namespace lf::ui
+
+#include "engine/ui/ui_tween.h"
+
+namespace lf::ui {
+namespace {
+
+using InterfaceTweens = testing::EngineTest;
+
+TEST_F(InterfaceTweens, ColourFillAndTypedText) {
+  Node& node = scene->AddRoot("n");
+  node.Add<RectTransform>();
+  auto& image = node.Add<Image>();
+  image.kind = Image::Kind::Filled;
+  image.SetFillAmount(0.0f);
+  auto& label = node.AddChild("label").Add<Label>();
+  node.child(0).Add<RectTransform>();
+  tween::Fill(image, 1.0f, 0.5f).SetEase(Ease::Linear);
+  tween::Color(image, render::Color{1, 0, 0, 0}, 0.5f).SetEase(Ease::Linear);
+  tween::Type(label, "Héllo", 0.5f);
+  Frames(15);
+  EXPECT_NEAR(image.fill.amount, 0.5f, 0.05f);
+  EXPECT_NEAR(image.color.g, 0.5f, 0.05f);
+  EXPECT_EQ(label.text(), "Hé") << "whole characters only";
+  Frames(20);
+  EXPECT_FLOAT_EQ(image.fill.amount, 1.0f);
+  EXPECT_EQ(label.text(), "Héllo");
+}
+
+}  // namespace
+}  // namespace lf::ui
