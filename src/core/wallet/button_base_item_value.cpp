@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace lf {
 namespace {
@@ -113,6 +114,8 @@ void ButtonBaseItemValue::Pay() {
   PlayerData* profile = PlayerData::Instance();
   if (!profile) return;
   profile->SetValue(itemType, profile->GetValue(itemType) - value_);
+  if (AnalyticsManager* analytics = AnalyticsManager::instance())
+    analytics->Gem_spend_virtual_currency(value_.ToString(), locationMessageType);
   SetState(CanAfford());
 }
 

@@ -31,7 +31,7 @@ class ButtonBaseItemValue : public ButtonBase {
   bool isAutoOnPointerDown = false;
   bool isAutoSetTextTotal = false;
   Ref<ui::RectTransform> layoutTrans;
-  // Where the spending happens, as analytics names it.
+  // Where the spending happens, reported with every payment: a member name of the analytics' locations.
   std::string locationMessageType;
   // With `toneFollowsWallet`, the face shows `tone` while affordable and slate while short, as the look
   // has unaffordable buttons.
