@@ -2,11 +2,17 @@
 
 #include "app/scenes.h"
 #include "core/audio_manager.h"
+#include "core/fly_item_manager.h"
+#include "core/message_change_total_stats_popup.h"
+#include "core/message_popup.h"
 #include "core/multi_language_manager.h"
 #include "core/popup_confirm.h"
+#include "core/popup_noti.h"
+#include "core/popup_preview_item.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/splash_scene.h"
 #include "core/shell/startup.h"
+#include "core/wallet/popup_confirm_purchase.h"
 #include "data/player/player_data.h"
 #include "data/startup/data_managers.h"
 #include "data/tables/game_tables.h"
@@ -56,6 +62,13 @@ void StartGame(Application& app) {
   runtime.Service<GameTables>() = LoadGameTables(DefaultTablesFolder());
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
+  templates.RegisterComponent<MessagePopup>("UI/Popups/MessagePopup");
+  templates.RegisterComponent<PopupNoti>("UI/Popups/PopupNoti");
+  templates.RegisterComponent<PopupNoAd>("UI/Popups/PopupNoAd");
+  templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
+  templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
+  templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
+  templates.RegisterComponent<ItemIconUI>("UI/ItemIconUI");
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();

@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "core/audio_manager.h"
+#include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
 #include "core/multi_language_manager.h"
 #include "core/popup_manager.h"
@@ -28,6 +29,9 @@ void AddPopupLayer(Scene& scene) {
   auto& popups = layer.AddChild("PopupManager").Add<PopupManager>();
   popups.canvas = canvas;
   popups.safeArena = arena;
+  // Claimed rewards fly over everything, popups included.
+  auto& fly = layer.AddChild("FlyItemManager").Add<FlyItemManager>();
+  fly.itemIconUI = &Runtime::Current().templates().Get("UI/ItemIconUI");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void ButtonBase::PlayTouchSound() {
   if (AudioManager* audio = AudioManager::Find()) audio->Play(kEffectsChannel, kTouchSound);
 }
 
-void ButtonBase::Click() const {
+void ButtonBase::Click() {
   if (interactable)
     onClick.Invoke();
   else

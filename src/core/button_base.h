@@ -45,6 +45,7 @@ struct ButtonAction {
 class ButtonActions {
  public:
   void Add(ButtonAction action) { actions_.push_back(std::move(action)); }
+  void AddFirst(ButtonAction action) { actions_.insert(actions_.begin(), std::move(action)); }
   void Remove(const ButtonAction& action);
   void Clear() { actions_.clear(); }
   bool Contains(const ButtonAction& action) const;
@@ -87,7 +88,8 @@ class ButtonBase : public Behaviour {
   // Nothing when `enable` is the current state. Otherwise sets it, shows the cover exactly when not
   // pressable and, with `isSetNoti`, the badge exactly when pressable.
   virtual void SetState(bool enable, bool isSetNoti = false);
-  // Sets the state and the engine button's own, leaving the cover alone.
+  // Sets the state and the engine button's own, leaving the cover alone. It hides the component's own
+  // switch of the same name: turn the component off through Component::SetEnabled.
   void SetEnabled(bool enabled);
   bool GetState() const { return interactable; }
   bool Interactable() const { return interactable; }
@@ -121,7 +123,7 @@ class ButtonBase : public Behaviour {
   virtual void OnPointerDown();
   virtual void OnPointerUp();
   // The press rule: the click list when pressable, else the not-pressable one.
-  void Click() const;
+  virtual void Click();
   static void PlayTouchSound();
 
  private:

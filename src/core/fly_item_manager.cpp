@@ -60,6 +60,14 @@ void ItemIconUI::SetIcon(std::string_view picture) {
   if (ui::Image* shown = image.get()) shown->SetPicture(picture);
 }
 
+void ItemIconUI::Build(Node& root) {
+  root.Add<ui::RectTransform>().sizeDelta = {kSize, kSize};
+  auto& picture = root.Add<ui::Image>();
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  image = picture;
+}
+
 // One claim in flight: its icons and the steps still owed. Every step runs once, by landing or by settling.
 struct FlyItemManager::Claim {
   std::vector<Ref<Node>> icons;
@@ -107,26 +115,30 @@ void FlyItemManager::ClaimFlyItemSprite(std::string icon, Node& parent, glm::vec
                                         int itemCount, std::function<void()> onEachComplete,
                                         std::function<void()> onComplete, bool isUi, Ref<ui::Label> counter,
                                         int counterValue) {
-  const int count = FlyIconCount(itemCount);
-  auto claim = std::make_shared<Claim>();
-  claim->icons = SpawnItems(icon, startPos, count, glm::vec3(1), parent, isUi);
+  Flight flight{std::move(icon), FlyIconCount(itemCount), std::move(onEachComplete), std::move(onComplete)};
   if (counter) {
     // What is still to land, shown as "x" and the count.
-    const int share = counterValue / count;
+    const int share = counterValue / flight.icons;
     auto remaining = std::make_shared<int>(counterValue);
-    claim->onEach = [counter, share, remaining, onEachComplete] {
+    flight.onEach = [counter, share, remaining, each = std::move(flight.onEach)] {
       *remaining -= share;
       if (ui::Label* label = counter.get()) label->SetText("x" + std::to_string(*remaining));
-      if (onEachComplete) onEachComplete();
+      if (each) each();
     };
-    claim->onLast = [counter, onComplete] {
+    flight.onLast = [counter, last = std::move(flight.onLast)] {
       if (ui::Label* label = counter.get()) label->SetText("x0");
-      if (onComplete) onComplete();
+      if (last) last();
     };
-  } else {
-    claim->onEach = std::move(onEachComplete);
-    claim->onLast = std::move(onComplete);
   }
+  Launch(std::move(flight), parent, startPos, std::move(endPos), splashRange, splashDuration, delay, isUi);
+}
+
+void FlyItemManager::Launch(Flight flight, Node& parent, glm::vec3 startPos, Ref<Node> endPos,
+                            RandomDirectionRange splashRange, float splashDuration, float delay, bool isUi) {
+  auto claim = std::make_shared<Claim>();
+  claim->icons = SpawnItems(flight.icon, startPos, FlyIconCount(flight.icons), glm::vec3(1), parent, isUi);
+  claim->onEach = std::move(flight.onEach);
+  claim->onLast = std::move(flight.onLast);
   Start(std::move(claim), startPos, std::move(endPos), splashRange, splashDuration, delay);
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/fly_item_rules.h"
+#include "core/item_value.h"
+#include "core/kinds_from_data.h"
 #include "core/mono_singleton.h"
 #include "core/numbers/named_enum.h"
 #include "core/sprite_manager.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/label.h"
 
 namespace lf {
+
+struct ItemValueLargeNumber;
 
 // Where the icons of a claim scatter to: x and y each anywhere between those of two directions (stored
 // normalised), times a length drawn between two magnitudes. Units are those of the icons' space.
@@ -55,8 +59,10 @@ class ItemIcon : public FlyIcon {
 // A flying icon of the interface: one image.
 class ItemIconUI : public FlyIcon {
  public:
+  static constexpr float kSize = 96;
   Ref<ui::Image> image;
   void SetIcon(std::string_view picture) override;
+  void Build(Node& root);
 };
 
 // Flies claimed rewards to their counters: a few icons arc out from where the reward shows, bounce once,
@@ -76,6 +82,20 @@ class FlyItemManager : public MonoSingleton<FlyItemManager> {
   // Set by the scene: the icon templates, world and interface. Templates live as long as the runtime.
   const Template* itemIcon = nullptr;
   const Template* itemIconUI = nullptr;
+
+  // The claims that credit the wallet as their icons land; they are defined with the wallet (core/wallet),
+  // which reaches the player profile. A whole amount splits by SplitWholeClaim and raises the flown-item
+  // event at each landing and the item-changed event at the end; a large amount lands in `itemCount` equal
+  // shares, counting `counter` down when one is given.
+  void ClaimFlyItem(ItemValue item, Node& parent, glm::vec3 startPos, Ref<Node> endPos,
+                    RandomDirectionRange splashRange, float splashDuration, float delay,
+                    std::function<void()> onEachComplete, std::function<void()> onComplete, bool isUi = true);
+  void ClaimFlyItem(const ItemValueLargeNumber& item, Node& parent, glm::vec3 startPos, Ref<Node> endPos,
+                    RandomDirectionRange splashRange, float splashDuration, float delay, int itemCount,
+                    std::function<void()> onEachComplete, std::function<void()> onComplete, bool isUi = true,
+                    Ref<ui::Label> counter = {});
+  // A dungeon key among the unlocked dungeons, drawn evenly; None when none is unlocked.
+  static ItemType RandomKeyDungeon(Random& random = Random::Shared());
 
   // Animation only: `itemCount` interface icons showing `icon`; the caller grants the reward in its steps.
   // With a counter, the counter shows "x" and what is still to land, dropping by its share per landing.
@@ -122,6 +142,17 @@ class FlyItemManager : public MonoSingleton<FlyItemManager> {
   }
 
   void Init() override;
+
+  // How a claim is carried: its icons and what each landing and the last one run.
+  struct Flight {
+    std::string icon;
+    int icons = 1;
+    std::function<void()> onEach;
+    std::function<void()> onLast;
+  };
+  // Spawns the flight's icons under `parent` and flies them; what the crediting claims build on.
+  void Launch(Flight flight, Node& parent, glm::vec3 startPos, Ref<Node> endPos,
+              RandomDirectionRange splashRange, float splashDuration, float delay, bool isUi);
   void OnPause(bool paused) override;
   void OnQuit() override;
 

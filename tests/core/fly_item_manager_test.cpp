@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fly_stage.h"
 #include "core/object_pool.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
@@ -63,20 +64,11 @@ TEST(FlySplit, HeroPiecesByWeightTheBoundaryGoingToTheEarlierKind) {
 class Flights : public testing::EngineTest {
  protected:
   Flights() {
-    const Template& icon = runtime->templates().Register("UI/ItemIconUI", [](Node& root) {
-      root.Add<ui::RectTransform>().sizeDelta = {96, 96};
-      root.Add<ui::Image>();
-      root.Add<ItemIconUI>();
-    });
-    canvas = &scene->AddRoot("Canvas");
-    canvas->Add<ui::RectTransform>();
-    canvas->Add<ui::Canvas>();
-    Node& counterNode = canvas->AddChild("counter");
-    counterNode.Add<ui::RectTransform>().Place({0.5f, 1}, {0, -100}, {280, 64});
-    counter = counterNode;
-    label = counterNode.Add<ui::Label>();
-    manager = &canvas->AddChild("FlyItemManager").Add<FlyItemManager>();
-    manager->itemIconUI = &icon;
+    const testing::FlyStage stage = testing::MakeFlyStage(*runtime, *scene);
+    canvas = stage.canvas;
+    counter = stage.counter;
+    label = stage.label;
+    manager = stage.manager;
     Frames(1);
   }
   void Claim(int icons, Ref<ui::Label> text = {}, int value = 0) {
