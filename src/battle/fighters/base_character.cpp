@@ -53,6 +53,8 @@ void BaseCharacter::InitAttackState() {
   attackStep = 0;
 }
 
+bool BaseCharacter::IsFightable() const { return node().activeInHierarchy() && !GetStats().IsDead(); }
+
 bool BaseCharacter::IsAttack() const {
   const BaseCharacter* target = CharacterTarget();
   if (!target) return false;

@@ -51,6 +51,8 @@ class BaseCharacter : public Behaviour, public BattleFighter {
   // The damage entry of every hit: multiplied by the attack count, shown as a number even on a dead fighter,
   // then taken off the health, killing at zero.
   virtual void TakenDamage(const Template& text, const LargeNumber& damage, int attackCount);
+  // Alive and on the field: what a fighter may walk to.
+  bool IsFightable() const;
   // Whether the target is within range across the field (height is ignored).
   bool IsAttack() const;
   // Faces the target: left only when it is strictly to the left.

@@ -35,7 +35,7 @@ float MoveEnemyState::StepToward(float x, float targetX, float step) {
 
 void MoveEnemyState::Execute() {
   const BaseCharacter* target = enemy_.CharacterTarget();
-  if (!target) {
+  if (!target || !target->IsFightable()) {
     enemy_.Machine().SetState(&enemy_.Idle());
     return;
   }

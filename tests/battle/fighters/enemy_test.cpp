@@ -4,6 +4,7 @@
 #include "battle/fighters/base_state_spam_enemy.h"
 #include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/enemy_normal.h"
+#include "battle/fighters/fighter_fixture.h"
 #include "battle/fighters/fighter_states.h"
 #include "battle/fighters/stats.h"
 #include "core/game_manager.h"
@@ -41,33 +42,18 @@ class Clearing : public EnemyNormal {
   void Attack() override { EnemyManager::Find()->ClearListEnemy(); }
 };
 
-void BuildEnemy(Node& root, BaseEnemy& enemy) {
-  auto& stats = root.Add<EnemyStats>();
-  stats.rangeSee = 1.0f;
-  Node& body = root.AddChild("body");
-  auto& figure = body.Add<WorldFigure>();
-  figure.SetRig("enemies/turnip-imp");
-  enemy.stats = &stats;
-  enemy.transDuration = &body;
-  enemy.animHelper = &figure;
-  enemy.maxAttack = 2;
-}
-
 class EnemyTest : public testing::EngineTest {
  protected:
-  Template number{"Test/Number", [](Node& root) {
-                    auto& text = root.Add<render::WorldText>();
-                    root.Add<HpAttackNormal>().text = &text;
-                  }};
+  Template number{"Test/Number", testing::BuildNumber};
   Template imp{"Test/Imp", [this](Node& root) {
                  auto& enemy = root.Add<EnemyNormal>();
-                 BuildEnemy(root, enemy);
+                 testing::BuildEnemy(root, enemy);
                  enemy.textNormal = &number;
                  enemy.listTimerAttack = {0.6f};
                }};
   Template clearing{"Test/Clearing", [this](Node& root) {
                       auto& enemy = root.Add<Clearing>();
-                      BuildEnemy(root, enemy);
+                      testing::BuildEnemy(root, enemy);
                       enemy.stats->rangeSee = 100.0f;
                     }};
 
