@@ -260,6 +260,7 @@ void CharacterControl::OnAnimationEvent(const AnimationEvent& event) {
   if (own.criticalChance.ToFloat() >= random.Value()) {
     hit = own.damage * own.criticalDamage;
     text = textCrit;
+    onCriticalHit();
   }
   if (!text) return;
   std::vector<BaseEnemy*> targets;

@@ -7,6 +7,7 @@
 #include "core/in_game_event.h"
 #include "core/qb_event_manager.h"
 #include "core/ui_game_event.h"
+#include "engine/scene/signal.h"
 
 namespace lf {
 
@@ -40,6 +41,8 @@ class CharacterControl : public BaseCharacter,
 
   // Seconds of each attack at the current attack speed, entry n - 1 for "attack_n".
   const std::vector<float>& ListTimerAttack() const { return listTimerAttack_; }
+  // Each critical hit of the hero's own attacks: the camera shakes the field.
+  Signal<> onCriticalHit;
   // The area targets of the current attack; empty when it strikes the target alone.
   std::vector<Ref<BaseEnemy>> listEnemy;
 
