@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/templates/battle_templates.h"
 #include "core/popup_confirm.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/splash_scene.h"
@@ -15,6 +16,7 @@ void StartGame(Application& app) {
   Runtime& runtime = app.runtime();
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
+  RegisterBattleTemplates(templates);
 
   SceneManager& scenes = runtime.scenes();
   scenes.Register("SplashScene", BuildSplashScene);
