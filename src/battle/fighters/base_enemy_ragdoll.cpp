@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/fighters/heath_bar.h"
 #include "core/object_pool.h"
 #include "engine/anim/world_figure.h"
 #include "engine/physics/collider.h"
@@ -67,6 +68,13 @@ Routine BaseEnemyRagdoll::RagdollDie() {
     rbBody->AddImpulse(
         {facesLeft ? kFlingBack : -kFlingBack, kFlingUp * Random::Shared().Range(kFlingUpMin, kFlingUpMax)});
   }
+}
+
+Routine BaseEnemyRagdoll::FallThenReturn() {
+  co_await RagdollDie();
+  if (healthBar) healthBar->HideHeathBar();
+  co_await WaitSeconds{kLieSeconds};
+  DesSpamPool();
 }
 
 void BaseEnemyRagdoll::LateUpdate() {

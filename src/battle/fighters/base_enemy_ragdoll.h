@@ -46,6 +46,8 @@ class BaseEnemyRagdoll : public BaseEnemy {
  protected:
   // The base death, then the fall.
   Routine RagdollDie();
+  // The usual death of a walker: the fall, the bar fading, a while on the ground, back to the pool.
+  Routine FallThenReturn();
 
  private:
   void SetLimbsLoose(bool loose);

@@ -65,12 +65,7 @@ Routine EnemyNormal::RestAfterAttack() {
 
 void EnemyNormal::ResumeAction() { Machine().SetState(moveEnemyState_); }
 
-Routine EnemyNormal::IE_Die() {
-  co_await RagdollDie();
-  if (healthBar) healthBar->HideHeathBar();
-  co_await WaitSeconds{kLieSeconds};
-  DesSpamPool();
-}
+Routine EnemyNormal::IE_Die() { co_await FallThenReturn(); }
 
 void EnemyBoss::InitStateMachine() {
   BaseEnemyRagdoll::InitStateMachine();

@@ -7,6 +7,9 @@
 #include "battle/effects/hit_flash.h"
 #include "battle/effects/hp_attack_normal.h"
 #include "battle/fighters/character_control.h"
+#include "battle/fighters/enemy_auto_run.h"
+#include "battle/fighters/enemy_boss_big.h"
+#include "battle/fighters/enemy_father.h"
 #include "battle/fighters/enemy_normal.h"
 #include "battle/fighters/heath_bar.h"
 #include "battle/fighters/pet.h"
@@ -160,34 +163,60 @@ struct EnemyLook {
   float moveSpeed;
 };
 
-template <class Kind>
-void BuildEnemy(Node& root, std::string_view rig, const EnemyLook& look, Templates& templates) {
+// What every enemy has: stats, a figure on a body that turns, its texts, a hit anchor and a bar.
+WorldFigure& BuildEnemyBase(Node& root, BaseEnemy& enemy, std::string_view rig, const EnemyLook& look,
+                            Templates& templates) {
   auto& stats = root.Add<EnemyStats>();
   stats.rangeSee = look.rangeSee;
   stats.moveSpeed = look.moveSpeed;
-  auto& enemy = root.Add<Kind>();
   Node& body = root.AddChild("body");
   body.SetLocalScale(glm::vec3(look.scale));
   WorldFigure& figure = BuildFigure(body, rig, 0);
-  BuildShadow(root, 120 * look.scale);
   enemy.stats = &stats;
   enemy.transDuration = &body;
   enemy.animHelper = &figure;
   enemy.textNormal = &templates.Get(kTextEnemy);
   enemy.textCrit = &templates.Get(kTextCrit);
   enemy.textMiss = &templates.Get(kTextMiss);
-  const AnimationState& clips = figure.State();
   enemy.maxAttack = 1;
-  while (clips.HasClip("attack_" + std::to_string(enemy.maxAttack))) {
-    enemy.listTimerAttack.push_back(clips.Duration("attack_" + std::to_string(enemy.maxAttack)));
-    ++enemy.maxAttack;
-  }
+  while (figure.State().HasClip("attack_" + std::to_string(enemy.maxAttack))) ++enemy.maxAttack;
   Node& hit = root.AddChild("hit");
   hit.SetLocalPosition({0, 0.9f * look.scale, 0});
   enemy.posSpamHpAttack = &hit;
   enemy.healthBar = &BuildHealthBar(root, {0, 2.1f * look.scale}, "ui/bar-red", look.barWidth);
+  return figure;
+}
+
+template <class Kind>
+Kind& BuildRagdollEnemy(Node& root, std::string_view rig, const EnemyLook& look, Templates& templates) {
+  auto& enemy = root.Add<Kind>();
+  WorldFigure& figure = BuildEnemyBase(root, enemy, rig, look, templates);
+  BuildShadow(root, 120 * look.scale);
   enemy.shadow = root.Find("shadow");
   BuildRagdoll(root, enemy, figure);
+  return enemy;
+}
+
+void BuildWalker(Node& root, std::string_view rig, const EnemyLook& look, Templates& templates, bool boss) {
+  EnemyNormal& enemy = boss ? BuildRagdollEnemy<EnemyBoss>(root, rig, look, templates)
+                            : BuildRagdollEnemy<EnemyNormal>(root, rig, look, templates);
+  for (int n = 1; n < enemy.maxAttack; ++n)
+    enemy.listTimerAttack.push_back(enemy.AnimHelper().State().Duration("attack_" + std::to_string(n)));
+}
+
+void BuildGiant(Node& root, std::string_view rig, const EnemyLook& look, Templates& templates) {
+  auto& boss = root.Add<EnemyBossBig>();
+  boss.enemyType = EnemyType::Boss;
+  BuildEnemyBase(root, boss, rig, look, templates);
+  boss.posMove = boss.transDuration;
+  boss.sortingGroup = boss.transDuration->Get<render::SortingGroup>();
+  BuildShadow(*boss.transDuration, 360);
+  Node& front = root.AddChild("attackFront");
+  front.SetLocalPosition({-2.5f, 1.0f, 0});
+  for (int n = 1; n < boss.maxAttack; ++n) {
+    boss.atk.push_back(&templates.Get("fx/hit-flash"));
+    boss.spamAtk.emplace_back(&front);
+  }
 }
 
 void BuildHero(Node& root, Templates& templates) {
@@ -242,8 +271,12 @@ constexpr std::array kEnemyRigs = {"enemies/acorn-sprout", "enemies/briar-hog", 
                                    "enemies/turnip-imp"};
 constexpr std::array kBossRigs = {"bosses/briar-tusk", "bosses/frost-alpha", "bosses/gourd-king",
                                   "bosses/shroom-matron", "bosses/turnip-warlord"};
+constexpr std::array kGiantRigs = {"bosses/ember-colossus", "bosses/frost-titan", "bosses/gourd-colossus",
+                                   "bosses/stone-treant"};
 constexpr EnemyLook kEnemyLook{.scale = 1.0f, .barWidth = 96, .rangeSee = 2.0f, .moveSpeed = 5.0f};
 constexpr EnemyLook kBossLook{.scale = 1.45f, .barWidth = 140, .rangeSee = 2.4f, .moveSpeed = 4.0f};
+constexpr EnemyLook kGiantLook{.scale = 1.0f, .barWidth = 200, .rangeSee = 6.0f, .moveSpeed = 0.0f};
+constexpr EnemyLook kRunnerLook{.scale = 1.0f, .barWidth = 96, .rangeSee = 2.0f, .moveSpeed = 2.5f};
 
 }  // namespace
 
@@ -261,12 +294,22 @@ void RegisterBattleTemplates(Templates& templates) {
   templates.Register(kPet, [&templates](Node& root) { BuildPet(root, templates); });
   for (const char* rig : kEnemyRigs)
     templates.Register(std::string(kEnemies) + rig, [rig, &templates](Node& root) {
-      BuildEnemy<EnemyNormal>(root, rig, kEnemyLook, templates);
+      BuildWalker(root, rig, kEnemyLook, templates, false);
     });
   for (const char* rig : kBossRigs)
-    templates.Register(std::string(kBosses) + rig, [rig, &templates](Node& root) {
-      BuildEnemy<EnemyBoss>(root, rig, kBossLook, templates);
-    });
+    templates.Register(std::string(kBosses) + rig,
+                       [rig, &templates](Node& root) { BuildWalker(root, rig, kBossLook, templates, true); });
+  for (const char* rig : kGiantRigs)
+    templates.Register(std::string(kGiants) + rig,
+                       [rig, &templates](Node& root) { BuildGiant(root, rig, kGiantLook, templates); });
+  templates.Register(kSummoner, [&templates](Node& root) {
+    auto& summoner = BuildRagdollEnemy<EnemyFather>(root, "bosses/bloom-mother", kBossLook, templates);
+    summoner.minions = {&templates.Get(std::string(kEnemies) + "enemies/acorn-sprout"),
+                        &templates.Get(std::string(kEnemies) + "enemies/turnip-imp")};
+  });
+  templates.Register(kRunner, [&templates](Node& root) {
+    BuildRagdollEnemy<EnemyAutoRun>(root, "enemies/gold-gnome", kRunnerLook, templates);
+  });
 }
 
 }  // namespace lf

@@ -21,6 +21,9 @@ inline constexpr const char* kTextMiss = "Battle/Texts/Miss";
 // An enemy's template is its kind's folder and its rig's name: "Battle/Enemies/enemies/turnip-imp".
 inline constexpr const char* kEnemies = "Battle/Enemies/";
 inline constexpr const char* kBosses = "Battle/Bosses/";
+inline constexpr const char* kGiants = "Battle/Giants/";
+inline constexpr const char* kSummoner = "Battle/Summoners/bosses/bloom-mother";
+inline constexpr const char* kRunner = "Battle/Runners/enemies/gold-gnome";
 }  // namespace battle_paths
 
 }  // namespace lf

@@ -8,6 +8,7 @@
 #include "battle/camera/shake_handler.h"
 #include "battle/fighters/base_state_spam_enemy.h"
 #include "battle/fighters/character_control.h"
+#include "battle/fighters/enemy_boss_big.h"
 #include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/enemy_normal.h"
 #include "battle/fighters/pet.h"
@@ -173,6 +174,40 @@ TEST_F(BattleSceneTest, AHeroAndItsPetFightAWaveByThemselves) {
   EXPECT_LT(hero->GetStats().currentHealth, hero->GetStats().maxHealth + LargeNumber(1));
   Play(3.0f);
   EXPECT_EQ(manager->EnemyCount(), 0u);
+  EXPECT_EQ(errors, 0) << (lines.empty() ? "" : lines.back());
+}
+
+TEST_F(BattleSceneTest, EveryKindOfEnemyComesOnFightsAndFalls) {
+  using namespace battle_paths;
+  const std::string kinds[] = {std::string(kEnemies) + "enemies/lantern-bat",
+                               std::string(kBosses) + "bosses/briar-tusk",
+                               std::string(kGiants) + "bosses/ember-colossus", kSummoner, kRunner};
+  for (const std::string& path : kinds) {
+    auto* enemy = ObjectPool::Spawn(path, nullptr, {4, kFeetY, 0}).Get<BaseEnemy>();
+    ASSERT_NE(enemy, nullptr) << path;
+    enemy->SetUp(LargeNumber(40), LargeNumber(1));
+    enemy->ResumeAction();
+    hero->StartState();
+    Play(1.0f);
+    enemy->TakenDamage(*hero->textNormal, LargeNumber(1000), 1);
+    Play(4.0f);
+    EXPECT_FALSE(ObjectPool::IsSpawned(enemy->node())) << path;
+    manager->ClearListEnemy();
+  }
+  EXPECT_EQ(errors, 0) << (lines.empty() ? "" : lines.back());
+}
+
+TEST_F(BattleSceneTest, AGiantBossTowersOverTheField) {
+  auto* giant =
+      ObjectPool::Spawn(std::string(battle_paths::kGiants) + "bosses/stone-treant", nullptr, {7, kFeetY, 0})
+          .Get<EnemyBossBig>();
+  giant->SetUp(LargeNumber(5000), LargeNumber(3));
+  hero->StartState();
+  InGameEvent::TriggerAttackBoss(InGameEventType::AttackBossBig, &giant->node());
+  giant->ZoomDone();
+  Play(3.0f);
+  Shot("battle-giant.png");
+  EXPECT_LT(giant->GetStats().currentHealth, LargeNumber(5000));
   EXPECT_EQ(errors, 0) << (lines.empty() ? "" : lines.back());
 }
 
