@@ -6,8 +6,10 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/fighters/base_enemy.h"
 #include "battle/fighters/character_control.h"
+#include "battle/fighters/enemy_boss_big.h"
 #include "battle/fighters/enemy_manager.h"
 #include "core/game_manager.h"
+#include "engine/anim/world_figure.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/time/routine.h"
@@ -123,6 +125,33 @@ Routine CameraFollow::WaitForPlayThenZoom(Ref<Node> boss) {
   StartRoutine(ZoomOnBoss(boss));
 }
 
+Routine CameraFollow::IntroduceGiant(Ref<Node> boss) {
+  auto* giant = boss ? boss->Get<EnemyBossBig>() : nullptr;
+  if (giant) {
+    const glm::vec3 at = giant->node().position();
+    StartRoutine(
+        IE_SmoothPos(node().position(), {at.x, at.y - kGiantCloseUpDrop, offset.z}, kGiantCloseUpSeconds));
+    SizeTween(defaultSize, kGiantCloseUpSize, kGiantCloseUpSeconds);
+    co_await WaitSeconds{kGiantCloseUpSeconds};
+    if (giant->animHelper) giant->AnimHelper().State().SetClip(0, "idle", true);
+    if (CameraController* controller = CameraController::Find())
+      controller->StartShake(kGiantRoarSeconds, kGiantRoarShake);
+    co_await WaitSeconds{kGiantRoarSeconds};
+    node().SetPosition({at.x, 0, offset.z});
+  }
+  // Without a giant the close-up is skipped: straight to the wide view.
+  SizeTween(kGiantCloseUpSize, kGiantBossOutSize, kGiantBossOutSeconds);
+  isFollowHero = true;
+  giant = boss ? boss->Get<EnemyBossBig>() : nullptr;
+  if (giant) {
+    if (characterControl) giant->SetPosY(characterControl->node().position().y);
+    giant->ChangeSortOrder();
+    giant->ZoomDone();
+    RetargetHero();
+  }
+  SetGameStateUnlessEnded(GameState::Play);
+}
+
 void CameraFollow::OnQBEvent(InGameEvent record) {
   switch (record.EventType) {
     case InGameEventType::AttackBoss: {
@@ -133,11 +162,8 @@ void CameraFollow::OnQBEvent(InGameEvent record) {
       break;
     }
     case InGameEventType::AttackBossBig:
-      // Without a giant boss the close-up is skipped: straight to the wide view.
       StartAttackBoss();
-      SizeTween(Size(), kGiantBossOutSize, kGiantBossOutSeconds);
-      isFollowHero = true;
-      SetGameStateUnlessEnded(GameState::Play);
+      StartRoutine(IntroduceGiant(InGameEvent::shared().targetCamera));
       break;
     case InGameEventType::ResetDefaultSizeCamera:
       OnDefaultSize();

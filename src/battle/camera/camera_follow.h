@@ -16,8 +16,9 @@ class Camera;
 }
 
 // The battle camera's movement: it follows the hero along x in the fixed step, zooms in on a boss as it
-// comes on and out as the fight begins, zooms out for the giant boss, returns to its normal size on a reset,
-// and shakes the field on the hero's critical hits. World units; the camera looks from z = -10.
+// comes on and out as the fight begins, introduces the giant boss with a close-up, a roar and a wide view,
+// returns to its normal size on a reset, and shakes the field on the hero's critical hits. World units; the
+// camera looks from z = -10.
 class CameraFollow : public MonoSingleton<CameraFollow>, public QBEventListener<InGameEvent> {
  public:
   static constexpr float kResetSize = 10.5f;
@@ -26,6 +27,11 @@ class CameraFollow : public MonoSingleton<CameraFollow>, public QBEventListener<
   static constexpr float kGiantBossOutSize = 14.0f;
   static constexpr float kGiantBossOutSeconds = 1.0f;
   static constexpr float kResetSeconds = 0.2f;
+  static constexpr float kGiantCloseUpSize = 5.0f;
+  static constexpr float kGiantCloseUpSeconds = 1.5f;
+  static constexpr float kGiantCloseUpDrop = 2.5f;  // the close-up looks at the giant's feet
+  static constexpr float kGiantRoarSeconds = 2.0f;
+  static constexpr float kGiantRoarShake = 0.1f;
   // A critical hit shakes the field (never the interface) by 6 canvas units for 0.12 s.
   static constexpr float kCriticalShakeSeconds = 0.12f;
   static constexpr float kCriticalShake = 0.066f;
@@ -55,6 +61,7 @@ class CameraFollow : public MonoSingleton<CameraFollow>, public QBEventListener<
   void RetargetHero();
   Routine WaitForPlayThenZoom(Ref<Node> boss);
   Routine ZoomOnBoss(Ref<Node> boss);
+  Routine IntroduceGiant(Ref<Node> boss);
   Routine IE_SmoothPos(glm::vec3 start, glm::vec3 target, float seconds);
   float Size() const;
 

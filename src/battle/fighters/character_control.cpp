@@ -277,10 +277,6 @@ void CharacterControl::OnAnimationEvent(const AnimationEvent& event) {
     audio->Play(SoundType::SFX, kAttackSounds[random.Range(0, 3)], true);
 }
 
-void CharacterControl::TakenDamage(const Template& text, const LargeNumber& damage, int attackCount) {
-  BaseCharacter::TakenDamage(text, damage, attackCount);
-}
-
 Routine CharacterControl::IE_Die() {
   Machine().SetState(nullptr);
   if (animHelper) AnimHelper().State().SetClip(0, "idle", true);

@@ -66,7 +66,6 @@ class CharacterControl : public BaseCharacter,
   bool IsDash() const;
   const ItemHeroData* Hero() const { return hero_; }
 
-  void TakenDamage(const Template& text, const LargeNumber& damage, int attackCount) override;
   void Attack() override;
   void InitAttackState() override;
   Routine IE_Die() override;

@@ -39,8 +39,8 @@ class PlayerStats : public Stats {
   Ref<render::ParticleSystem> vfxHitBlood;
   Ref<HeathBar> healthBar;
 
-  // The total power after a change: the new total, the size of the change and whether it fell. The main
-  // screen shows the total and the change toast from it.
+  // The total power each time it is shown: the total, the size of its change and whether it fell. The main
+  // screen shows the total, and the change toast when the change is not zero (never on the first showing).
   Signal<const LargeNumber&, const LargeNumber&, bool> onTotalPowerChanged;
 
   void InitializeStats();

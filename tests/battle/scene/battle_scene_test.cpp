@@ -204,7 +204,13 @@ TEST_F(BattleSceneTest, AGiantBossTowersOverTheField) {
   giant->SetUp(LargeNumber(5000), LargeNumber(3));
   hero->StartState();
   InGameEvent::TriggerAttackBoss(InGameEventType::AttackBossBig, &giant->node());
-  giant->ZoomDone();
+  Play(1.5f);
+  EXPECT_NEAR(camera->orthographicSize, CameraFollow::kGiantCloseUpSize, 0.05f);
+  Shot("battle-giant-close-up.png");
+  EXPECT_EQ(game->gameState, GameState::ZoomCamera);
+  Play(3.5f);
+  EXPECT_EQ(game->gameState, GameState::Play);
+  EXPECT_NEAR(camera->orthographicSize, CameraFollow::kGiantBossOutSize, 0.05f);
   Play(3.0f);
   Shot("battle-giant.png");
   EXPECT_LT(giant->GetStats().currentHealth, LargeNumber(5000));
