@@ -32,7 +32,6 @@ using namespace battle_paths;
 
 // One SVG unit of the art in world units: 1920 of them span the battle camera's 21.
 constexpr float kSvg = 21.0f / 1920.0f;
-constexpr int kFighterLayer = 0;
 constexpr int kTextOrder = 100;
 constexpr int kBarOrder = 90;
 

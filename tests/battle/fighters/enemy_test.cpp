@@ -51,7 +51,7 @@ class EnemyTest : public testing::EngineTest {
                  enemy.textNormal = &number;
                  enemy.listTimerAttack = {0.6f};
                }};
-  Template clearing{"Test/Clearing", [this](Node& root) {
+  Template clearing{"Test/Clearing", [](Node& root) {
                       auto& enemy = root.Add<Clearing>();
                       testing::BuildEnemy(root, enemy);
                       enemy.stats->rangeSee = 100.0f;
