@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/message_change_total_stats_popup.h"
@@ -82,6 +83,7 @@ void StartGame(Application& app) {
   });
   RegisterCoinLoader();
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
+  RegisterBattleTemplates(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;

@@ -1,0 +1,65 @@
+#include "battle/effects/hp_attack_normal.h"
+
+#include "core/object_pool.h"
+#include "engine/scene/node.h"
+#include "engine/time/random.h"
+#include "engine/time/routine.h"
+#include "engine/time/tween.h"
+
+namespace lf {
+
+void HpAttackNormal::OnCreate() {
+  restScale_ = node().localScale();
+  if (text) restColor_ = text->style.color;
+}
+
+void HpAttackNormal::Animation(const std::string& value, int attackCount) {
+  SetText(value, attackCount);
+  Node& self = node();
+  tween::KillAll(self);
+  if (text) {
+    tween::KillAll(*text);
+    text->style.color = restColor_;
+  }
+  self.SetLocalScale(restScale_ * kPopFrom);
+
+  const float drift =
+      Random::Shared().Range(kDriftMin, kDriftMax) * (Random::Shared().Value() < 0.5f ? -1 : 1);
+  const glm::vec3 to = self.position() + glm::vec3(drift, kRise, 0);
+  tween::Move(self, to, kLifeSeconds).SetTarget(self);
+  Sequence pop(self);
+  pop.Append(tween::Scale(self, restScale_ * kPopPeak, kPopSeconds / 2));
+  pop.Append(tween::Scale(self, restScale_, kPopSeconds / 2));
+  pop.tween().SetTarget(self);
+  if (text) {
+    render::WorldText& label = *text;
+    const render::Color color = restColor_;
+    // Holds full colour for half the flight, then fades out.
+    tween::Value(label, 1.0f, 0.0f, kLifeSeconds / 2,
+                 [&label, color](float alpha) {
+                   label.style.color = render::Color{color.r, color.g, color.b, color.a * alpha};
+                 })
+        .SetDelay(kLifeSeconds / 2)
+        .SetTarget(label);
+  }
+  tween::Delay(self, kLifeSeconds, [this] { ObjectPool::Recycle(node()); }).SetTarget(self);
+}
+
+void HpAttackNormal::SetText(const std::string& value, int) {
+  if (text) text->SetText(value);
+}
+
+void HpAttackCrit::SetText(const std::string& value, int attackCount) {
+  HpAttackNormal::SetText(value, attackCount);
+  if (x2) x2->SetActive(attackCount == 2);
+  if (x3) x3->SetActive(attackCount == 3);
+}
+
+void HideMe::OnEnable() { StartRoutine(HideLater(timerHide)); }
+
+Routine HideMe::HideLater(float seconds) {
+  co_await WaitSeconds{seconds};
+  ObjectPool::Recycle(node());
+}
+
+}  // namespace lf

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "engine/time/behaviour.h"
+
+namespace lf {
+
+class CanvasFigure;
+class CameraFollow;
+struct AnimationEvent;
+
+// The cloud transition at the end of a campaign stage: once the clouds cover the screen ("close") the
+// camera eases back to its normal size; as they part ("open") the stage result goes to the modes 0.3 s of
+// game time later and the battle plays again. The end-of-stage banner starts it.
+class Cloud : public Behaviour {
+ public:
+  static constexpr float kHandOverSeconds = 0.3f;
+
+  Ref<CanvasFigure> animHelper;  // the full-screen clouds
+  Ref<CameraFollow> cameraFollow;
+
+  void StartAnimation();
+
+  void OnBegin() override;
+
+ private:
+  void OnAnimationEvent(const AnimationEvent& event);
+  Routine HandOver();
+};
+
+}  // namespace lf

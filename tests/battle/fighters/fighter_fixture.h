@@ -1,0 +1,30 @@
+#pragma once
+
+#include "battle/effects/hp_attack_normal.h"
+#include "battle/fighters/base_enemy.h"
+#include "battle/fighters/stats.h"
+#include "engine/anim/world_figure.h"
+#include "engine/scene/node.h"
+
+namespace lf::testing {
+
+// Wires a standing imp: its stats, its figure on a body that turns, and two attacks.
+inline void BuildEnemy(Node& root, BaseEnemy& enemy) {
+  auto& stats = root.Add<EnemyStats>();
+  stats.rangeSee = 1.0f;
+  Node& body = root.AddChild("body");
+  auto& figure = body.Add<WorldFigure>();
+  figure.SetRig("enemies/turnip-imp");
+  enemy.stats = &stats;
+  enemy.transDuration = &body;
+  enemy.animHelper = &figure;
+  enemy.maxAttack = 2;
+}
+
+// A damage number as the fighters spawn it.
+inline void BuildNumber(Node& root) {
+  auto& text = root.Add<render::WorldText>();
+  root.Add<HpAttackNormal>().text = &text;
+}
+
+}  // namespace lf::testing
