@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "core/sheet.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/template.h"
+#include "engine/time/behaviour.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace lf {
+
+// A tab of the bottom bar: its press opens its sheet through the sheet controller (the battle tab has no
+// sheet: it uncovers the battle), and it grows into its open look while its sheet shows. Main thread.
+class SheetButton : public Behaviour {
+ public:
+  static constexpr glm::vec2 kOpenSize{275, 205};
+  static constexpr glm::vec2 kClosedSize{202, 187};
+
+  // Set by the scene.
+  Ref<ui::Button> _button;
+  Ref<Node> noti;
+  // The template of the tab's sheet; none for the battle tab. Templates live as long as the runtime.
+  const Template* sheet = nullptr;
+  bool _startSelect = false;
+  Ref<ui::RectTransform> rectTransform;
+  Ref<Node> icOn;
+  Ref<Node> icOff;
+  Ref<ui::Image> iconBg;
+  std::string spriteBgOn = "ui/button-amber";
+  std::string spriteBgOff = "ui/button-slate";
+  bool isSetAnim = true;
+  // The feature lock over the tab; the tab is locked while it shows.
+  Ref<Node> unlockFeature;
+
+  // Opens the tab's sheet, unless this tab's sheet is the open one.
+  void OnClick();
+  virtual void OpenSheet();
+  // Closes the open sheet and returns to the closed look; nothing when the tab is closed.
+  void CloseSheet();
+  void SetAnimOpen(bool open);
+  void SetNoti(bool on);
+  Sheet* GetSheet() const { return _sheet.get(); }
+  bool IsLock() const;
+  bool isOpen() const { return isOpen_; }
+
+  void OnBegin() override;
+
+ private:
+  Ref<Sheet> _sheet;
+  bool isOpen_ = false;
+};
+
+}  // namespace lf
