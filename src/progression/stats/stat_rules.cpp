@@ -1,0 +1,31 @@
+#include "progression/stats/stat_rules.h"
+
+namespace lf::stat_rules {
+
+std::optional<RowLock> LockOf(AttributeType row) {
+  // Each extra shot opens when the stat before it reaches its highest level.
+  switch (row) {
+    case AttributeType::DOUBLE_SHOT:
+      return RowLock{AttributeType::ATTACK_SPEED, 199};
+    case AttributeType::TRIPLE_SHOT:
+      return RowLock{AttributeType::DOUBLE_SHOT, 1000};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsLocked(const RowLock& lock, int32_t levelOfStat) { return levelOfStat < lock.level; }
+
+bool IsPercent(AttributeType row) {
+  // Chances run from 0 to 1; critical damage is already a percent.
+  switch (row) {
+    case AttributeType::CRITICAL_CHANCE:
+    case AttributeType::DOUBLE_SHOT:
+    case AttributeType::TRIPLE_SHOT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace lf::stat_rules
