@@ -2,8 +2,12 @@
 
 #include "app/scenes.h"
 #include "core/audio_manager.h"
+#include "core/message_change_total_stats_popup.h"
+#include "core/message_popup.h"
 #include "core/multi_language_manager.h"
 #include "core/popup_confirm.h"
+#include "core/popup_noti.h"
+#include "core/popup_preview_item.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/splash_scene.h"
 #include "core/shell/startup.h"
@@ -19,6 +23,11 @@ void StartGame(Application& app) {
   Runtime& runtime = app.runtime();
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
+  templates.RegisterComponent<MessagePopup>("UI/Popups/MessagePopup");
+  templates.RegisterComponent<PopupNoti>("UI/Popups/PopupNoti");
+  templates.RegisterComponent<PopupNoAd>("UI/Popups/PopupNoAd");
+  templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
+  templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
