@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include <fmt/format.h>
+
 #include "core/audio_manager.h"
 #include "core/kit/kit.h"
 #include "core/multi_language_manager.h"
@@ -8,14 +10,19 @@
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
 #include "core/shell/splash_scene.h"
+#include "core/shell/ui_main_menu.h"
+#include "core/sprite_manager.h"
+#include "data/tables/game_tables.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "progression/stats/stat_item.h"
+#include "progression/stats/stat_ledger.h"
 
 namespace lf {
 namespace {
 
 // The popup layer of a scene: a canvas over the scene's interface with the safe area popups open in.
-void AddPopupLayer(Scene& scene) {
+PopupManager& AddPopupLayer(Scene& scene) {
   Node& layer = scene.AddRoot("PopupCanvas");
   layer.Add<ui::RectTransform>();
   auto& canvas = layer.Add<ui::Canvas>();
@@ -25,6 +32,45 @@ void AddPopupLayer(Scene& scene) {
   auto& popups = layer.AddChild("PopupManager").Add<PopupManager>();
   popups.canvas = canvas;
   popups.safeArena = arena;
+  return popups;
+}
+
+// What the battle scene's screens read while the player's profile is not yet theirs to ask: the tables and
+// a ledger of the stat upgrades. Lives with the scene.
+class MainScreenData : public Component {
+ public:
+  GameTables tables = LoadGameTables(DefaultTablesFolder());
+  MemoryStatLedger ledger{tables.statUpgrades};
+};
+
+constexpr glm::vec2 kStatRowSize{1040, 124};
+
+// The stat panel: a row for each stat, each locked until the stat before it opens it.
+void AddStatRows(Node& list, MainScreenData& data) {
+  auto& panel = list.Add<StatsHeroControl>();
+  for (const AttributeType stat : stat_rules::kRows) {
+    Node& node = list.AddChild(std::string(ToString(stat)));
+    node.Add<ui::RectTransform>().sizeDelta = kStatRowSize;
+    kit::Size(node, kStatRowSize);
+    auto& row = node.Add<StatItem>();
+    row.attributeType = stat;
+    row.ledger = &data.ledger;
+    row.data = data.tables.statUpgrades.GetStatData(stat);
+    row.statsHeroControl = &panel;
+    row.isPercent = stat_rules::IsPercent(stat);
+    if (const auto lock = stat_rules::LockOf(stat)) {
+      row.attributeTypeUnlock = lock->stat;
+      row.levelUnlock = lock->level;
+    }
+    row.Build(node);
+    row.txtName->SetText(stat_rules::DisplayName(stat));
+    row.icon->SetPicture(SpriteManager::Instance()->GetSpriteStatsUpgrade(stat));
+    if (row.attributeTypeUnlock != AttributeType::NA)
+      row.txtLockDes->SetText(fmt::format("Unlocks at {} LV {}",
+                                          stat_rules::DisplayName(row.attributeTypeUnlock), row.levelUnlock));
+    panel.statItems.push_back(row);
+  }
+  panel.LayBackgrounds();
 }
 
 }  // namespace
@@ -66,7 +112,16 @@ void BuildGamePlayScene(Scene& scene) {
     rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
     rect->anchoredPosition = {0, -layer.top};
   }
-  AddPopupLayer(scene);
+
+  // The main interface, built whole before it wakes.
+  Node& menu = scene.AddRoot("UiMainMenu");
+  menu.SetActive(false);
+  auto& data = menu.Add<MainScreenData>();
+  auto& ui = menu.Add<UiMainMenu>();
+  ui.Build(menu);
+  AddStatRows(*ui.statList, data);
+  AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
+  menu.SetActive(true);
 }
 
 }  // namespace lf

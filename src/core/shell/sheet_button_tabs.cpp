@@ -157,7 +157,7 @@ Task SheetButtonBattle::Dequeue() {
     auto show = std::move(queuePopup_.front());
     queuePopup_.pop_front();
     co_await WaitUntil{[] {
-      const PopupManager* popups = PopupManager::Instance();
+      const PopupManager* popups = MonoSingleton<PopupManager>::Find();
       return !popups || !popups->IsAnyPopupOpen();
     }};
     show();

@@ -16,6 +16,29 @@ std::optional<RowLock> LockOf(AttributeType row) {
 
 bool IsLocked(const RowLock& lock, int32_t levelOfStat) { return levelOfStat < lock.level; }
 
+std::string_view DisplayName(AttributeType row) {
+  switch (row) {
+    case AttributeType::ATTACK:
+      return "Attack";
+    case AttributeType::HEALTH:
+      return "Health";
+    case AttributeType::HEALTH_REGEN:
+      return "Recovery";
+    case AttributeType::ATTACK_SPEED:
+      return "Attack speed";
+    case AttributeType::CRITICAL_CHANCE:
+      return "Critical chance";
+    case AttributeType::CRITICAL_DAMAGE:
+      return "Critical damage";
+    case AttributeType::DOUBLE_SHOT:
+      return "Double shot";
+    case AttributeType::TRIPLE_SHOT:
+      return "Triple shot";
+    default:
+      return ToString(row);
+  }
+}
+
 bool IsPercent(AttributeType row) {
   // Chances run from 0 to 1; critical damage is already a percent.
   switch (row) {

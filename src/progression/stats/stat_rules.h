@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "core/numbers/large_number.h"
 #include "data/tables/attribute_type.h"
@@ -23,6 +24,9 @@ struct RowLock {
 };
 std::optional<RowLock> LockOf(AttributeType row);
 bool IsLocked(const RowLock& lock, int32_t levelOfStat);
+
+// The row's title.
+std::string_view DisplayName(AttributeType row);
 
 // Rows whose value is a chance or a share show it times 100 with "%".
 bool IsPercent(AttributeType row);

@@ -10,6 +10,17 @@
 namespace lf {
 namespace {
 
+UnlockData OfKind(UnlockType kind) {
+  UnlockData requirement;
+  requirement.unlockType = kind;
+  return requirement;
+}
+UnlockData AtQuest(int32_t quest) {
+  UnlockData requirement = OfKind(UnlockType::Quest);
+  requirement.requireNumber = quest;
+  return requirement;
+}
+
 class FeatureLock : public testing::EngineTest {
  protected:
   UnlockFeatureButton& Lock(UnlockData requirement) {
@@ -29,7 +40,7 @@ class FeatureLock : public testing::EngineTest {
 };
 
 TEST_F(FeatureLock, AQuestLockOpensWhenItsQuestStartsAndStaysOpen) {
-  UnlockFeatureButton& lock = Lock({.unlockType = UnlockType::Quest, .requireNumber = 11});
+  UnlockFeatureButton& lock = Lock(AtQuest(11));
   progress.doingQuestIndex = 11;
   UnlockEvent::Trigger(UnlockType::Level);
   EXPECT_FALSE(lock.IsUnlocked()) << "a level notice does not concern a quest lock";
@@ -43,8 +54,9 @@ TEST_F(FeatureLock, AQuestLockOpensWhenItsQuestStartsAndStaysOpen) {
 }
 
 TEST_F(FeatureLock, ALevelLockCountsAbsoluteStagesAndNamesItsLevel) {
-  const UnlockData requirement{.unlockType = UnlockType::Level,
-                               .requireLevel = {.difficulty = Difficulty::Normal, .stage = 14}};
+  UnlockData requirement = OfKind(UnlockType::Level);
+  requirement.requireLevel.difficulty = Difficulty::Normal;
+  requirement.requireLevel.stage = 14;
   EXPECT_EQ(UnlockRequirementKey(requirement), "text_UnlockatNormal_2-5");
   progress.levelBossHp = 13;
   UnlockFeatureButton& lock = Lock(requirement);
@@ -56,14 +68,14 @@ TEST_F(FeatureLock, ALevelLockCountsAbsoluteStagesAndNamesItsLevel) {
 
 TEST_F(FeatureLock, AnAlreadyMetLockHidesAtOnceAndUnknownKindsNeverOpen) {
   progress.doingQuestIndex = 40;
-  EXPECT_FALSE(Lock({.unlockType = UnlockType::Quest, .requireNumber = 36}).node().activeSelf());
+  EXPECT_FALSE(Lock(AtQuest(36)).node().activeSelf());
   EXPECT_EQ(unlocks, 1);
-  EXPECT_FALSE(GetUnlockStatus({.unlockType = UnlockType::ComingSoon}, progress));
-  EXPECT_EQ(UnlockRequirementKey({.unlockType = UnlockType::ComingSoon}), "hero_CommingSoon");
+  EXPECT_FALSE(GetUnlockStatus(OfKind(UnlockType::ComingSoon), progress));
+  EXPECT_EQ(UnlockRequirementKey(OfKind(UnlockType::ComingSoon)), "hero_CommingSoon");
 }
 
 TEST_F(FeatureLock, AMineLockReportsItsErrorAndStays) {
-  UnlockFeatureButton& lock = Lock({.unlockType = UnlockType::Mine});
+  UnlockFeatureButton& lock = Lock(OfKind(UnlockType::Mine));
   EXPECT_EQ(errors, 1);
   EXPECT_NE(lines.back().find("Chua lam | tabPet"), std::string::npos) << lines.back();
   EXPECT_TRUE(lock.node().activeSelf());

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <vector>
+
+#include "core/mono_singleton.h"
+#include "core/sheet_controller.h"
+#include "data/tables/item_type.h"
+#include "data/tables/stats_mission.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace lf {
+
+class ButtonBaseScreenMain;
+class SheetButtonHero;
+class SheetButtonShop;
+class SheetButtonPet;
+class SheetButtonExplore;
+class SheetButtonBattle;
+
+// The main interface of the battle scene, as battle.png lays it out: the top bar with the portrait, the
+// power and the wallet, the stage and its waves, the feature buttons down both sides, the quest card's
+// and the skill bar's places, the stat list and the bottom bar. It also holds the layer beneath the cloud
+// transition and the counters that flying rewards head for. Canvas units from the top left of the
+// 1080x1920 screen; wakes with the battle scene.
+class UiMainMenu : public MonoSingleton<UiMainMenu> {
+ public:
+  static constexpr int kTargetFrameRate = 60;
+
+  // Set by the layout.
+  Ref<Node> beforeCloud;
+  Ref<Node> posSpamGold;
+  Ref<Node> posSpamGem;
+  std::vector<Ref<ui::Canvas>> allCanvas;
+  const std::set<RewardType> exploreRewards{
+      RewardType::EvilHuntKey,   RewardType::GoldRushKey, RewardType::EvilLairKey,
+      RewardType::GiantDemonKey, RewardType::Bomb,        RewardType::Drill,
+      RewardType::Pickaxe,       RewardType::MinersChest, RewardType::MineCube};
+  const std::set<RewardType> heroReward{RewardType::VantrethCorp, RewardType::Pellune, RewardType::ExpShard};
+
+  // The top bar.
+  Ref<ui::Image> imgPortrait;
+  Ref<ui::Label> txtLevel;
+  Ref<ui::Label> txtPower;
+  Ref<ui::Label> txtCoin;
+  Ref<ui::Label> txtGem;
+  Ref<ui::Button> btnSetting;
+  // The stage: its name and the marks of its waves, the boss last.
+  Ref<ui::Label> txtStage;
+  std::vector<Ref<ui::Image>> waveMarks;
+  // The feature buttons, left column then right, top down.
+  std::vector<Ref<ButtonBaseScreenMain>> featureButtons;
+  // The quest card.
+  Ref<Node> questCard;
+  Ref<ui::Label> txtQuestTitle;
+  Ref<ui::Label> txtQuestDes;
+  Ref<ui::Image> questBarFill;
+  Ref<ui::Image> questRewardIcon;
+  Ref<ui::Label> txtQuestReward;
+  // The skill bar.
+  Ref<ui::Button> btnAuto;
+  std::vector<Ref<Node>> skillSlots;
+  // The stat list: rows go under its content.
+  Ref<Node> statList;
+  // The bottom bar.
+  Ref<SheetController> sheetController;
+  Ref<SheetButtonHero> tabHero;
+  Ref<SheetButtonPet> tabPet;
+  Ref<SheetButtonBattle> tabBattle;
+  Ref<SheetButtonExplore> tabExplore;
+  Ref<SheetButtonShop> tabShop;
+
+  void Build(Node& root);
+
+  Node& GetTransformBeforeCloud() const { return *beforeCloud; }
+  Node& GetPosSpamFly(ItemType item);
+  Node* GetPosSpamFly(RewardType reward);
+  Node& GetPosSpamFly(SummonType summon);
+  void SetActiveAllCanvas(bool enabled);
+  // Moves the marks of the stage's waves: those before `current` done, `current` lit, the rest ahead.
+  void SetWave(int current);
+
+  void Init() override;
+  void OnBegin() override;
+
+ private:
+  Node& Tab(SheetButton* tab);
+};
+
+}  // namespace lf
