@@ -86,17 +86,38 @@ constexpr std::array kTabs{TabArt{"tabHero", "icons/tab-hero", "Hero", 12},
                            TabArt{"tabShop", "icons/tab-shop", "Shop", 12}};
 
 ButtonBaseScreenMain& MakeFeature(Node& parent, const Feature& feature, float x, float y) {
-  Node& total = Centred(parent, std::string(feature.name), x, y, {kFeatureSize + 40, kFeatureSize + 44});
+  constexpr float kLabelHeight = 40;
+  constexpr float kLabelOverlap = 12;  // the name sits over the button's lower rim
+  Node& total = Centred(parent, std::string(feature.name), x, y, {kFeatureSize + 60, kFeatureStep});
   ui::Button& button = kit::IconButton(total, "button", feature.icon, kit::Tone::Neutral, kFeatureSize);
   button.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, {kFeatureSize, kFeatureSize});
+  auto* face = button.node().Get<ui::Image>();
+  face->SetPicture("ui/round-button");
+  face->sliceScale = 1;
   ui::Label& label = kit::Text(total, "txtName", kit::Role::Label, feature.text);
-  label.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {kFeatureSize + 40, 40});
+  label.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -(kFeatureSize - kLabelOverlap)},
+                                               {kFeatureSize + 60, kLabelHeight});
   auto& main = button.node().Add<ButtonBaseScreenMain>();
   main.popupType = feature.popup;
   main.total = total;
   main.noti = kit::Badge(button.node());
   total.SetActive(false);
   return main;
+}
+
+// One look of a tab: its icon, and its name along the bottom.
+Node& TabLook(Node& tab, std::string name, std::string_view icon, std::string_view text, float iconSize,
+              float iconTop, kit::Role role) {
+  Node& look = kit::Fill(tab, std::move(name));
+  kit::Picture(look, "icon", icon, {iconSize, iconSize})
+      .node()
+      .Get<ui::RectTransform>()
+      ->Place({0.5f, 1}, {0, -iconTop}, {iconSize, iconSize});
+  kit::Text(look, "txtName", role, text)
+      .node()
+      .Get<ui::RectTransform>()
+      ->Place({0.5f, 0}, {0, 10}, {260, 48});
+  return look;
 }
 
 template <class T>
@@ -116,24 +137,8 @@ T& MakeTab(Node& bar, const TabArt& art) {
   back.SetPicture(tab.spriteBgOff);
 
   // The open look: a larger icon and the name on the amber tab.
-  Node& on = kit::Fill(node, "icOn");
-  kit::Picture(on, "icon", art.icon, {150, 150})
-      .node()
-      .Get<ui::RectTransform>()
-      ->Place({0.5f, 1}, {0, -6}, {150, 150});
-  kit::Text(on, "txtName", kit::Role::Name, art.text)
-      .node()
-      .Get<ui::RectTransform>()
-      ->Place({0.5f, 0}, {0, 10}, {260, 48});
-  Node& off = kit::Fill(node, "icOff");
-  kit::Picture(off, "icon", art.icon, {116, 116})
-      .node()
-      .Get<ui::RectTransform>()
-      ->Place({0.5f, 1}, {0, -14}, {116, 116});
-  kit::Text(off, "txtName", kit::Role::Label, art.text)
-      .node()
-      .Get<ui::RectTransform>()
-      ->Place({0.5f, 0}, {0, 12}, {200, 40});
+  Node& on = TabLook(node, "icOn", art.icon, art.text, 150, 6, kit::Role::Name);
+  Node& off = TabLook(node, "icOff", art.icon, art.text, 116, 14, kit::Role::Label);
   tab.icOn = on;
   tab.icOff = off;
   on.SetActive(false);
@@ -162,7 +167,7 @@ void UiMainMenu::Build(Node& root) {
   portrait.Add<ui::Image>().SetPicture("frames/disc-legendary");
   imgPortrait = kit::Picture(portrait, "imgHero", "heroes/vashrel/portrait", {118, 118});
   Node& plate = Centred(root, "levelPlate", kMargin + kPortrait / 2, 150, {128, 44});
-  plate.Add<ui::Image>().SetPicture("ui/timer-plate");
+  plate.Add<ui::Image>().SetPicture("ui/pill");
   txtLevel = kit::Text(plate, "txtLevel", kit::Role::Label, "LV.1");
   txtLevel->color = kit::palette::kLevel;
 
@@ -210,11 +215,13 @@ void UiMainMenu::Build(Node& root) {
 
   // --- feature buttons down both sides
   for (std::size_t i = 0; i < kLeftFeatures.size(); ++i)
-    featureButtons.push_back(MakeFeature(root, kLeftFeatures[i], kFeatureLeftX,
-                                         kFeatureTopY + kFeatureStep * static_cast<float>(i) + 20));
+    featureButtons.push_back(MakeFeature(
+        root, kLeftFeatures[i], kFeatureLeftX,
+        kFeatureTopY + kFeatureStep * static_cast<float>(i) + kFeatureStep / 2 - kFeatureSize / 2));
   for (std::size_t i = 0; i < kRightFeatures.size(); ++i)
-    featureButtons.push_back(MakeFeature(root, kRightFeatures[i], kFeatureRightX,
-                                         kFeatureTopY + kFeatureStep * static_cast<float>(i) + 20));
+    featureButtons.push_back(MakeFeature(
+        root, kRightFeatures[i], kFeatureRightX,
+        kFeatureTopY + kFeatureStep * static_cast<float>(i) + kFeatureStep / 2 - kFeatureSize / 2));
 
   // --- the quest card's place
   questCard =
@@ -230,6 +237,7 @@ void UiMainMenu::Build(Node& root) {
   Node& questFill = kit::Fill(questBar, "fill", 4, 4, 4, 4);
   questBarFill = questFill.Add<ui::Image>();
   questBarFill->SetPicture("ui/bar-quest-fill");
+  questBarFill->kind = ui::Image::Kind::Filled;
   questBarFill->SetFillAmount(0);
   Node& reward = kit::Box(*questCard, "reward", {1, 0.5f}, {-12, 0}, {88, 88});
   reward.Add<ui::Image>().SetPicture("ui/well");

@@ -24,10 +24,13 @@ void StatItem::Build(Node& root) {
   tile.Add<ui::Image>().SetPicture("ui/stat-tile-amber");
   icon = kit::Picture(tile, "icon", "", {80, 80});
 
-  txtName = kit::Text(root, "txtName", kit::Role::Name, "", ui::Align::Left);
-  At(root, *txtName, {0, 0.5f}, {kTextLeft, 24}, {300, 44});
-  txtLevel = kit::Text(root, "txtLevel", kit::Role::Label, "", ui::Align::Left);
-  At(root, *txtLevel, {0, 0.5f}, {kTextLeft + 300, 24}, {150, 44});
+  // The name and the level share a line, the level just after the name however long it is.
+  Node& title = kit::Box(root, "title", {0, 0.5f}, {kTextLeft, 24}, {560, 44});
+  auto& line = kit::Row(title, 16);
+  line.controlCross = false;
+  line.align = ui::Align::Left;
+  txtName = kit::Text(title, "txtName", kit::Role::Name, "", ui::Align::Left);
+  txtLevel = kit::Text(title, "txtLevel", kit::Role::Label, "", ui::Align::Left);
   txtLevel->color = kit::palette::kLevel;
   txtStats = kit::Text(root, "txtStats", kit::Role::Value, "", ui::Align::Left);
   At(root, *txtStats, {0, 0.5f}, {kTextLeft, -24}, {420, 52});
