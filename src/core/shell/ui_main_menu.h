@@ -17,6 +17,7 @@
 namespace lf {
 
 class ButtonBaseScreenMain;
+class Notification;
 class SheetButtonHero;
 class SheetButtonShop;
 class SheetButtonPet;
@@ -34,6 +35,7 @@ class UiMainMenu : public MonoSingleton<UiMainMenu> {
 
   // Set by the layout.
   Ref<Node> beforeCloud;
+  Ref<Notification> notification;
   Ref<Node> posSpamGold;
   Ref<Node> posSpamGem;
   std::vector<Ref<ui::Canvas>> allCanvas;

@@ -3,6 +3,7 @@
 
 #include "core/kit/kit.h"
 #include "core/shell/button_base_screen_main.h"
+#include "core/shell/notification.h"
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/shell/unlock_feature_button.h"
@@ -42,6 +43,7 @@ constexpr float kSlotStep = 145;
 constexpr float kStatListBottom = 1733;
 constexpr float kRowGap = 8;
 constexpr float kTabBarHeight = 187;
+constexpr float kToastY = 400;
 
 // A box by its top-left corner, in units from the screen's top left.
 Node& TopLeft(Node& parent, std::string name, float x, float y, glm::vec2 size) {
@@ -302,6 +304,10 @@ void UiMainMenu::Build(Node& root) {
 
   // Popups opened beneath the cloud transition live here, over the rest of the interface.
   beforeCloud = kit::Fill(root, "beforeCloud");
+
+  Node& toast = Centred(root, "Notification", kScreenWidth / 2, kToastY, {kScreenWidth, 120});
+  notification = toast.Add<Notification>();
+  notification->Build(toast);
 }
 
 }  // namespace lf

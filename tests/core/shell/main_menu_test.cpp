@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/shell/button_base_screen_main.h"
+#include "core/shell/notification.h"
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/ui_game_event.h"
@@ -103,6 +104,21 @@ TEST_F(MainMenu, StartsOnTheBattleTabWithTheLockedTabsCovered) {
   EXPECT_TRUE(menu->tabHero->IsLock()) << "a new player has not reached quest 12";
   EXPECT_TRUE(menu->tabPet->IsLock());
   for (const auto& feature : menu->featureButtons) EXPECT_FALSE(feature->total->activeSelf());
+}
+
+TEST_F(MainMenu, TheToastTellsItsLevelShowsTwoSecondsAndShrinksAway) {
+  Notification& toast = *menu->notification;
+  toast.Lock(5);
+  EXPECT_EQ(toast.txtDes->text(), "Unlock after level 4");
+  EXPECT_TRUE(toast.notiObject->activeSelf());
+  Frames(60);
+  toast.SetText("Not yet");  // while shown: the words change, the clock does not
+  EXPECT_EQ(toast.txtDes->text(), "Not yet");
+  Frames(60 + 3);
+  EXPECT_TRUE(toast.notiObject->activeSelf()) << "shrinking";
+  Frames(static_cast<int>(toast.timerAnimation * 60) + 2);
+  EXPECT_FALSE(toast.notiObject->activeSelf());
+  EXPECT_EQ(toast.notiObject->localScale(), glm::vec3(1.0f));
 }
 
 }  // namespace
