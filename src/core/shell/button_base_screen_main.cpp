@@ -12,6 +12,15 @@ Routine DelayedAction(float seconds, std::function<void()> action) {
 
 }  // namespace
 
+bool ShouldQueueWelcomeBack(int64_t secondsSinceOpened) {
+  return secondsSinceOpened / 60 >= kWelcomeBackQueueMinutes;
+}
+
+float WelcomeBackBadgeDelay(int64_t secondsSinceOpened) {
+  const auto badgeSeconds = static_cast<int64_t>(ButtonBaseScreenMain::kWelcomeBackBadgeSeconds);
+  return secondsSinceOpened >= badgeSeconds ? 0.0f : static_cast<float>(badgeSeconds - secondsSinceOpened);
+}
+
 void ButtonBaseScreenMain::Unlock() {
   if (unlocked_) return;
   unlocked_ = true;
@@ -21,7 +30,19 @@ void ButtonBaseScreenMain::Unlock() {
   AddListener([this] {
     if (openPopup) openPopup();
   });
+  if (popupType == PopupType::PopupWelcomeBack) {
+    if (secondsSinceWelcomeBack && queueWelcomeBack && ShouldQueueWelcomeBack(secondsSinceWelcomeBack()))
+      queueWelcomeBack();
+    ShowWelcomeBackBadge();
+    return;
+  }
   RefreshBadge();
+}
+
+void ButtonBaseScreenMain::ShowWelcomeBackBadge() {
+  const float delay = WelcomeBackBadgeDelay(secondsSinceWelcomeBack ? secondsSinceWelcomeBack() : 0);
+  SetNoti(delay <= 0);
+  if (delay > 0) HandleDelayAction(delay, [this] { SetNoti(true); });
 }
 
 void ButtonBaseScreenMain::RefreshBadge() { SetNoti(isNoti && isNoti()); }
@@ -36,7 +57,13 @@ void ButtonBaseScreenMain::StopDelays() {
 }
 
 void ButtonBaseScreenMain::OnEnable() {
-  if (unlocked_) RefreshBadge();
+  if (!unlocked_) return;
+  if (popupType == PopupType::PopupWelcomeBack) {
+    StopDelays();
+    ShowWelcomeBackBadge();
+  } else {
+    RefreshBadge();
+  }
 }
 
 void ButtonBaseScreenMain::OnRemoved() {

@@ -12,6 +12,13 @@
 
 namespace lf {
 
+// The welcome-back reward's timing, from the whole seconds since it was last opened: it opens by itself
+// on unlock after five whole minutes, and its badge shows after ten.
+inline constexpr int64_t kWelcomeBackQueueMinutes = 5;
+bool ShouldQueueWelcomeBack(int64_t secondsSinceOpened);
+// Seconds until the badge is due; 0 when it is due now.
+float WelcomeBackBadgeDelay(int64_t secondsSinceOpened);
+
 // The popup a main-screen feature button opens.
 LF_NAMED_ENUM(PopupType, int32_t, (PopupCollection, 0), (PopupDailyQuest, 1), (PopupDailyMonth, 2),
               (PopupLuckySpin, 3), (PopupWelcomeBack, 4), (PopupBlessing, 5), (PopupPowerSurge, 6))
@@ -31,6 +38,9 @@ class ButtonBaseScreenMain : public ButtonBase, public QBEventListener<UiGameEve
   std::function<void()> openPopup;
   // Whether the feature has something waiting, asked on unlock and on its notices.
   std::function<bool()> isNoti;
+  // The welcome-back button: whole seconds since the reward was last opened, and its queued opening.
+  std::function<int64_t()> secondsSinceWelcomeBack;
+  std::function<void()> queueWelcomeBack;
 
   bool IsUnlocked() const { return unlocked_; }
   virtual void Unlock();
@@ -43,6 +53,7 @@ class ButtonBaseScreenMain : public ButtonBase, public QBEventListener<UiGameEve
 
  private:
   void RefreshBadge();
+  void ShowWelcomeBackBadge();
   void StopDelays();
   std::vector<RoutineHandle> delays_;
   bool unlocked_ = false;

@@ -70,6 +70,21 @@ TEST_F(FeatureButtons, TheWelcomeBackBadgeReturnsTenMinutesAfterItWasSeen) {
   EXPECT_TRUE(back.IsNoti());
 }
 
+TEST_F(FeatureButtons, TheWelcomeBackRewardOpensAfterFiveMinutesAndBadgesAfterTen) {
+  EXPECT_FALSE(ShouldQueueWelcomeBack(4 * 60 + 59));
+  EXPECT_TRUE(ShouldQueueWelcomeBack(5 * 60));
+
+  ButtonBaseScreenMain& back = Make(PopupType::PopupWelcomeBack);
+  int queued = 0;
+  back.secondsSinceWelcomeBack = [] { return int64_t{599}; };
+  back.queueWelcomeBack = [&queued] { ++queued; };
+  back.Unlock();
+  EXPECT_EQ(queued, 1);
+  EXPECT_FALSE(back.IsNoti()) << "599 seconds: the badge is a second away";
+  Advance(1.25f);
+  EXPECT_TRUE(back.IsNoti());
+}
+
 // The main interface built whole, as the battle scene builds it.
 class MainMenu : public testing::EngineTest {
  protected:
