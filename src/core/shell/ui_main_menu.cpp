@@ -12,6 +12,13 @@ void UiMainMenu::Init() {
 
 void UiMainMenu::OnBegin() { Time::Get().targetFrameRate = kTargetFrameRate; }
 
+UnlockFeatureButton& UiMainMenu::AddLock(Node& node, const UnlockData& requirement) {
+  auto& lock = node.Add<UnlockFeatureButton>();
+  lock._unlockRequirement = requirement;
+  lock.readProgress = [this] { return readProgress ? readProgress() : UnlockProgress{}; };
+  return lock;
+}
+
 Node& UiMainMenu::Tab(SheetButton* tab) { return tab ? tab->node() : node(); }
 
 Node& UiMainMenu::GetPosSpamFly(ItemType item) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "core/mono_singleton.h"
 #include "core/sheet_controller.h"
+#include "core/shell/unlock_feature_button.h"
 #include "data/tables/item_type.h"
 #include "data/tables/stats_mission.h"
 #include "engine/scene/ref.h"
@@ -77,6 +79,9 @@ class UiMainMenu : public MonoSingleton<UiMainMenu> {
   Ref<SheetButtonExplore> tabExplore;
   Ref<SheetButtonShop> tabShop;
 
+  // Where every lock of the screen reads the quest and campaign gauges; the player's profile in play.
+  std::function<UnlockProgress()> readProgress;
+
   void Build(Node& root);
 
   Node& GetTransformBeforeCloud() const { return *beforeCloud; }
@@ -92,6 +97,7 @@ class UiMainMenu : public MonoSingleton<UiMainMenu> {
 
  private:
   Node& Tab(SheetButton* tab);
+  UnlockFeatureButton& AddLock(Node& node, const UnlockData& requirement);
 };
 
 }  // namespace lf

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -62,15 +63,17 @@ struct Feature {
   std::string_view icon;
   std::string_view text;
   PopupType popup;
+  UnlockType unlockType = UnlockType::Quest;
+  int32_t unlockAt = 0;  // a quest index or an absolute campaign stage; 0 opens at once
 };
 constexpr std::array kLeftFeatures{
     Feature{"btnCollection", "icons/collection", "Collection", PopupType::PopupCollection},
-    Feature{"btnDailyQuest", "icons/quests", "Daily", PopupType::PopupDailyQuest},
-    Feature{"btnCalendar", "icons/calendar", "Calendar", PopupType::PopupDailyMonth},
+    Feature{"btnDailyQuest", "icons/quests", "Daily", PopupType::PopupDailyQuest, UnlockType::Level, 7},
+    Feature{"btnCalendar", "icons/calendar", "Calendar", PopupType::PopupDailyMonth, UnlockType::Level, 4},
     Feature{"btnSpin", "icons/spin", "Spin", PopupType::PopupLuckySpin}};
 constexpr std::array kRightFeatures{
     Feature{"btnWelcomeBack", "icons/offline", "Offline", PopupType::PopupWelcomeBack},
-    Feature{"btnBlessing", "icons/blessing", "Blessing", PopupType::PopupBlessing},
+    Feature{"btnBlessing", "icons/blessing", "Blessing", PopupType::PopupBlessing, UnlockType::Quest, 8},
     Feature{"btnPowerSurge", "icons/power-surge", "Event", PopupType::PopupPowerSurge}};
 
 struct TabArt {
@@ -86,6 +89,17 @@ constexpr std::array kTabs{TabArt{"tabHero", "icons/tab-hero", "Hero", 12},
                            TabArt{"tabBattle", "icons/tab-battle", "Battle", 0},
                            TabArt{"tabExplore", "icons/tab-explore", "Explore", 28},
                            TabArt{"tabShop", "icons/tab-shop", "Shop", 12}};
+
+UnlockData Requirement(UnlockType type, int32_t at) {
+  UnlockData requirement;
+  requirement.unlockType = type;
+  if (type == UnlockType::Level) {
+    requirement.requireLevel.stage = at;
+  } else {
+    requirement.requireNumber = at;
+  }
+  return requirement;
+}
 
 ButtonBaseScreenMain& MakeFeature(Node& parent, const Feature& feature, float x, float y) {
   constexpr float kLabelHeight = 40;
@@ -215,15 +229,21 @@ void UiMainMenu::Build(Node& root) {
   }
   SetWave(0);
 
-  // --- feature buttons down both sides
-  for (std::size_t i = 0; i < kLeftFeatures.size(); ++i)
-    featureButtons.push_back(MakeFeature(
-        root, kLeftFeatures[i], kFeatureLeftX,
-        kFeatureTopY + kFeatureStep * static_cast<float>(i) + kFeatureStep / 2 - kFeatureSize / 2));
-  for (std::size_t i = 0; i < kRightFeatures.size(); ++i)
-    featureButtons.push_back(MakeFeature(
-        root, kRightFeatures[i], kFeatureRightX,
-        kFeatureTopY + kFeatureStep * static_cast<float>(i) + kFeatureStep / 2 - kFeatureSize / 2));
+  // --- feature buttons down both sides, each shown by its lock once the feature opens
+  Node& featureLocks = root.AddChild("featureLocks");
+  const auto column = [&](const auto& features, float x) {
+    for (std::size_t i = 0; i < features.size(); ++i) {
+      const float y =
+          kFeatureTopY + kFeatureStep * static_cast<float>(i) + kFeatureStep / 2 - kFeatureSize / 2;
+      ButtonBaseScreenMain& button = MakeFeature(root, features[i], x, y);
+      featureButtons.push_back(button);
+      AddLock(featureLocks.AddChild(std::string(features[i].name)),
+              Requirement(features[i].unlockType, features[i].unlockAt))
+          ._onUnlock.Connect(&button, [&button] { button.Unlock(); });
+    }
+  };
+  column(kLeftFeatures, kFeatureLeftX);
+  column(kRightFeatures, kFeatureRightX);
 
   // --- the quest card's place
   questCard =
@@ -291,6 +311,17 @@ void UiMainMenu::Build(Node& root) {
   tabBattle = MakeTab<SheetButtonBattle>(tabBar, kTabs[2]);
   tabExplore = MakeTab<SheetButtonExplore>(tabBar, kTabs[3]);
   tabShop = MakeTab<SheetButtonShop>(tabBar, kTabs[4]);
+  for (SheetButton* tab :
+       {static_cast<SheetButton*>(tabHero.get()), static_cast<SheetButton*>(tabPet.get()),
+        static_cast<SheetButton*>(tabExplore.get()), static_cast<SheetButton*>(tabShop.get())}) {
+    const auto art = std::find_if(kTabs.begin(), kTabs.end(),
+                                  [tab](const TabArt& a) { return a.name == tab->node().name(); });
+    const kit::LockCover cover = kit::MakeLockCover(tab->node());
+    cover.text->node().SetActive(false);
+    UnlockFeatureButton& lock = AddLock(*cover.root, Requirement(UnlockType::Quest, art->unlockQuest));
+    lock._button = cover.root->Add<ui::Button>();
+    tab->unlockFeature = *cover.root;
+  }
   tabBattle->_startSelect = true;
 
   Node& sheets = kit::Fill(root, "sheets", 0, kTabBarHeight, 0, 0);

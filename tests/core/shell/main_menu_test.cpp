@@ -5,6 +5,8 @@
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/ui_game_event.h"
+#include "core/unlock_event.h"
+#include "data/tables/quest_kinds.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_fixture.h"
@@ -92,11 +94,18 @@ class MainMenu : public testing::EngineTest {
     Node& root = scene->AddRoot("UiMainMenu");
     root.SetActive(false);
     menu = &root.Add<UiMainMenu>();
+    menu->readProgress = [this] { return progress; };
     menu->Build(root);
     root.SetActive(true);
     Frames();
   }
+  ButtonBaseScreenMain& Feature(PopupType type) const {
+    for (const auto& button : menu->featureButtons)
+      if (button->popupType == type) return *button;
+    throw std::logic_error("no such feature button");
+  }
   UiMainMenu* menu;
+  UnlockProgress progress;
 };
 
 TEST_F(MainMenu, FlyingRewardsLandOnTheirCounterOrTab) {
@@ -113,12 +122,25 @@ TEST_F(MainMenu, FlyingRewardsLandOnTheirCounterOrTab) {
   EXPECT_EQ(&menu->GetPosSpamFly(SummonType::Skills), &menu->tabHero->node());
 }
 
-TEST_F(MainMenu, StartsOnTheBattleTabWithTheLockedTabsCovered) {
+TEST_F(MainMenu, StartsOnTheBattleTabAndOpensFeaturesAsTheGaugesRise) {
   EXPECT_TRUE(menu->tabBattle->isOpen());
   EXPECT_EQ(menu->tabBattle->rectTransform->sizeDelta, SheetButton::kOpenSize);
   EXPECT_TRUE(menu->tabHero->IsLock()) << "a new player has not reached quest 12";
   EXPECT_TRUE(menu->tabPet->IsLock());
-  for (const auto& feature : menu->featureButtons) EXPECT_FALSE(feature->total->activeSelf());
+  EXPECT_TRUE(Feature(PopupType::PopupCollection).total->activeSelf());
+  EXPECT_FALSE(Feature(PopupType::PopupBlessing).total->activeSelf());
+  EXPECT_FALSE(Feature(PopupType::PopupDailyMonth).total->activeSelf());
+
+  progress = {.doingQuestIndex = 12, .levelBossHp = 4};
+  UnlockEvent::Trigger(UnlockType::Quest);
+  EXPECT_FALSE(menu->tabHero->IsLock());
+  EXPECT_FALSE(menu->tabShop->IsLock());
+  EXPECT_TRUE(menu->tabPet->IsLock());
+  EXPECT_TRUE(Feature(PopupType::PopupBlessing).total->activeSelf());
+  EXPECT_FALSE(Feature(PopupType::PopupDailyMonth).total->activeSelf()) << "waits for a level notice";
+  UnlockEvent::Trigger(UnlockType::Level);
+  EXPECT_TRUE(Feature(PopupType::PopupDailyMonth).total->activeSelf());
+  EXPECT_FALSE(Feature(PopupType::PopupDailyQuest).total->activeSelf()) << "opens at level 7";
 }
 
 TEST_F(MainMenu, TheToastTellsItsLevelShowsTwoSecondsAndShrinksAway) {
