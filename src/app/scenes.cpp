@@ -56,7 +56,7 @@ void AddStatRows(Node& list, MainScreenData& data) {
     row.attributeType = stat;
     row.ledger = &data.ledger;
     row.data = data.tables.statUpgrades.GetStatData(stat);
-    row.statsHeroControl = &panel;
+    row.statsHeroControl = panel;
     row.isPercent = stat_rules::IsPercent(stat);
     if (const auto lock = stat_rules::LockOf(stat)) {
       row.attributeTypeUnlock = lock->stat;

@@ -133,7 +133,7 @@ void StatItem::CheckStatButtonUpgrade() {
     if (upgrade) upgrade->node().SetActive(false);
     if (listening_) QBEventManager::RemoveListener<InGameEvent>(this);
     listening_ = false;
-    if (statsHeroControl) statsHeroControl->ChangePosStatsItemMax(*this);
+    if (StatsHeroControl* panel = statsHeroControl.get()) panel->ChangePosStatsItemMax(*this);
     return;
   }
   const bool affordable = stat_rules::CanAfford(coinUpgrade_, ledger->Coins());

@@ -21,6 +21,7 @@
 namespace lf {
 
 class StatItem;
+class StatsHeroControl;
 
 // The upgrade button of a stat row: a press buys one level when the coins cover the price, and holding
 // it buys more in a quickening repeat (stat_rules). Releasing after a repeat tells the battle that the
@@ -64,9 +65,10 @@ class StatItem : public Behaviour, public QBEventListener<InGameEvent> {
 
   // Set by the panel.
   AttributeType attributeType = AttributeType::ATTACK;
+  // The ledger and the curve outlive the row: they belong to the scene's data.
   StatLedger* ledger = nullptr;
   const StatData* data = nullptr;
-  class StatsHeroControl* statsHeroControl = nullptr;
+  Ref<StatsHeroControl> statsHeroControl;
   bool isPercent = false;
   AttributeType attributeTypeUnlock = AttributeType::NA;
   int32_t levelUnlock = 0;

@@ -35,9 +35,10 @@ UpgradesStatTable Curves() {
 
 class StatRowTest : public testing::EngineTest {
  protected:
-  StatItem& Row(AttributeType stat) {
+  StatItem& Row(AttributeType stat, StatsHeroControl* panel = nullptr) {
     // Built whole while inactive, as a template is, so that each part wakes with its fields set.
-    Node& node = scene->AddRoot(std::string(ToString(stat)));
+    Node& node = panel ? panel->node().AddChild(std::string(ToString(stat)))
+                       : scene->AddRoot(std::string(ToString(stat)));
     node.SetActive(false);
     node.Add<ui::RectTransform>().sizeDelta = {1040, 124};
     auto& row = node.Add<StatItem>();
@@ -49,6 +50,11 @@ class StatRowTest : public testing::EngineTest {
       row.levelUnlock = lock->level;
     }
     row.Build(node);
+    if (panel) {
+      row.statsHeroControl = *panel;
+      panel->statItems.push_back(row);
+      panel->LayBackgrounds();
+    }
     node.SetActive(true);
     Frames();
     return row;
@@ -158,6 +164,28 @@ TEST_F(StatRowTest, AnExtraShotOpensWhenTheStatBeforeItIsMaxed) {
   EXPECT_TRUE(tripleShot.isLock());  // waits for the double shot
   EXPECT_TRUE(speed.maxLevelObj->activeSelf());
   EXPECT_FALSE(speed.buttonUpgrade->node().activeSelf());
+}
+
+TEST_F(StatRowTest, AMaxedRowMovesToTheEndAndTheBackgroundsAlternateAgain) {
+  auto& panel = scene->AddRoot("panel").Add<StatsHeroControl>();
+  ledger.SetCoin(LargeNumber(1.0f, 30));
+  ledger.SetLevel(AttributeType::ATTACK_SPEED, 198);
+  StatItem& speed = Row(AttributeType::ATTACK_SPEED, &panel);
+  StatItem& attack = Row(AttributeType::ATTACK, &panel);
+  StatItem& health = Row(AttributeType::HEALTH, &panel);
+  EXPECT_EQ(speed.node().siblingIndex(), 0);
+
+  speed.UpdateStat(0.1f);
+  ASSERT_TRUE(speed.IsMaxLevel());
+  EXPECT_EQ(panel.statItems.back().get(), &speed);
+  EXPECT_EQ(attack.node().siblingIndex(), 0);
+  EXPECT_EQ(speed.node().siblingIndex(), 2);
+  EXPECT_EQ(attack.imgBack->pictureName(), panel.sprites[0]);
+  EXPECT_EQ(health.imgBack->pictureName(), panel.sprites[1]);
+  EXPECT_EQ(speed.imgBack->pictureName(), panel.sprites[0]);
+  // Coins keep changing; a maxed row no longer listens and stays put.
+  ledger.SetCoin(LargeNumber(1.0f, 30));
+  EXPECT_EQ(panel.statItems.back().get(), &speed);
 }
 
 }  // namespace
