@@ -1,13 +1,16 @@
 # Every source folder is one library target named after its path: src/engine/scene -> lf_engine_scene.
-# lf_module(DEPS a b c [PUBLIC_LIBS x y]) builds the folder it is called from.
+# lf_module(DEPS a b c [LIBS x y] [EXCLUDE file.cpp]) builds the folder it is called from.
 function(lf_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "DEPS;LIBS;EXCLUDE" ${ARGN})
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REPLACE "/" "_" name "${rel}")
   if(M_NAME)
     set(name "${M_NAME}")
   endif()
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(excluded IN LISTS M_EXCLUDE)
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+  endforeach()
   add_library(lf_${name} STATIC ${sources})
   target_include_directories(lf_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}")
   set(deps "")

@@ -11,16 +11,53 @@
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/splash_scene.h"
 #include "core/shell/startup.h"
+#include "data/player/player_data.h"
+#include "data/startup/data_managers.h"
+#include "data/tables/game_tables.h"
 #include "engine/platform/application.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/local_ad_network.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/review/review_manager.h"
 
 namespace lf {
+namespace {
+
+// The outside services, each with the game's own provider, beside the other managers that live for the
+// whole run. The splash brings them up through the start-up hooks.
+void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
+  auto& analytics = managers.AddChild("AnalyticsManager").Add<AnalyticsManager>();
+  analytics.service = std::make_shared<AnalyticsLogFile>(dataFolder);
+  analytics.remoteService = std::make_shared<RemoteConfigFile>(dataFolder);
+  Node& adsNode = managers.AddChild("AdsManager");
+  auto& network = adsNode.Add<LocalAdNetwork>();
+  auto& ads = adsNode.Add<AdsManager>();
+  ads.network = network;
+  // Views a local day; placements without a row have no quota.
+  ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
+                  {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
+                  {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
+                  {AdLocation::DungeonTrait, 2}};
+  managers.AddChild("ReviewManager").Add<ReviewManager>();
+
+  Startup& startup = Startup::Get();
+  startup.initAnalytics = [] { return AnalyticsManager::instance()->OnInit(); };
+  startup.initAds = [] { return AdsManager::Instance()->OnInit(); };
+  startup.adsReady = [] { return AdsManager::Instance()->isInitSdk(); };
+  startup.rewardedVideoReady = [] { return AdsManager::Instance()->IsVideoReady(); };
+}
+
+}  // namespace
 
 void StartGame(Application& app) {
   Runtime& runtime = app.runtime();
+  // Read and checked once; a table that breaks a rule stops the start with its file, row and field.
+  runtime.Service<GameTables>() = LoadGameTables(DefaultTablesFolder());
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
   templates.RegisterComponent<MessagePopup>("UI/Popups/MessagePopup");
@@ -31,12 +68,24 @@ void StartGame(Application& app) {
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
-  startup.AddLoader("MultiLanguageManager", [] { MultiLanguageManager::Instance()->LoadData(); });
-  startup.AddLoader("AudioManager", [] { AudioManager::Instance()->LoadData(); });
+  RegisterDataLoaders();
+  startup.AddLoader("MultiLanguageManager", [] {
+    MultiLanguageManager::Instance()->LoadData(PlayerData::Instance()->GetLanguage());
+  });
+  startup.AddLoader("AudioManager", [] {
+    const PlayerData& profile = *PlayerData::Instance();
+    AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
+  });
+  RegisterCoinLoader();
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
 
   SceneManager& scenes = runtime.scenes();
-  scenes.Register("SplashScene", BuildSplashScene);
+  const std::filesystem::path& dataDir = app.options().dataDir;
+  const std::filesystem::path dataFolder = dataDir.empty() ? device::DefaultDataFolder() : dataDir;
+  scenes.Register("SplashScene", [dataFolder](Scene& scene) {
+    BuildSplashScene(scene);
+    if (Node* managers = scene.Find("Managers")) AddServices(*managers, dataFolder);
+  });
   scenes.Register("LoadingScene", BuildLoadingScene);
   scenes.Register("GamePlayScene", BuildGamePlayScene);
   scenes.Load("SplashScene");

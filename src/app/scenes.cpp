@@ -12,7 +12,11 @@
 #include "core/shell/splash_scene.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/sprite_manager.h"
+#include "data/player/player_data.h"
+#include "data/progress/quest_progress_data.h"
+#include "data/startup/data_managers.h"
 #include "data/tables/game_tables.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "progression/stats/stat_item.h"
@@ -35,18 +39,16 @@ PopupManager& AddPopupLayer(Scene& scene) {
   return popups;
 }
 
-// What the battle scene's screens read while the player's profile is not yet theirs to ask: the tables and
-// a ledger of the stat upgrades. Lives with the scene.
+// What the stat rows buy with: the hero roster and the profile. Lives with the scene.
 class MainScreenData : public Component {
  public:
-  GameTables tables = LoadGameTables(DefaultTablesFolder());
-  MemoryStatLedger ledger{tables.statUpgrades};
+  ProfileStatLedger ledger;
 };
 
 constexpr glm::vec2 kStatRowSize{1040, 124};
 
 // The stat panel: a row for each stat, each locked until the stat before it opens it.
-void AddStatRows(Node& list, MainScreenData& data) {
+void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curves) {
   auto& panel = list.Add<StatsHeroControl>();
   for (const AttributeType stat : stat_rules::kRows) {
     Node& node = list.AddChild(std::string(ToString(stat)));
@@ -55,7 +57,7 @@ void AddStatRows(Node& list, MainScreenData& data) {
     auto& row = node.Add<StatItem>();
     row.attributeType = stat;
     row.ledger = &data.ledger;
-    row.data = data.tables.statUpgrades.GetStatData(stat);
+    row.data = curves.GetStatData(stat);
     row.statsHeroControl = panel;
     row.isPercent = stat_rules::IsPercent(stat);
     if (const auto lock = stat_rules::LockOf(stat)) {
@@ -80,6 +82,7 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
+  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
 
@@ -119,7 +122,13 @@ void BuildGamePlayScene(Scene& scene) {
   auto& data = menu.Add<MainScreenData>();
   auto& ui = menu.Add<UiMainMenu>();
   ui.Build(menu);
-  AddStatRows(*ui.statList, data);
+  ui.readProgress = [] {
+    const QuestProgressData* quests = QuestProgressData::Instance();
+    const PlayerData* profile = PlayerData::Instance();
+    return UnlockProgress{.doingQuestIndex = quests ? quests->DoingQuestIndex() : 0,
+                          .levelBossHp = profile ? profile->GetLevelBossHp() : 0};
+  };
+  AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);
 }

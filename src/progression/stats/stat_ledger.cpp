@@ -1,39 +1,40 @@
 #include "progression/stats/stat_ledger.h"
 
-#include "core/in_game_event.h"
-#include "data/tables/item_type.h"
-#include "progression/stats/stat_rules.h"
+#include "data/heroes/hero_data.h"
+#include "data/player/player_data.h"
 
 namespace lf {
 
-int32_t MemoryStatLedger::GetLevelStats(AttributeType stat) const {
-  const auto it = levels_.find(stat);
-  return it == levels_.end() ? 0 : it->second;
+int32_t ProfileStatLedger::GetLevelStats(AttributeType stat) const {
+  const HeroData* heroes = HeroData::Instance();
+  return heroes ? heroes->GetLevelStats(stat) : 0;
 }
 
-void MemoryStatLedger::UpgradeLevel(AttributeType stat) {
-  const int32_t level = ++levels_[stat];
-  for (const AttributeType row : stat_rules::kRows) {
-    const auto lock = stat_rules::LockOf(row);
-    if (lock && lock->stat == stat && lock->level == level) InGameEvent::TriggerUnlockStats(stat);
-  }
+void ProfileStatLedger::UpgradeLevel(AttributeType stat) {
+  if (HeroData* heroes = HeroData::Instance()) heroes->UpgradeLevel(stat);
 }
 
-LargeNumber MemoryStatLedger::GetStat(AttributeType stat) const {
-  const StatData* curve = curves_.GetStatData(stat);
-  return curve ? LargeNumber(curve->GetValue(GetLevelStats(stat))) : LargeNumber();
+LargeNumber ProfileStatLedger::GetStat(AttributeType stat) const {
+  HeroData* heroes = HeroData::Instance();
+  return heroes ? heroes->GetStat(stat) : LargeNumber();
 }
 
-int32_t MemoryStatLedger::GetCountShowAd(AttributeType stat) const {
-  const auto it = adCounts_.find(stat);
-  return it == adCounts_.end() ? 0 : it->second;
+int32_t ProfileStatLedger::GetCountShowAd(AttributeType stat) const {
+  const HeroData* heroes = HeroData::Instance();
+  return heroes ? heroes->GetCountShowAd(stat) : 0;
 }
 
-void MemoryStatLedger::SetCountShowAd(AttributeType stat, int32_t count) { adCounts_[stat] = count; }
+void ProfileStatLedger::SetCountShowAd(AttributeType stat, int32_t count) {
+  if (HeroData* heroes = HeroData::Instance()) heroes->SetCountShowAd(stat, count);
+}
 
-void MemoryStatLedger::SetCoin(const LargeNumber& coins) {
-  coins_ = coins;
-  InGameEvent::TriggerChangeItemType(ItemType::Coin);
+LargeNumber ProfileStatLedger::Coins() const {
+  const PlayerData* profile = PlayerData::Instance();
+  return profile ? profile->GetCoin() : LargeNumber();
+}
+
+void ProfileStatLedger::SetCoin(const LargeNumber& coins) {
+  if (PlayerData* profile = PlayerData::Instance()) profile->SetCoin(coins);
 }
 
 }  // namespace lf

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "core/numbers/large_number.h"
 #include "data/tables/attribute_type.h"
-#include "data/tables/hero_tables.h"
 
 namespace lf {
 
@@ -26,25 +24,17 @@ class StatLedger {
   virtual void SetCoin(const LargeNumber& coins) = 0;
 };
 
-// A ledger kept in memory, with values from the upgrade curves alone: for a run without a profile, such as
-// the gallery and the tests.
-class MemoryStatLedger : public StatLedger {
+// The ledger of play: the hero roster's upgrade levels and stats, and the profile's coins. Without them
+// (a scene built on its own) levels and coins read as zero and nothing is bought.
+class ProfileStatLedger : public StatLedger {
  public:
-  explicit MemoryStatLedger(const UpgradesStatTable& curves) : curves_(curves) {}
   int32_t GetLevelStats(AttributeType stat) const override;
   void UpgradeLevel(AttributeType stat) override;
   LargeNumber GetStat(AttributeType stat) const override;
   int32_t GetCountShowAd(AttributeType stat) const override;
   void SetCountShowAd(AttributeType stat, int32_t count) override;
-  LargeNumber Coins() const override { return coins_; }
+  LargeNumber Coins() const override;
   void SetCoin(const LargeNumber& coins) override;
-  void SetLevel(AttributeType stat, int32_t level) { levels_[stat] = level; }
-
- private:
-  const UpgradesStatTable& curves_;
-  std::map<AttributeType, int32_t> levels_;
-  std::map<AttributeType, int32_t> adCounts_;
-  LargeNumber coins_;
 };
 
 }  // namespace lf

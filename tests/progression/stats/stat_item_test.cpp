@@ -2,8 +2,8 @@
 
 #include "core/in_game_event.h"
 #include "core/qb_event_manager.h"
+#include "progression/stats/memory_stat_ledger.h"
 #include "progression/stats/stat_item.h"
-#include "progression/stats/stat_ledger.h"
 #include "support/engine_fixture.h"
 
 namespace lf {
