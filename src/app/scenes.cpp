@@ -128,6 +128,11 @@ void BuildGamePlayScene(Scene& scene) {
     return UnlockProgress{.doingQuestIndex = quests ? quests->DoingQuestIndex() : 0,
                           .levelBossHp = profile ? profile->GetLevelBossHp() : 0};
   };
+  ui.readBalance = [](ItemType item) {
+    const PlayerData* profile = PlayerData::Instance();
+    if (!profile) return LargeNumber();
+    return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
+  };
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);

@@ -10,7 +10,24 @@ void UiMainMenu::Init() {
   if (PopupManager* popups = MonoSingleton<PopupManager>::Find()) popups->beforeCloud = beforeCloud;
 }
 
-void UiMainMenu::OnBegin() { Time::Get().targetFrameRate = kTargetFrameRate; }
+void UiMainMenu::OnBegin() {
+  Time::Get().targetFrameRate = kTargetFrameRate;
+  QBEventManager::AddListener<InGameEvent>(this);
+  RefreshWallet();
+}
+
+void UiMainMenu::OnRemoved() { QBEventManager::RemoveListener<InGameEvent>(this); }
+
+void UiMainMenu::RefreshWallet() {
+  if (!readBalance) return;
+  if (ui::Label* coins = txtCoin.get()) coins->SetText(readBalance(ItemType::Coin).ToString());
+  if (ui::Label* gems = txtGem.get()) gems->SetText(readBalance(ItemType::Gem).ToString());
+}
+
+void UiMainMenu::OnQBEvent(InGameEvent record) {
+  if (record.EventType != InGameEventType::ChangeItemType) return;
+  if (record.ItemType == ItemType::Coin || record.ItemType == ItemType::Gem) RefreshWallet();
+}
 
 UnlockFeatureButton& UiMainMenu::AddLock(Node& node, const UnlockData& requirement) {
   auto& lock = node.Add<UnlockFeatureButton>();

@@ -5,7 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "core/in_game_event.h"
 #include "core/mono_singleton.h"
+#include "core/numbers/large_number.h"
+#include "core/qb_event_manager.h"
 #include "core/sheet_controller.h"
 #include "core/shell/unlock_feature_button.h"
 #include "data/tables/item_type.h"
@@ -31,7 +34,7 @@ class SheetButtonBattle;
 // and the skill bar's places, the stat list and the bottom bar. It also holds the layer beneath the cloud
 // transition and the counters that flying rewards head for. Canvas units from the top left of the
 // 1080x1920 screen; wakes with the battle scene.
-class UiMainMenu : public MonoSingleton<UiMainMenu> {
+class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGameEvent> {
  public:
   static constexpr int kTargetFrameRate = 60;
 
@@ -81,6 +84,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu> {
 
   // Where every lock of the screen reads the quest and campaign gauges; the player's profile in play.
   std::function<UnlockProgress()> readProgress;
+  // Where the wallet's counters read the coin and gem balances; the player's profile in play.
+  std::function<LargeNumber(ItemType)> readBalance;
 
   void Build(Node& root);
 
@@ -92,8 +97,13 @@ class UiMainMenu : public MonoSingleton<UiMainMenu> {
   // Moves the marks of the stage's waves: those before `current` done, `current` lit, the rest ahead.
   void SetWave(int current);
 
+  // Shows the coin and gem balances.
+  void RefreshWallet();
+
   void Init() override;
   void OnBegin() override;
+  void OnRemoved() override;
+  void OnQBEvent(InGameEvent record) override;
 
  private:
   Node& Tab(SheetButton* tab);

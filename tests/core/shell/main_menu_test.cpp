@@ -122,6 +122,17 @@ TEST_F(MainMenu, FlyingRewardsLandOnTheirCounterOrTab) {
   EXPECT_EQ(&menu->GetPosSpamFly(SummonType::Skills), &menu->tabHero->node());
 }
 
+TEST_F(MainMenu, TheWalletCountersFollowTheBalances) {
+  LargeNumber coins(1500);
+  menu->readBalance = [&coins](ItemType item) { return item == ItemType::Coin ? coins : LargeNumber(7); };
+  menu->RefreshWallet();
+  EXPECT_EQ(menu->txtCoin->text(), "1.5A");
+  EXPECT_EQ(menu->txtGem->text(), "7");
+  coins = LargeNumber(20);
+  InGameEvent::TriggerChangeItemType(ItemType::Coin);
+  EXPECT_EQ(menu->txtCoin->text(), "20");
+}
+
 TEST_F(MainMenu, StartsOnTheBattleTabAndOpensFeaturesAsTheGaugesRise) {
   EXPECT_TRUE(menu->tabBattle->isOpen());
   EXPECT_EQ(menu->tabBattle->rectTransform->sizeDelta, SheetButton::kOpenSize);
