@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "core/audio_manager.h"
+#include "core/quest_event.h"
 #include "data/tables/item_type.h"
+#include "data/tables/quest_kinds.h"
 #include "data/tables/reward_tables.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "services/ads/ads_manager.h"
 
 namespace lf {
 
@@ -65,6 +68,7 @@ Routine ButtonUpgradeStats::Repeat() {
 // --- the row
 
 void StatItem::OnCreate() {
+  if (ui::Button* ad = btnAds.get()) ad->onClick.Connect(this, &StatItem::OnAdsClick);
   QBEventManager::AddListener<InGameEvent>(this);
   listening_ = true;
   if (ledger) timeShowAd_ = ledger->GetCountShowAd(attributeType);
@@ -85,6 +89,7 @@ bool StatItem::IsMaxLevel() const { return data && level_ > data->maxLevel; }
 void StatItem::SetText() {
   if (!ledger || !data) return;
   level_ = ledger->GetLevelStats(attributeType) + 1;
+  if (IsAdsOk()) isAdsReady_ = true;
   stats_ = ledger->GetStat(attributeType);
   coinUpgrade_ = data->GetCost(level_ - 1);
   if (ui::Label* value = txtStats.get())
@@ -107,6 +112,39 @@ void StatItem::UpdateStat(float seconds) {
   ledger->UpgradeLevel(attributeType);
   SetText();
   ledger->SetCoin(ledger->Coins() - price);
+  RaiseEnhance();
+}
+
+void StatItem::RaiseEnhance() const { QuestEvent::Trigger(MainQuestType::Enhance); }
+
+void StatItem::OnAdsClick() {
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads) return;
+  // The view may end after the row is gone.
+  ads->ShowVideoReward(AdLocation::EnhanceStats, [row = Ref<StatItem>(*this)] {
+    if (StatItem* alive = row.get()) alive->GrantAdLevels();
+  });
+}
+
+void StatItem::GrantAdLevels() {
+  if (!ledger || isLock_) return;
+  PlayAnimationUpdate(kPressAnimationSeconds);
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(SoundType::SFX, "SFX/sfx_Enhance");
+  for (int32_t i = 0; i < kAdBonusLevels && !IsMaxLevel(); ++i) {
+    ledger->UpgradeLevel(attributeType);
+    RaiseEnhance();
+    SetText();
+  }
+  timeShowAd_ = 0;
+  ledger->SetCountShowAd(attributeType, 0);
+  isAdsReady_ = false;
+  ShowUpgradeOrAd(true);
+  CheckStatButtonUpgrade();
+}
+
+void StatItem::ShowUpgradeOrAd(bool upgrade) {
+  if (ButtonUpgradeStats* button = buttonUpgrade.get()) button->node().SetActive(upgrade);
+  if (ui::Button* ad = btnAds.get()) ad->node().SetActive(!upgrade);
 }
 
 void StatItem::PlayAnimationUpdate(float seconds) {
@@ -131,6 +169,7 @@ void StatItem::CheckStatButtonUpgrade() {
   if (IsMaxLevel()) {
     if (Node* marker = maxLevelObj.get()) marker->SetActive(true);
     if (upgrade) upgrade->node().SetActive(false);
+    if (ui::Button* ad = btnAds.get()) ad->node().SetActive(false);
     if (listening_) QBEventManager::RemoveListener<InGameEvent>(this);
     listening_ = false;
     if (StatsHeroControl* panel = statsHeroControl.get()) panel->ChangePosStatsItemMax(*this);
@@ -141,6 +180,13 @@ void StatItem::CheckStatButtonUpgrade() {
   if (ui::Label* price = txtCoinUpgrade.get())
     price->color = affordable ? kit::palette::kText : kit::palette::kUnaffordable;
   if (!affordable) InGameEvent::TriggerNotEnoughCoinUpgradeStat();
+  if (!isAdsReady_) return;
+  ShowUpgradeOrAd(affordable);
+  if (!affordable && node().activeInHierarchy()) {
+    // Offer the advertisement for a while, then let the next coin change decide again.
+    isAdsReady_ = false;
+    tween::Delay(*this, kAdOfferPauseSeconds, [this] { isAdsReady_ = IsAdsOk(); });
+  }
 }
 
 void StatItem::ShowLockObj() {

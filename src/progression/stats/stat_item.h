@@ -62,6 +62,8 @@ class StatItem : public Behaviour, public QBEventListener<InGameEvent> {
  public:
   static constexpr float kPressAnimationSeconds = 0.1f;
   static constexpr float kEnhanceScale = 1.15f;
+  static constexpr int32_t kAdBonusLevels = 3;
+  static constexpr float kAdOfferPauseSeconds = 3.0f;
 
   // Set by the panel.
   AttributeType attributeType = AttributeType::ATTACK;
@@ -85,6 +87,7 @@ class StatItem : public Behaviour, public QBEventListener<InGameEvent> {
   Ref<Node> maxLevelObj;
   Ref<Node> enhanceHighlight;
   Ref<ButtonUpgradeStats> buttonUpgrade;
+  Ref<ui::Button> btnAds;
 
   void Build(Node& root);
 
@@ -101,6 +104,11 @@ class StatItem : public Behaviour, public QBEventListener<InGameEvent> {
   void ShowLockObj();
   void SetBack(std::string_view picture);
   bool IsMaxLevel() const;
+  // The advertisement bonus: a completed view grants up to three levels without coins.
+  void OnAdsClick();
+  void GrantAdLevels();
+  bool IsAdsOk() const { return timeShowAd_ > stat_rules::kUpgradesBeforeAdOffer; }
+  bool isAdsReady() const { return isAdsReady_; }
 
   void OnCreate() override;
   void OnRemoved() override;
@@ -108,11 +116,14 @@ class StatItem : public Behaviour, public QBEventListener<InGameEvent> {
 
  private:
   void PlayAnimationUpdate(float seconds);
+  void ShowUpgradeOrAd(bool upgrade);
+  void RaiseEnhance() const;
 
   int32_t level_ = 1;
   int32_t timeShowAd_ = 0;
   bool isLock_ = false;
   bool listening_ = false;
+  bool isAdsReady_ = false;
   LargeNumber stats_;
   LargeNumber coinUpgrade_;
 };

@@ -51,6 +51,11 @@ void StatItem::Build(Node& root) {
   upgrade.statItem = *this;
   buttonUpgrade = upgrade;
 
+  const kit::AdButton ad = kit::MakeAdButton(root, "btnAds", "+3 LV", kUpgradeButton);
+  ad.button->node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-kPad, 0}, kUpgradeButton);
+  btnAds = *ad.button;
+  btnAds->node().SetActive(false);
+
   ui::Label& max = kit::Text(root, "maxLevel", kit::Role::Title, "MAX");
   At(root, max, {1, 0.5f}, {-kPad, 0}, kUpgradeButton);
   max.color = kit::palette::kLevel;

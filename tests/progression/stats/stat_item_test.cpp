@@ -139,6 +139,26 @@ TEST_F(StatRowTest, AHoldStopsWhenTheCoinsRunOut) {
   EXPECT_EQ(ledger.Coins(), LargeNumber());
 }
 
+TEST_F(StatRowTest, AfterSixUpgradesAShortPriceOffersThreeFreeLevels) {
+  const StatData& curve = *curves.GetStatData(AttributeType::ATTACK);
+  LargeNumber six;
+  for (int level = 0; level < 6; ++level) six = six + curve.GetCost(level);
+  ledger.SetCoin(six);
+  StatItem& row = Row(AttributeType::ATTACK);
+  for (int i = 0; i < 5; ++i) row.UpdateStat(0.1f);
+  EXPECT_FALSE(row.btnAds->node().activeSelf()) << "five upgrades are not enough";
+  row.UpdateStat(0.1f);  // the sixth spends the last coin
+  EXPECT_TRUE(row.btnAds->node().activeSelf());
+  EXPECT_FALSE(row.buttonUpgrade->node().activeSelf());
+
+  row.GrantAdLevels();  // as a completed view does
+  EXPECT_EQ(ledger.GetLevelStats(AttributeType::ATTACK), 9);
+  EXPECT_EQ(ledger.Coins(), LargeNumber());
+  EXPECT_EQ(ledger.GetCountShowAd(AttributeType::ATTACK), 0);
+  EXPECT_FALSE(row.btnAds->node().activeSelf());
+  EXPECT_TRUE(row.buttonUpgrade->node().activeSelf());
+}
+
 TEST(StatRepeat, QuickensOnlyOnceTheHoldClockReachesTwoSeconds) {
   EXPECT_FLOAT_EQ(stat_rules::RepeatInterval(0.2f), 0.1f);
   EXPECT_FLOAT_EQ(stat_rules::RepeatInterval(1.99f), 0.1f);
