@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include <fmt/format.h>
+
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -9,17 +11,23 @@
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
 #include "core/shell/splash_scene.h"
+#include "core/shell/ui_main_menu.h"
+#include "core/sprite_manager.h"
+#include "data/player/player_data.h"
+#include "data/progress/quest_progress_data.h"
 #include "data/startup/data_managers.h"
 #include "data/tables/game_tables.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "progression/stats/stat_item.h"
+#include "progression/stats/stat_ledger.h"
 
 namespace lf {
 namespace {
 
 // The popup layer of a scene: a canvas over the scene's interface with the safe area popups open in.
-void AddPopupLayer(Scene& scene) {
+PopupManager& AddPopupLayer(Scene& scene) {
   Node& layer = scene.AddRoot("PopupCanvas");
   layer.Add<ui::RectTransform>();
   auto& canvas = layer.Add<ui::Canvas>();
@@ -32,6 +40,43 @@ void AddPopupLayer(Scene& scene) {
   // Claimed rewards fly over everything, popups included.
   auto& fly = layer.AddChild("FlyItemManager").Add<FlyItemManager>();
   fly.itemIconUI = &Runtime::Current().templates().Get("UI/ItemIconUI");
+  return popups;
+}
+
+// What the stat rows buy with: the hero roster and the profile. Lives with the scene.
+class MainScreenData : public Component {
+ public:
+  ProfileStatLedger ledger;
+};
+
+constexpr glm::vec2 kStatRowSize{1040, 124};
+
+// The stat panel: a row for each stat, each locked until the stat before it opens it.
+void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curves) {
+  auto& panel = list.Add<StatsHeroControl>();
+  for (const AttributeType stat : stat_rules::kRows) {
+    Node& node = list.AddChild(std::string(ToString(stat)));
+    node.Add<ui::RectTransform>().sizeDelta = kStatRowSize;
+    kit::Size(node, kStatRowSize);
+    auto& row = node.Add<StatItem>();
+    row.attributeType = stat;
+    row.ledger = &data.ledger;
+    row.data = curves.GetStatData(stat);
+    row.statsHeroControl = panel;
+    row.isPercent = stat_rules::IsPercent(stat);
+    if (const auto lock = stat_rules::LockOf(stat)) {
+      row.attributeTypeUnlock = lock->stat;
+      row.levelUnlock = lock->level;
+    }
+    row.Build(node);
+    row.txtName->SetText(stat_rules::DisplayName(stat));
+    row.icon->SetPicture(SpriteManager::Instance()->GetSpriteStatsUpgrade(stat));
+    if (row.attributeTypeUnlock != AttributeType::NA)
+      row.txtLockDes->SetText(fmt::format("Unlocks at {} LV {}",
+                                          stat_rules::DisplayName(row.attributeTypeUnlock), row.levelUnlock));
+    panel.statItems.push_back(row);
+  }
+  panel.LayBackgrounds();
 }
 
 }  // namespace
@@ -74,7 +119,27 @@ void BuildGamePlayScene(Scene& scene) {
     rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
     rect->anchoredPosition = {0, -layer.top};
   }
-  AddPopupLayer(scene);
+
+  // The main interface, built whole before it wakes.
+  Node& menu = scene.AddRoot("UiMainMenu");
+  menu.SetActive(false);
+  auto& data = menu.Add<MainScreenData>();
+  auto& ui = menu.Add<UiMainMenu>();
+  ui.Build(menu);
+  ui.readProgress = [] {
+    const QuestProgressData* quests = QuestProgressData::Instance();
+    const PlayerData* profile = PlayerData::Instance();
+    return UnlockProgress{.doingQuestIndex = quests ? quests->DoingQuestIndex() : 0,
+                          .levelBossHp = profile ? profile->GetLevelBossHp() : 0};
+  };
+  ui.readBalance = [](ItemType item) {
+    const PlayerData* profile = PlayerData::Instance();
+    if (!profile) return LargeNumber();
+    return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
+  };
+  AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
+  AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
+  menu.SetActive(true);
 }
 
 }  // namespace lf

@@ -1,0 +1,344 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/kit/kit.h"
+#include "core/shell/button_base_screen_main.h"
+#include "core/shell/notification.h"
+#include "core/shell/sheet_button_tabs.h"
+#include "core/shell/ui_main_menu.h"
+#include "core/shell/unlock_feature_button.h"
+#include "data/tables/quest_kinds.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+
+namespace lf {
+namespace {
+
+// battle.png's zones, in canvas units from the top of the screen.
+constexpr float kScreenWidth = 1080;
+constexpr float kMargin = 16;
+constexpr float kPortrait = 140;
+constexpr float kCounterHeight = 64;
+constexpr float kTopBarCentre = 75;
+constexpr float kStageNameY = 178;
+constexpr float kTrackY = 244;
+constexpr float kTrackLeft = 340;
+constexpr float kTrackRight = 740;
+constexpr int kWaves = 4;  // then the boss
+constexpr float kFeatureSize = 108;
+constexpr float kFeatureLeftX = 80;
+constexpr float kFeatureRightX = 1000;
+constexpr float kFeatureTopY = 248;
+constexpr float kFeatureStep = 138;
+constexpr float kQuestTop = 936;
+constexpr float kQuestBottom = 1048;
+constexpr float kQuestLeft = 644;
+constexpr float kQuestRight = 1064;
+constexpr float kSkillBarTop = 1056;
+constexpr float kSkillBarBottom = 1206;
+constexpr float kAutoX = 92;
+constexpr float kSlotSize = 124;
+constexpr float kSlotFirstX = 268;
+constexpr float kSlotStep = 145;
+constexpr float kStatListBottom = 1733;
+constexpr float kRowGap = 8;
+constexpr float kTabBarHeight = 187;
+constexpr float kToastY = 400;
+
+// A box by its top-left corner, in units from the screen's top left.
+Node& TopLeft(Node& parent, std::string name, float x, float y, glm::vec2 size) {
+  return kit::Box(parent, std::move(name), {0, 1}, {x, -y}, size);
+}
+// A box by its centre, in units from the screen's top left.
+Node& Centred(Node& parent, std::string name, float x, float y, glm::vec2 size) {
+  return TopLeft(parent, std::move(name), x - size.x / 2, y - size.y / 2, size);
+}
+void Place(ui::Label& label, float x, float y, glm::vec2 size) {
+  label.node().Get<ui::RectTransform>()->Place({0, 1}, {x, -y}, size);
+}
+
+struct Feature {
+  std::string_view name;
+  std::string_view icon;
+  std::string_view text;
+  PopupType popup;
+  UnlockType unlockType = UnlockType::Quest;
+  int32_t unlockAt = 0;  // a quest index or an absolute campaign stage; 0 opens at once
+};
+constexpr std::array kLeftFeatures{
+    Feature{"btnCollection", "icons/collection", "Collection", PopupType::PopupCollection},
+    Feature{"btnDailyQuest", "icons/quests", "Daily", PopupType::PopupDailyQuest, UnlockType::Level, 7},
+    Feature{"btnCalendar", "icons/calendar", "Calendar", PopupType::PopupDailyMonth, UnlockType::Level, 4},
+    Feature{"btnSpin", "icons/spin", "Spin", PopupType::PopupLuckySpin}};
+constexpr std::array kRightFeatures{
+    Feature{"btnWelcomeBack", "icons/offline", "Offline", PopupType::PopupWelcomeBack},
+    Feature{"btnBlessing", "icons/blessing", "Blessing", PopupType::PopupBlessing, UnlockType::Quest, 8},
+    Feature{"btnPowerSurge", "icons/power-surge", "Event", PopupType::PopupPowerSurge}};
+
+struct TabArt {
+  std::string_view name;
+  std::string_view icon;
+  std::string_view text;
+  int32_t unlockQuest;  // 0: always open
+};
+// Left to right as the bar shows them; the hero and shop tabs open at quest 12, the explore tab with the
+// research at 28, the pet tab at 36.
+constexpr std::array kTabs{TabArt{"tabHero", "icons/tab-hero", "Hero", 12},
+                           TabArt{"tabPet", "icons/tab-pet", "Pet", 36},
+                           TabArt{"tabBattle", "icons/tab-battle", "Battle", 0},
+                           TabArt{"tabExplore", "icons/tab-explore", "Explore", 28},
+                           TabArt{"tabShop", "icons/tab-shop", "Shop", 12}};
+
+UnlockData Requirement(UnlockType type, int32_t at) {
+  UnlockData requirement;
+  requirement.unlockType = type;
+  if (type == UnlockType::Level) {
+    requirement.requireLevel.stage = at;
+  } else {
+    requirement.requireNumber = at;
+  }
+  return requirement;
+}
+
+ButtonBaseScreenMain& MakeFeature(Node& parent, const Feature& feature, float x, float y) {
+  constexpr float kLabelHeight = 40;
+  constexpr float kLabelOverlap = 12;  // the name sits over the button's lower rim
+  Node& total = Centred(parent, std::string(feature.name), x, y, {kFeatureSize + 60, kFeatureStep});
+  ui::Button& button = kit::IconButton(total, "button", feature.icon, kit::Tone::Neutral, kFeatureSize);
+  button.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, {kFeatureSize, kFeatureSize});
+  auto* face = button.node().Get<ui::Image>();
+  face->SetPicture("ui/round-button");
+  face->sliceScale = 1;
+  ui::Label& label = kit::Text(total, "txtName", kit::Role::Label, feature.text);
+  label.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -(kFeatureSize - kLabelOverlap)},
+                                               {kFeatureSize + 60, kLabelHeight});
+  auto& main = button.node().Add<ButtonBaseScreenMain>();
+  main.popupType = feature.popup;
+  main.total = total;
+  main.noti = kit::Badge(button.node());
+  total.SetActive(false);
+  return main;
+}
+
+// One look of a tab: its icon, and its name along the bottom.
+Node& TabLook(Node& tab, std::string name, std::string_view icon, std::string_view text, float iconSize,
+              float iconTop, kit::Role role) {
+  Node& look = kit::Fill(tab, std::move(name));
+  kit::Picture(look, "icon", icon, {iconSize, iconSize})
+      .node()
+      .Get<ui::RectTransform>()
+      ->Place({0.5f, 1}, {0, -iconTop}, {iconSize, iconSize});
+  kit::Text(look, "txtName", role, text)
+      .node()
+      .Get<ui::RectTransform>()
+      ->Place({0.5f, 0}, {0, 10}, {260, 48});
+  return look;
+}
+
+template <class T>
+T& MakeTab(Node& bar, const TabArt& art) {
+  Node& node = bar.AddChild(std::string(art.name));
+  auto& rect = node.Add<ui::RectTransform>();
+  rect.pivot = {0.5f, 0};
+  rect.sizeDelta = SheetButton::kClosedSize;
+  auto& back = node.Add<ui::Image>();
+  ui::Button& button = node.Add<ui::Button>();
+  auto& tab = node.Add<T>();
+  tab._button = button;
+  tab.rectTransform = rect;
+  tab.iconBg = back;
+  tab.spriteBgOn = "ui/tab-open";
+  tab.spriteBgOff = "ui/tab-closed";
+  back.SetPicture(tab.spriteBgOff);
+
+  // The open look: a larger icon and the name on the amber tab.
+  Node& on = TabLook(node, "icOn", art.icon, art.text, 150, 6, kit::Role::Name);
+  Node& off = TabLook(node, "icOff", art.icon, art.text, 116, 14, kit::Role::Label);
+  tab.icOn = on;
+  tab.icOff = off;
+  on.SetActive(false);
+  tab.noti = kit::Badge(node);
+
+  if (art.unlockQuest > 0) {
+    const kit::LockCover cover = kit::MakeLockCover(node);
+    cover.text->node().SetActive(false);
+    auto& lock = cover.root->Add<UnlockFeatureButton>();
+    lock._unlockRequirement = {
+        .unlockType = UnlockType::Quest, .requireNumber = art.unlockQuest, .requireLevel = {}};
+    lock._button = cover.root->Add<ui::Button>();
+    tab.unlockFeature = *cover.root;
+  }
+  return tab;
+}
+
+}  // namespace
+
+void UiMainMenu::Build(Node& root) {
+  root.Add<ui::RectTransform>().Stretch();
+  allCanvas.push_back(root.Add<ui::Canvas>());
+
+  // --- top bar: portrait and level, power, wallet, settings
+  Node& portrait = TopLeft(root, "portrait", kMargin, 4, {kPortrait, kPortrait});
+  portrait.Add<ui::Image>().SetPicture("frames/disc-legendary");
+  imgPortrait = kit::Picture(portrait, "imgHero", "heroes/vashrel/portrait", {118, 118});
+  Node& plate = Centred(root, "levelPlate", kMargin + kPortrait / 2, 150, {128, 44});
+  plate.Add<ui::Image>().SetPicture("ui/pill");
+  txtLevel = kit::Text(plate, "txtLevel", kit::Role::Label, "LV.1");
+  txtLevel->color = kit::palette::kLevel;
+
+  struct CounterSpot {
+    std::string_view name, icon;
+    float x, width;
+  };
+  const std::array counters{CounterSpot{"power", "icons/power", 176, 232},
+                            CounterSpot{"coin", "icons/coin", 424, 248},
+                            CounterSpot{"gem", "icons/gem", 688, 248}};
+  std::array<Ref<ui::Label>*, 3> values{&txtPower, &txtCoin, &txtGem};
+  std::array<Node*, 3> icons{};
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    const kit::Counter counter =
+        kit::MakeCounter(root, std::string(counters[i].name), counters[i].icon, counters[i].width);
+    counter.root->Get<ui::RectTransform>()->Place(
+        {0, 1}, {counters[i].x, -(kTopBarCentre - kCounterHeight / 2)}, {counters[i].width, kCounterHeight});
+    *values[i] = *counter.value;
+    icons[i] = &counter.icon->node();
+  }
+  // Flying coins and gems land on their counters' icons.
+  posSpamGold = *icons[1];
+  posSpamGem = *icons[2];
+  btnSetting = kit::IconButton(root, "btnSetting", "icons/settings", kit::Tone::Neutral, 96);
+  btnSetting->node().Get<ui::RectTransform>()->Place({1, 1}, {-kMargin, -(kTopBarCentre - 48)}, {96, 96});
+
+  // --- the stage and its waves
+  txtStage = kit::Text(root, "txtStage", kit::Role::Title, "Normal 1 - 1");
+  Place(*txtStage, 240, kStageNameY - 32, {600, 64});
+  const kit::Bar track = kit::MakeBar(root, "waveTrack", "amber", {kTrackRight - kTrackLeft, 24});
+  track.root->Get<ui::RectTransform>()->Place({0, 1}, {kTrackLeft, -(kTrackY - 12)},
+                                              {kTrackRight - kTrackLeft, 24});
+  track.Set(0);
+  track.text->node().SetActive(false);
+  for (int wave = 0; wave <= kWaves; ++wave) {
+    const bool boss = wave == kWaves;
+    const float x = kTrackLeft + (kTrackRight - kTrackLeft) * static_cast<float>(wave) / kWaves;
+    const float size = boss ? 84 : 48;
+    ui::Image& mark =
+        kit::Picture(root, boss ? "bossMark" : "wave", boss ? "icons/boss" : "ui/wave-ahead", {size, size});
+    mark.node().Get<ui::RectTransform>()->Place({0, 1}, {x - size / 2, -(kTrackY - size / 2)}, {size, size});
+    waveMarks.push_back(mark);
+  }
+  SetWave(0);
+
+  // --- feature buttons down both sides, each shown by its lock once the feature opens
+  Node& featureLocks = root.AddChild("featureLocks");
+  const auto column = [&](const auto& features, float x) {
+    for (std::size_t i = 0; i < features.size(); ++i) {
+      const float y =
+          kFeatureTopY + kFeatureStep * static_cast<float>(i) + kFeatureStep / 2 - kFeatureSize / 2;
+      ButtonBaseScreenMain& button = MakeFeature(root, features[i], x, y);
+      featureButtons.push_back(button);
+      AddLock(featureLocks.AddChild(std::string(features[i].name)),
+              Requirement(features[i].unlockType, features[i].unlockAt))
+          ._onUnlock.Connect(&button, [&button] { button.Unlock(); });
+    }
+  };
+  column(kLeftFeatures, kFeatureLeftX);
+  column(kRightFeatures, kFeatureRightX);
+
+  // --- the quest card's place
+  questCard =
+      TopLeft(root, "questCard", kQuestLeft, kQuestTop, {kQuestRight - kQuestLeft, kQuestBottom - kQuestTop});
+  questCard->Add<ui::Image>().SetPicture("ui/panel");
+  txtQuestTitle = kit::Text(*questCard, "txtTitle", kit::Role::Label, "Quest 1", ui::Align::Left);
+  txtQuestTitle->color = kit::palette::kLevel;
+  txtQuestTitle->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -8}, {290, 36});
+  txtQuestDes = kit::Text(*questCard, "txtDes", kit::Role::Label, "", ui::Align::Left);
+  txtQuestDes->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -44}, {290, 36});
+  Node& questBar = kit::Box(*questCard, "bar", {0, 0}, {20, 12}, {290, 18});
+  questBar.Add<ui::Image>().SetPicture("ui/bar-quest-track");
+  Node& questFill = kit::Fill(questBar, "fill", 4, 4, 4, 4);
+  questBarFill = questFill.Add<ui::Image>();
+  questBarFill->SetPicture("ui/bar-quest-fill");
+  questBarFill->kind = ui::Image::Kind::Filled;
+  questBarFill->SetFillAmount(0);
+  Node& reward = kit::Box(*questCard, "reward", {1, 0.5f}, {-12, 0}, {88, 88});
+  reward.Add<ui::Image>().SetPicture("ui/well");
+  questRewardIcon = kit::Picture(reward, "icon", "icons/gem", {52, 52});
+  questRewardIcon->node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -6}, {52, 52});
+  txtQuestReward = kit::Text(reward, "txtAmount", kit::Role::Label, "");
+  txtQuestReward->node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {88, 34});
+
+  // --- the skill bar's place: AUTO and the slots
+  Node& skillBar = TopLeft(root, "skillBar", 0, kSkillBarTop, {kScreenWidth, kSkillBarBottom - kSkillBarTop});
+  skillBar.Add<ui::Image>().SetPicture("ui/panel-dim");
+  kit::Picture(skillBar, "trim", "ui/trim", {kScreenWidth, 16})
+      .node()
+      .Get<ui::RectTransform>()
+      ->Place({0, 1}, {0, 8}, {kScreenWidth, 16});
+  const float barCentre = (kSkillBarBottom - kSkillBarTop) / 2;
+  btnAuto = kit::IconButton(skillBar, "btnAuto", "ui/auto-arrows", kit::Tone::Confirm, kSlotSize);
+  btnAuto->node().Get<ui::RectTransform>()->Place(
+      {0, 1}, {kAutoX - kSlotSize / 2, -(barCentre - kSlotSize / 2)}, {kSlotSize, kSlotSize});
+  ui::Label& autoText = kit::Text(btnAuto->node(), "txtAuto", kit::Role::Label, "AUTO");
+  autoText.node().Get<ui::RectTransform>()->Stretch();
+  constexpr std::array<std::string_view, 6> kSlotLocks{"Quest 25", "LV 10", "LV 20",
+                                                       "LV 30",    "LV 60", "LV 100"};
+  for (std::size_t i = 0; i < kSlotLocks.size(); ++i) {
+    Node& slot = Centred(skillBar, "slot" + std::to_string(i),
+                         kSlotFirstX + kSlotStep * static_cast<float>(i), barCentre, {kSlotSize, kSlotSize});
+    slot.Add<ui::Image>().SetPicture("ui/slot-empty");
+    ui::Image& lock = kit::Picture(slot, "lock", "icons/lock", {52, 52});
+    lock.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 14}, {52, 52});
+    ui::Label& need = kit::Text(slot, "txtNeed", kit::Role::Label, kSlotLocks[i]);
+    need.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 8}, {kSlotSize, 34});
+    need.color = kit::palette::kMuted;
+    skillSlots.push_back(slot);
+  }
+
+  // --- the stat list
+  Node& statArea = TopLeft(root, "statArea", 20, kSkillBarBottom + kRowGap,
+                           {kScreenWidth - 40, kStatListBottom - kSkillBarBottom - kRowGap});
+  statList = *kit::MakeList(statArea, "statList", kRowGap).content;
+
+  // --- the bottom bar
+  Node& tabBar = kit::Box(root, "tabBar", {0.5f, 0}, {0, 0}, {kScreenWidth + 8, kTabBarHeight});
+  auto& row = kit::Row(tabBar, 0);
+  row.controlMain = false;
+  row.controlCross = false;
+  row.align = ui::Align::Bottom;
+  tabHero = MakeTab<SheetButtonHero>(tabBar, kTabs[0]);
+  tabPet = MakeTab<SheetButtonPet>(tabBar, kTabs[1]);
+  tabBattle = MakeTab<SheetButtonBattle>(tabBar, kTabs[2]);
+  tabExplore = MakeTab<SheetButtonExplore>(tabBar, kTabs[3]);
+  tabShop = MakeTab<SheetButtonShop>(tabBar, kTabs[4]);
+  for (SheetButton* tab :
+       {static_cast<SheetButton*>(tabHero.get()), static_cast<SheetButton*>(tabPet.get()),
+        static_cast<SheetButton*>(tabExplore.get()), static_cast<SheetButton*>(tabShop.get())}) {
+    const auto art = std::find_if(kTabs.begin(), kTabs.end(),
+                                  [tab](const TabArt& a) { return a.name == tab->node().name(); });
+    const kit::LockCover cover = kit::MakeLockCover(tab->node());
+    cover.text->node().SetActive(false);
+    UnlockFeatureButton& lock = AddLock(*cover.root, Requirement(UnlockType::Quest, art->unlockQuest));
+    lock._button = cover.root->Add<ui::Button>();
+    tab->unlockFeature = *cover.root;
+  }
+  tabBattle->_startSelect = true;
+
+  Node& sheets = kit::Fill(root, "sheets", 0, kTabBarHeight, 0, 0);
+  sheetController = sheets.Add<SheetController>();
+  sheetController->_sheetContainer = sheets;
+  sheetController->_heroSheetButton = *tabHero;
+  sheetController->petSheetbtn = *tabPet;
+  sheetController->attackButton = *tabBattle;
+  sheetController->exploreButton = *tabExplore;
+  sheetController->shopButton = *tabShop;
+
+  // Popups opened beneath the cloud transition live here, over the rest of the interface.
+  beforeCloud = kit::Fill(root, "beforeCloud");
+
+  Node& toast = Centred(root, "Notification", kScreenWidth / 2, kToastY, {kScreenWidth, 120});
+  notification = toast.Add<Notification>();
+  notification->Build(toast);
+}
+
+}  // namespace lf
