@@ -126,7 +126,7 @@ std::string AssetCatalogue::PathFault(std::string_view literal) const {
 std::vector<std::string> AssetCatalogue::SourceFaults(std::string_view file, std::string_view text) const {
   static const std::regex kLiteral{R"re("((?:[^"\\]|\\.)*)")re"};
   static const std::regex kClip{
-      R"re(\b(?:SetClip|QueueClip)\s*\(\s*[^,"()]+,\s*"([^"]*)"|\b(?:HasClip|FindClip|Duration)\s*\(\s*"([^"]*)")re"};
+      R"re(\b(?:SetClip|QueueClip)\s*\(\s*[^,"()]+,\s*"([^"]*)"|\b(?:FindClip|Duration)\s*\(\s*"([^"]*)")re"};
   static const std::regex kEvent{
       R"re(\w*[Ee]vent\w*\s*(?:\.|->)\s*name\s*==\s*"([^"]*)"|"([^"]*)"\s*==\s*\w*[Ee]vent\w*\s*(?:\.|->)\s*name\b)re"};
   std::vector<std::string> faults;
@@ -141,7 +141,12 @@ std::vector<std::string> AssetCatalogue::SourceFaults(std::string_view file, std
     }
     for (std::sregex_iterator it{line.begin(), line.end(), kClip}, end; it != end; ++it) {
       const std::string clip = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-      if (!clips_.contains(clip)) faults.push_back(fmt::format("{}: clip \"{}\" is in no rig", where, clip));
+      // A probe (HasClip) may ask for what a rig lacks; a prefix ("attack_" + n) must start some clip.
+      const bool known = IsPrefix(clip)
+                             ? std::any_of(clips_.begin(), clips_.end(),
+                                           [&](const std::string& c) { return c.starts_with(clip); })
+                             : clips_.contains(clip);
+      if (!known) faults.push_back(fmt::format("{}: clip \"{}\" is in no rig", where, clip));
     }
     for (std::sregex_iterator it{line.begin(), line.end(), kEvent}, end; it != end; ++it) {
       const std::string event = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
