@@ -42,6 +42,13 @@ void HpAttackNormal::Animation(const std::string& value, int attackCount) {
         .SetDelay(kLifeSeconds / 2)
         .SetTarget(label);
   }
+  if (backdrop) {
+    render::SpriteRenderer& burst = *backdrop;
+    burst.color.a = 1.0f;
+    tween::Value(burst, 1.0f, 0.0f, kLifeSeconds / 2, [&burst](float alpha) { burst.color.a = alpha; })
+        .SetDelay(kLifeSeconds / 2)
+        .SetTarget(self);
+  }
   tween::Delay(self, kLifeSeconds, [this] { ObjectPool::Recycle(node()); }).SetTarget(self);
 }
 
