@@ -34,6 +34,8 @@ class HpAttackNormal : public Behaviour {
  private:
   glm::vec3 restScale_{1.0f};
   render::Color restColor_;
+  render::Color restOutline_;
+  render::Color restShadow_;
 };
 
 // The critical number: the same flight, with a "x2" or "x3" mark for a double or triple shot.
