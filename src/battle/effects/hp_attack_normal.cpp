@@ -10,7 +10,10 @@ namespace lf {
 
 void HpAttackNormal::OnCreate() {
   restScale_ = node().localScale();
-  if (text) restColor_ = text->style.color;
+  if (!text) return;
+  restColor_ = text->style.color;
+  restOutline_ = text->style.outlineColor;
+  restShadow_ = text->style.shadowColor;
 }
 
 void HpAttackNormal::Animation(const std::string& value, int attackCount) {
@@ -20,6 +23,8 @@ void HpAttackNormal::Animation(const std::string& value, int attackCount) {
   if (text) {
     tween::KillAll(*text);
     text->style.color = restColor_;
+    text->style.outlineColor = restOutline_;
+    text->style.shadowColor = restShadow_;
   }
   self.SetLocalScale(restScale_ * kPopFrom);
 
@@ -34,13 +39,25 @@ void HpAttackNormal::Animation(const std::string& value, int attackCount) {
   if (text) {
     render::WorldText& label = *text;
     const render::Color color = restColor_;
-    // Holds full colour for half the flight, then fades out.
+    const render::Color outline = restOutline_;
+    const render::Color shadow = restShadow_;
+    // Holds full colour for half the flight, then fades out, outline and shadow with it.
     tween::Value(label, 1.0f, 0.0f, kLifeSeconds / 2,
-                 [&label, color](float alpha) {
+                 [&label, color, outline, shadow](float alpha) {
                    label.style.color = render::Color{color.r, color.g, color.b, color.a * alpha};
+                   label.style.outlineColor =
+                       render::Color{outline.r, outline.g, outline.b, outline.a * alpha};
+                   label.style.shadowColor = render::Color{shadow.r, shadow.g, shadow.b, shadow.a * alpha};
                  })
         .SetDelay(kLifeSeconds / 2)
         .SetTarget(label);
+  }
+  if (backdrop) {
+    render::SpriteRenderer& burst = *backdrop;
+    burst.color.a = 1.0f;
+    tween::Value(burst, 1.0f, 0.0f, kLifeSeconds / 2, [&burst](float alpha) { burst.color.a = alpha; })
+        .SetDelay(kLifeSeconds / 2)
+        .SetTarget(self);
   }
   tween::Delay(self, kLifeSeconds, [this] { ObjectPool::Recycle(node()); }).SetTarget(self);
 }

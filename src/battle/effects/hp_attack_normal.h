@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
@@ -22,6 +23,7 @@ class HpAttackNormal : public Behaviour {
   static constexpr float kDriftMax = 0.8f;
 
   Ref<render::WorldText> text;
+  Ref<render::SpriteRenderer> backdrop;  // a burst behind the number, faded with it
 
   // Shows `value` (the damage, already multiplied by the attack count) and starts the flight.
   void Animation(const std::string& value, int attackCount);
@@ -32,6 +34,8 @@ class HpAttackNormal : public Behaviour {
  private:
   glm::vec3 restScale_{1.0f};
   render::Color restColor_;
+  render::Color restOutline_;
+  render::Color restShadow_;
 };
 
 // The critical number: the same flight, with a "x2" or "x3" mark for a double or triple shot.

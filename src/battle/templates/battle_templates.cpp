@@ -55,8 +55,14 @@ void BuildText(Node& root, TextLook look, bool critical) {
     root.Add<HpAttackNormal>().text = &text;
     return;
   }
+  Node& burst = root.AddChild("burst");
+  burst.SetLocalScale(glm::vec3(1.1f));
+  auto& burstSprite = burst.Add<render::SpriteRenderer>();
+  burstSprite.SetPicture("fx/crit-burst");
+  burstSprite.sortingOrder = kTextOrder - 1;
   auto& crit = root.Add<HpAttackCrit>();
   crit.text = &text;
+  crit.backdrop = &burstSprite;
   for (const auto& [name, mark] : {std::pair{"x2", "x2"}, std::pair{"x3", "x3"}}) {
     Node& marker = root.AddChild(name);
     marker.SetLocalPosition({1.9f, 0.45f, 0});

@@ -2,10 +2,12 @@
 
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/camera_follow.h"
+#include "battle/camera/screen_fit.h"
 #include "battle/camera/shake_handler.h"
 #include "battle/fighters/character_control.h"
 #include "battle/fighters/player_stats.h"
 #include "core/game_manager.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "support/engine_fixture.h"
@@ -69,6 +71,18 @@ TEST_F(CameraTest, TheBossZoomWaitsForPlayAndLeavesAWonStageWon) {
   EXPECT_EQ(game->gameState, GameState::Win);
   EXPECT_NEAR(camera->orthographicSize, CameraFollow::kResetSize, 0.01f);
   EXPECT_TRUE(follow->isFollowHero);
+}
+
+TEST_F(CameraTest, EdgeWallsHugTheViewOnThreeSides) {
+  auto& walls = scene->AddRoot("walls").Add<ScreenEdgeColliders>();
+  Frames();
+  const float h = 2 * camera->orthographicSize, w = h * camera->aspect();
+  const glm::vec3 at = camera->node().position();
+  ASSERT_EQ(walls.node().childCount(), 3u);
+  EXPECT_FLOAT_EQ(walls.node().Find("Left")->position().x, at.x - w / 2 - 0.5f);
+  EXPECT_FLOAT_EQ(walls.node().Find("Right")->position().x, at.x + w / 2 + 0.5f);
+  EXPECT_FLOAT_EQ(walls.node().Find("Top")->position().y, at.y + h / 2 + 0.5f);
+  EXPECT_EQ(walls.node().Find("Top")->Get<BoxCollider>()->size(), glm::vec2(w, 1));
 }
 
 }  // namespace
