@@ -9,8 +9,10 @@ namespace lf::author {
 namespace {
 
 constexpr int32_t kUniqueSkills = 2;
+// Every hero rig has the clips attack_1 to attack_3.
+constexpr int32_t kHeroAttackClips = 3;
 
-struct HeroSpec {
+struct HeroDesign {
   const char* name;
   HeroRarityType rank;
   ObtainHeroType obtain;
@@ -21,7 +23,7 @@ struct HeroSpec {
 
 // Every hero is reached by play: the first at start, any by ten of its pieces, and besides by advertisements
 // (Torvik), the login calendar (Pellune) or gems (Brakka, Moskarn).
-constexpr HeroSpec kHeroes[] = {
+constexpr HeroDesign kHeroes[] = {
     {"Vashrel", HeroRarityType::D, ObtainHeroType::Stater, 0, ItemType::PiecesVashrel, "LanternSlash"},
     {"Torvik", HeroRarityType::C, ObtainHeroType::Watch3Ads, 0, ItemType::PiecesTorvik, "IronQuake"},
     {"Pellune", HeroRarityType::B, ObtainHeroType::Login7days, 0, ItemType::PiecesPellune, "MoonVolley"},
@@ -47,13 +49,13 @@ std::vector<OwnedEffect> Milestones(int32_t heroIndex) {
 
 void Heroes(HeroTable& table) {
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(kHeroes)); ++i) {
-    const HeroSpec& design = kHeroes[i];
+    const HeroDesign& design = kHeroes[i];
     ItemHeroData hero;
     hero.nameHero = design.name;
     hero.heroRarityType = design.rank;
     hero.effects = Milestones(i);
     hero.obtainHeroType = design.obtain;
-    hero.maxAttack = 2 + i % 2;
+    hero.maxAttack = kHeroAttackClips + 1;  // attacks are numbered 1 to maxAttack - 1
     std::string lower(design.name);
     lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
     hero.rig = "heroes/" + lower;
