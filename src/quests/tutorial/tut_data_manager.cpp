@@ -146,10 +146,12 @@ Task TutDataManager::DelayPopupShowDoneTask(std::function<void()> cb) {
   }
 }
 
-void TutDataManager::OpenPages(std::vector<std::string> keys, std::function<void()> actionDone) {
+void TutDataManager::OpenPages(const std::vector<std::string>& keys, std::function<void()> actionDone) {
+  PopupManager* popups = PopupManager::Instance();
+  if (!popups) return;
   std::vector<std::string> pages;
   for (const auto& key : keys) pages.push_back(ui::Localization::Get().Localize(key));
-  PopupManager::Instance()->OpenPopup<PopupTut>(
+  popups->OpenPopup<PopupTut>(
       [pages = std::move(pages), actionDone = std::move(actionDone)](PopupTut& popup) {
         popup.SetText(pages);
         popup.ActionDone = actionDone;

@@ -56,6 +56,9 @@ class TutDataManager : public MonoSingleton<TutDataManager> {
   void ShowTutLevel1(std::function<void()> actionDone);
   // The trait pages, once no sheet covers the battle.
   void ShowTutTrait();
+  // Opens the tutorial popup with the texts of `keys`; `actionDone` runs after the last page. Nothing
+  // opens in a scene without popups.
+  static void OpenPages(const std::vector<std::string>& keys, std::function<void()> actionDone);
 
  private:
   Task ShowTutFocusTask(HandFocusDirection direction, std::function<void()> actionClickDone,
@@ -63,7 +66,6 @@ class TutDataManager : public MonoSingleton<TutDataManager> {
                         Ref<ui::RectTransform> target, bool isOpenPopup);
   Task DelayPopupShowDoneTask(std::function<void()> cb);
   Task ShowTutTraitTask();
-  static void OpenPages(std::vector<std::string> keys, std::function<void()> actionDone);
 
   bool isUpgradeRankHero_ = false;
   bool isShowTutLevel1_ = false;
