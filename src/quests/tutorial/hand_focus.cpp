@@ -18,14 +18,15 @@ int HandIndex(HandFocusDirection direction) { return static_cast<int>(direction)
 
 float HandFocus::TiltOf(HandFocusDirection direction) {
   switch (direction) {
+    // The hand's picture points up, its finger on the figure's origin and its wrist below.
     case HandFocusDirection::left_down:
-      return -kTiltDegrees;
-    case HandFocusDirection::right_down:
-      return kTiltDegrees;
-    case HandFocusDirection::left_up:
-      return 180.0f + kTiltDegrees;
-    case HandFocusDirection::right_up:
       return 180.0f - kTiltDegrees;
+    case HandFocusDirection::right_down:
+      return kTiltDegrees - 180.0f;
+    case HandFocusDirection::left_up:
+      return kTiltDegrees;
+    case HandFocusDirection::right_up:
+      return -kTiltDegrees;
     case HandFocusDirection::none:
       break;
   }
@@ -57,7 +58,7 @@ void HandFocus::Place(glm::vec2 centre, glm::vec2 size) {
   const float reach = std::min(size.x, size.y) * kFingerInsetShare;
   for (int i = 0; i < static_cast<int>(hands.size()); ++i) {
     const float radians = glm::radians(TiltOf(static_cast<HandFocusDirection>(i + 1)));
-    const glm::vec2 towardsHand{-std::sin(radians), std::cos(radians)};
+    const glm::vec2 towardsHand{std::sin(radians), -std::cos(radians)};
     hands[i]->node().Get<ui::RectTransform>()->anchoredPosition = towardsHand * reach;
   }
 }

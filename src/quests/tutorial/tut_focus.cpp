@@ -66,20 +66,34 @@ void TutFocus::Setup(std::function<void()> action) {
 }
 
 Routine TutFocus::AnimateFocus(Ref<ui::RectTransform> target, std::function<void()> animDone) {
+  // Measured after this frame's layout, so that a control made this frame stands where it will stay.
+  co_await EndOfFrame{};
+  if (!target) {
+    HideTut();
+    if (onFailed) onFailed();
+    co_return;
+  }
   const render::Rect rect = RectIn(*target, *canvasRect);
+  const glm::vec2 origin = canvasRect->CanvasRect().min;
   const glm::vec2 size = rect.Size();
+  const glm::vec2 restSize = size * kRimSizeFactor;
   const glm::vec2 startSize = size * kStartSizeFactor;
   const glm::vec2 centre = rect.Centre();
-  mask->hole = target->CanvasRect();
+  // The hole follows the soft rim, whose clear middle holds the control and whose rim fades into the dark.
+  const auto placeRim = [&](glm::vec2 now) {
+    // Pivoted on its middle, so that the pulse grows it evenly round the hole.
+    outline->Place({0, 0}, centre, now);
+    outline->pivot = {0.5f, 0.5f};
+    mask->hole = {origin + centre - now * 0.5f, origin + centre + now * 0.5f};
+  };
   unmasked->Place({0, 0}, rect.min, size);
-  outline->Place({0, 0}, centre - startSize * 0.5f, startSize);
+  placeRim(startSize);
   handFocus->Place(centre, size);
   MoveButtonOutSafely(*target, unmasked->node());
 
   for (float t = 0; t < 1.0f;) {
     const float c = std::clamp(Evaluate(easeCurve, t), 0.0f, 1.0f);
-    const glm::vec2 now = startSize + (size - startSize) * c;
-    outline->Place({0, 0}, centre - now * 0.5f, now);
+    placeRim(startSize + (restSize - startSize) * c);
     t += Time::Get().deltaTime / animationDuration;
     co_await NextFrame{};
     if (!target) {
@@ -90,7 +104,7 @@ Routine TutFocus::AnimateFocus(Ref<ui::RectTransform> target, std::function<void
       co_return;
     }
   }
-  outline->Place({0, 0}, centre - size * 0.5f, size);
+  placeRim(restSize);
   blockRaycast->SetActive(false);
   StartDoScale();
   currentRoutine_ = {};
@@ -101,9 +115,15 @@ Routine TutFocus::AnimateFocus(Ref<ui::RectTransform> target, std::function<void
 }
 
 void TutFocus::StartDoScale() {
+  const render::Rect rest = mask->hole;
   pulse_ = tween::Scale(outline->node(), kPulseScale, kPulseSeconds)
                .SetEase(Ease::InOutSine)
-               .SetLoops(-1, LoopType::Yoyo);
+               .SetLoops(-1, LoopType::Yoyo)
+               .OnUpdate([this, rest] {
+                 // The hole breathes with the rim, so the rim's dark edge always meets the cover.
+                 const glm::vec2 half = rest.Size() * 0.5f * outline->node().localScale().x;
+                 mask->hole = {rest.Centre() - half, rest.Centre() + half};
+               });
 }
 
 void TutFocus::MoveButtonOutSafely(ui::RectTransform& target, Node& newParent) {

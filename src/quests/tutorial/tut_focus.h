@@ -25,6 +25,8 @@ class HoleMask;
 class TutFocus : public Behaviour {
  public:
   static constexpr float kStartSizeFactor = 5.0f;
+  // The rim's size over the control's: its clear middle (62% of its half-size) holds nearly all the control.
+  static constexpr float kRimSizeFactor = 1.8f;
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseSeconds = 0.5f;
 

@@ -12,14 +12,14 @@ void TutFocus::Build(Node& root) {
   canvasRect = rect;
   mask = root.Add<ui::HoleMask>();
 
-  Node& hole = root.AddChild("unmasked");
-  unmasked = hole.Add<ui::RectTransform>();
-
   Node& rim = root.AddChild("outline");
   outline = rim.Add<ui::RectTransform>();
   auto& rimImage = rim.Add<ui::Image>();
   rimImage.SetPicture("ui/spotlight-edge");
-  rimImage.raycastTarget = false;
+  // Touches on the rim beside the control stop here; the control, drawn above it, takes its own.
+
+  Node& hole = root.AddChild("unmasked");
+  unmasked = hole.Add<ui::RectTransform>();
 
   Node& hand = root.AddChild("handFocus");
   hand.Add<ui::RectTransform>();

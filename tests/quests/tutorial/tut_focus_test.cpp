@@ -147,7 +147,7 @@ TEST_F(Spotlight, TheHandPointsWhereAsked) {
       if (!hand.activeInHierarchy()) continue;
       ++shown;
       EXPECT_EQ(i, static_cast<std::size_t>(c.direction) - 1);
-      const glm::vec3 wrist = hand.rotation() * glm::vec3(0, 1, 0);
+      const glm::vec3 wrist = hand.rotation() * glm::vec3(0, -1, 0);  // the wrist lies below the finger
       EXPECT_GT(wrist.x * c.handSide.x, 0.3f);
       EXPECT_GT(wrist.y * c.handSide.y, 0.3f);
       const glm::vec2 finger = glm::vec2(hand.position());
