@@ -10,6 +10,8 @@
 #include "core/shell/splash_scene.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "quests/tutorial/tut_data_manager.h"
+#include "quests/tutorial/tut_focus.h"
 
 namespace lf {
 namespace {
@@ -25,6 +27,21 @@ void AddPopupLayer(Scene& scene) {
   auto& popups = layer.AddChild("PopupManager").Add<PopupManager>();
   popups.canvas = canvas;
   popups.safeArena = arena;
+}
+
+// The tutorial's spotlight over everything else, popups included (a spotlight may point into one), and
+// the manager that shows it with the tutorial flags.
+void AddTutorialLayer(Scene& scene) {
+  Node& layer = scene.AddRoot("TutorialCanvas");
+  layer.Add<ui::RectTransform>();
+  layer.Add<ui::Canvas>().sortingOrder = 150;
+  Node& overlay = layer.AddChild("TutFocus");
+  auto& focus = overlay.Add<TutFocus>();
+  focus.Build(overlay);
+  overlay.SetActive(false);
+  auto& tutorials = layer.AddChild("TutDataManager").Add<TutDataManager>();
+  tutorials.tutFocus = focus;
+  tutorials.LoadData();
 }
 
 }  // namespace
@@ -67,6 +84,7 @@ void BuildGamePlayScene(Scene& scene) {
     rect->anchoredPosition = {0, -layer.top};
   }
   AddPopupLayer(scene);
+  AddTutorialLayer(scene);
 }
 
 }  // namespace lf
