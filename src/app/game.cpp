@@ -23,6 +23,7 @@
 #include "engine/scene/template.h"
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
 #include "services/analytics/analytics_manager.h"
@@ -70,6 +71,8 @@ void StartGame(Application& app) {
   templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
   templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
   templates.RegisterComponent<ItemIconUI>("UI/ItemIconUI");
+  templates.RegisterComponent<PopupTut>("UI/Popups/PopupTut");
+  templates.RegisterComponent<PopupUnlockFeature>("UI/Popups/PopupUnlockFeature");
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();

@@ -22,6 +22,8 @@
 #include "engine/ui/canvas.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
+#include "quests/tutorial/tut_data_manager.h"
+#include "quests/tutorial/tut_focus.h"
 
 namespace lf {
 namespace {
@@ -77,6 +79,21 @@ void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curv
     panel.statItems.push_back(row);
   }
   panel.LayBackgrounds();
+}
+
+// The tutorial's spotlight over everything else, popups included (a spotlight may point into one), and
+// the manager that shows it with the tutorial flags.
+void AddTutorialLayer(Scene& scene) {
+  Node& layer = scene.AddRoot("TutorialCanvas");
+  layer.Add<ui::RectTransform>();
+  layer.Add<ui::Canvas>().sortingOrder = 150;
+  Node& overlay = layer.AddChild("TutFocus");
+  auto& focus = overlay.Add<TutFocus>();
+  focus.Build(overlay);
+  overlay.SetActive(false);
+  auto& tutorials = layer.AddChild("TutDataManager").Add<TutDataManager>();
+  tutorials.tutFocus = focus;
+  tutorials.LoadData();
 }
 
 }  // namespace
@@ -140,6 +157,7 @@ void BuildGamePlayScene(Scene& scene) {
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);
+  AddTutorialLayer(scene);
 }
 
 }  // namespace lf

@@ -1,0 +1,27 @@
+#include "core/kit/dialog.h"
+#include "core/kit/kit.h"
+#include "engine/ui/localization.h"
+#include "quests/tutorial/popup_tut.h"
+
+namespace lf {
+
+namespace {
+constexpr float kDialogWidth = 880;
+constexpr glm::vec2 kButtonSize{320, 120};
+
+// The window of both tutorial popups: a paragraph and one OK button that closes (or turns the page).
+ui::Label& BuildPage(Node& root, Popup& popup, const char* textName) {
+  kit::Dialog dialog = kit::MakeDialog(root, {.width = kDialogWidth, .closeButton = false});
+  popup.rootCanvas = dialog.body;
+  ui::Label& text = kit::Paragraph(*dialog.content, textName);
+  popup.btnClose = kit::Button(*dialog.footer, "btnClose", kit::Tone::Confirm,
+                               ui::Localization::Get().Localize("btn_Ok"), kButtonSize);
+  return text;
+}
+}  // namespace
+
+void PopupTut::Build(Node& root) { txtDes = BuildPage(root, *this, "txtDes"); }
+
+void PopupUnlockFeature::Build(Node& root) { txtContent = BuildPage(root, *this, "txtContent"); }
+
+}  // namespace lf
