@@ -2,6 +2,8 @@
 
 #include "core/game_manager.h"
 #include "core/popup_manager.h"
+#include "quests/tutorial/tut_data_manager.h"
+#include "quests/tutorial/tut_focus.h"
 
 namespace lf::playtest {
 namespace {
@@ -24,8 +26,14 @@ class LanternfallProbe final : public GameProbe {
     return names;
   }
 
-  // The tutorial's spotlight has no holder yet.
-  Node* Spotlight() const override { return nullptr; }
+  // While a spotlight shows, its control is lifted into the hole: the one child of the unmasked layer.
+  Node* Spotlight() const override {
+    const TutDataManager* tutorial = TutDataManager::Find();
+    if (!tutorial || !tutorial->IsShowShowTutFocus() || !tutorial->tutFocus) return nullptr;
+    const ui::RectTransform* lifted = tutorial->tutFocus->unmasked.get();
+    if (!lifted || lifted->node().childCount() == 0) return nullptr;
+    return &lifted->node().child(0);
+  }
 };
 
 }  // namespace
