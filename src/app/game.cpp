@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
+#include "core/common_dialogs.h"
 #include "core/fly_item_manager.h"
 #include "core/message_change_total_stats_popup.h"
 #include "core/message_popup.h"
@@ -63,12 +64,7 @@ void StartGame(Application& app) {
   // Read and checked once; a table that breaks a rule stops the start with its file, row and field.
   runtime.Service<GameTables>() = LoadGameTables(DefaultTablesFolder());
   Templates& templates = runtime.templates();
-  templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
-  templates.RegisterComponent<MessagePopup>("UI/Popups/MessagePopup");
-  templates.RegisterComponent<PopupNoti>("UI/Popups/PopupNoti");
-  templates.RegisterComponent<PopupNoAd>("UI/Popups/PopupNoAd");
-  templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
-  templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
+  RegisterCommonDialogs(templates);
   templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
   templates.RegisterComponent<ItemIconUI>("UI/ItemIconUI");
   templates.RegisterComponent<PopupTut>("UI/Popups/PopupTut");

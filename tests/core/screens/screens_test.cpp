@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common_dialogs.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/dialog.h"
 #include "core/message_change_total_stats_popup.h"
@@ -58,11 +59,7 @@ class Screens : public ::testing::Test {
     options.seed = 3;
     app = std::make_unique<Application>(options);
     Templates& templates = app->runtime().templates();
-    templates.RegisterComponent<MessagePopup>("UI/Popups/MessagePopup");
-    templates.RegisterComponent<PopupNoti>("UI/Popups/PopupNoti");
-    templates.RegisterComponent<PopupNoAd>("UI/Popups/PopupNoAd");
-    templates.RegisterComponent<PopupPreviewItem>("UI/Popups/PopupPreviewItem");
-    templates.RegisterComponent<MessageChangeTotalStatsPopup>("UI/Popups/MessageChangeTotalStatsPopup");
+    RegisterCommonDialogs(templates);
     templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
     sheet = &templates.RegisterComponent<SampleSheet>("UI/Sheets/SampleSheet");
     icon = &templates.Register("UI/ItemIconUI", [](Node& root) {
