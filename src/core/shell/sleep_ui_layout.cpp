@@ -9,6 +9,7 @@ namespace {
 constexpr glm::vec2 kSlideBarSize{880, 136};
 constexpr float kHandleSize = 120;
 constexpr glm::vec2 kBatteryBarSize{320, 40};
+constexpr float kArrowTurnDegrees = 90;
 
 }  // namespace
 
@@ -38,6 +39,8 @@ void SleepUI::Build(Node& root) {
   slideBar = bar2;
   ui::Button& handle = kit::IconButton(bar2, "btnSlide", "ui/pointer-arrow", kit::Tone::Bonus, kHandleSize);
   handle.node().Get<ui::RectTransform>()->Place({0.0f, 0.5f}, {8, 0}, {kHandleSize, kHandleSize});
+  // The arrow art points down; the slide goes to the right.
+  if (Node* arrow = handle.node().Find("icon")) arrow->SetLocalEuler({0, 0, kArrowTurnDegrees});
   handle.node().Add<DragBtn>().rectParent = bar2.Get<ui::RectTransform>();
 }
 
