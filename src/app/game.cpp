@@ -5,6 +5,7 @@
 #include "core/multi_language_manager.h"
 #include "core/popup_confirm.h"
 #include "core/shell/loading_scene_controller.h"
+#include "core/shell/popup_setting.h"
 #include "core/shell/splash_scene.h"
 #include "core/shell/startup.h"
 #include "engine/platform/application.h"
@@ -51,6 +52,7 @@ void StartGame(Application& app) {
   Runtime& runtime = app.runtime();
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
+  templates.RegisterComponent<PopupSetting>("UI/Popups/PopupSetting");
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();

@@ -2,6 +2,7 @@
 #include "core/shell/drag_btn.h"
 #include "core/shell/sleep_ui.h"
 #include "engine/scene/node.h"
+#include "engine/ui/localized_label.h"
 
 namespace lf {
 namespace {
@@ -33,7 +34,7 @@ void SleepUI::Build(Node& root) {
 
   Node& track = kit::Box(root, "slide", {0.5f, 0.0f}, {0, 240}, kSlideBarSize);
   kit::Panel(track, "well", "ui/well");
-  kit::Text(track, "txtSlide", kit::Role::Label, "text_SlideToWake");
+  kit::Text(track, "txtSlide", kit::Role::Label).node().Add<ui::LocalizedLabel>().SetKey("text_SlideToWake");
   // The bar the handle narrows: anchored on the right, so the handle on its left edge moves right.
   Node& bar2 = kit::Box(track, "bar", {1.0f, 0.5f}, {0, 0}, kSlideBarSize);
   slideBar = bar2;
