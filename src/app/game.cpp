@@ -5,6 +5,7 @@
 #include "core/multi_language_manager.h"
 #include "core/popup_confirm.h"
 #include "core/shell/loading_scene_controller.h"
+#include "core/shell/popup_rating.h"
 #include "core/shell/popup_setting.h"
 #include "core/shell/splash_scene.h"
 #include "core/shell/startup.h"
@@ -53,6 +54,8 @@ void StartGame(Application& app) {
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
   templates.RegisterComponent<PopupSetting>("UI/Popups/PopupSetting");
+  templates.RegisterComponent<PopupRating>("UI/Popups/PopupRating");
+  templates.RegisterComponent<PopupThanks>("UI/Popups/PopupThanks");
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
