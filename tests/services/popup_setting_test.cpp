@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/popup_manager.h"
+#include "core/shell/popup_policy.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "data/player/player_data.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,7 @@ class Settings : public testing::ServicesTest {
 
   void Bring() {
     runtime->templates().RegisterComponent<PopupSetting>("UI/Popups/PopupSetting");
+    runtime->templates().RegisterComponent<PopupPolicy>("UI/Popups/PopupPolicy");
     profile = &managers->AddChild("PlayerData").Add<PlayerData>();
     profile->LoadData();  // as the splash does
     sleep = &managers->AddChild("SleepModeManager").Add<SleepModeManager>();
@@ -76,6 +78,12 @@ TEST_F(Settings, EverySwitchSurvivesARestart) {
     EXPECT_FALSE((*toggle)->CurrentValue());
     EXPECT_EQ((*toggle)->sliderValue(), 0.0f);
   }
+}
+
+TEST_F(Settings, ThePolicyButtonTellsWhatTheGameStores) {
+  Open().btnPolicy->InvokeOnClick();
+  Frames(30);
+  EXPECT_TRUE(popups->GetPopup<PopupPolicy>().node().activeInHierarchy());
 }
 
 }  // namespace

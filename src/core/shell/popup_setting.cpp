@@ -1,6 +1,8 @@
 #include "core/shell/popup_setting.h"
 
 #include "core/audio_manager.h"
+#include "core/popup_manager.h"
+#include "core/shell/popup_policy.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "data/player/player_data.h"
 
@@ -25,6 +27,7 @@ void PopupSetting::OnInit() {
   Wire(swAmbient, [this](bool on) { SetAmbientSound(on); });
   Wire(swScreenShake, [this](bool on) { SetScreenShake(on); });
   Wire(swAutoSleep, [this](bool on) { SetAutoSleep(on); });
+  if (ButtonBase* policy = btnPolicy.get()) policy->AddListener(this, &PopupSetting::OnPolicyClick);
 }
 
 void PopupSetting::SetUpUI() {
@@ -57,6 +60,14 @@ void PopupSetting::SetScreenShake(bool on) {
 void PopupSetting::SetAutoSleep(bool on) {
   if (PlayerData* profile = PlayerData::Instance()) profile->SetAutoSleepOn(on);
   if (SleepModeManager* sleep = SleepModeManager::Find()) sleep->SetStateMode(on);
+}
+
+}  // namespace lf
+
+namespace lf {
+
+void PopupSetting::OnPolicyClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupPolicy>();
 }
 
 }  // namespace lf

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/button_base.h"
 #include "core/popup.h"
 #include "core/shell/setting_toggle_switch.h"
 
 namespace lf {
 
 // The settings popup: sliding switches for music, sound effects, screen shake and automatic sleep. A
-// flip applies and stores its setting at once; there is nothing to confirm. Opened from the main bar,
+// flip applies and stores its setting at once; there is nothing to confirm. A button tells what the game
+// stores. Opened from the main bar,
 // which calls SetUpUI as it shows it. Main thread.
 class PopupSetting : public Popup {
  public:
@@ -14,6 +16,7 @@ class PopupSetting : public Popup {
   Ref<ToggleSwitch> swAmbient;
   Ref<ToggleSwitch> swScreenShake;
   Ref<ToggleSwitch> swAutoSleep;
+  Ref<ButtonBase> btnPolicy;
 
   // Shows the stored settings on the switches, running none of their events.
   void SetUpUI();
@@ -21,6 +24,8 @@ class PopupSetting : public Popup {
   void SetAmbientSound(bool on);
   void SetScreenShake(bool on);
   void SetAutoSleep(bool on);
+  // Opens what the game stores and where.
+  void OnPolicyClick();
 
   void OnInit() override;
   void Build(Node& root);

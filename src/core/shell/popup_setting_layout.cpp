@@ -52,6 +52,10 @@ void PopupSetting::Build(Node& root) {
   swAmbient = SwitchRow(*dialog.content, "swAmbient", "text_Sound");
   swScreenShake = SwitchRow(*dialog.content, "swScreenShake", "text_ScreenShake");
   swAutoSleep = SwitchRow(*dialog.content, "swAutoSleep", "text_AutoSleep");
+  ui::Button& policy =
+      kit::Button(*dialog.footer, "btnPolicy", kit::Tone::Neutral, "text_Policy", {320, 120});
+  Localize(kit::ButtonLabel(policy), "text_Policy");
+  btnPolicy = policy.node().Add<ButtonBase>();
 }
 
 }  // namespace lf
