@@ -5,6 +5,7 @@
 #include "core/multi_language_manager.h"
 #include "core/popup_confirm.h"
 #include "core/shell/loading_scene_controller.h"
+#include "core/shell/popup_language.h"
 #include "core/shell/popup_policy.h"
 #include "core/shell/popup_rating.h"
 #include "core/shell/popup_setting.h"
@@ -55,6 +56,7 @@ void StartGame(Application& app) {
   Templates& templates = runtime.templates();
   templates.RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
   templates.RegisterComponent<PopupSetting>("UI/Popups/PopupSetting");
+  templates.RegisterComponent<PopupLanguage>("UI/Popups/PopupLanguage");
   templates.RegisterComponent<PopupPolicy>("UI/Popups/PopupPolicy");
   templates.RegisterComponent<PopupRating>("UI/Popups/PopupRating");
   templates.RegisterComponent<PopupThanks>("UI/Popups/PopupThanks");

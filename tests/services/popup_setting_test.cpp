@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/popup_manager.h"
+#include "core/shell/popup_language.h"
 #include "core/shell/popup_policy.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "data/player/player_data.h"
@@ -21,6 +22,7 @@ class Settings : public testing::ServicesTest {
   void Bring() {
     runtime->templates().RegisterComponent<PopupSetting>("UI/Popups/PopupSetting");
     runtime->templates().RegisterComponent<PopupPolicy>("UI/Popups/PopupPolicy");
+    runtime->templates().RegisterComponent<PopupLanguage>("UI/Popups/PopupLanguage");
     profile = &managers->AddChild("PlayerData").Add<PlayerData>();
     profile->LoadData();  // as the splash does
     sleep = &managers->AddChild("SleepModeManager").Add<SleepModeManager>();
@@ -84,6 +86,21 @@ TEST_F(Settings, ThePolicyButtonTellsWhatTheGameStores) {
   Open().btnPolicy->InvokeOnClick();
   Frames(30);
   EXPECT_TRUE(popups->GetPopup<PopupPolicy>().node().activeInHierarchy());
+}
+
+TEST_F(Settings, AChosenLanguageIsKeptForTheNextStart) {
+  Open().btnLanguage->InvokeOnClick();
+  Frames(30);
+  std::vector<ItemLanguage*> rows;
+  popups->GetPopup<PopupLanguage>().node().GetAllInChildren(rows);
+  ASSERT_EQ(rows.size(), 8u);
+  rows[static_cast<int>(LanguageType::SPN)]->btn->onClick.Emit();
+  Frames(2);
+  Restart();
+  EXPECT_EQ(profile->GetLanguage(), "SPN");
+
+  EXPECT_EQ(ItemLanguage::GetLocalize(LanguageType::JAP), "text_Jap");
+  EXPECT_EQ(ItemLanguage::GetLocalize(static_cast<LanguageType>(9)), "text_English");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/popup_manager.h"
+#include "core/shell/popup_language.h"
 #include "core/shell/popup_policy.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "data/player/player_data.h"
@@ -27,6 +28,7 @@ void PopupSetting::OnInit() {
   Wire(swAmbient, [this](bool on) { SetAmbientSound(on); });
   Wire(swScreenShake, [this](bool on) { SetScreenShake(on); });
   Wire(swAutoSleep, [this](bool on) { SetAutoSleep(on); });
+  if (ButtonBase* languages = btnLanguage.get()) languages->AddListener(this, &PopupSetting::OnLanguageClick);
   if (ButtonBase* policy = btnPolicy.get()) policy->AddListener(this, &PopupSetting::OnPolicyClick);
 }
 
@@ -65,6 +67,10 @@ void PopupSetting::SetAutoSleep(bool on) {
 }  // namespace lf
 
 namespace lf {
+
+void PopupSetting::OnLanguageClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupLanguage>();
+}
 
 void PopupSetting::OnPolicyClick() {
   if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupPolicy>();

@@ -7,8 +7,8 @@
 namespace lf {
 
 // The settings popup: sliding switches for music, sound effects, screen shake and automatic sleep. A
-// flip applies and stores its setting at once; there is nothing to confirm. A button tells what the game
-// stores. Opened from the main bar,
+// flip applies and stores its setting at once; there is nothing to confirm. Buttons open the languages and
+// tell what the game stores. Opened from the main bar,
 // which calls SetUpUI as it shows it. Main thread.
 class PopupSetting : public Popup {
  public:
@@ -16,6 +16,7 @@ class PopupSetting : public Popup {
   Ref<ToggleSwitch> swAmbient;
   Ref<ToggleSwitch> swScreenShake;
   Ref<ToggleSwitch> swAutoSleep;
+  Ref<ButtonBase> btnLanguage;
   Ref<ButtonBase> btnPolicy;
 
   // Shows the stored settings on the switches, running none of their events.
@@ -24,6 +25,7 @@ class PopupSetting : public Popup {
   void SetAmbientSound(bool on);
   void SetScreenShake(bool on);
   void SetAutoSleep(bool on);
+  void OnLanguageClick();
   // Opens what the game stores and where.
   void OnPolicyClick();
 

@@ -12,6 +12,7 @@ namespace {
 constexpr glm::vec2 kRowSize{760, 112};
 constexpr glm::vec2 kSwitchSize{144, 48};
 constexpr float kKnobSize = 64;
+constexpr glm::vec2 kFooterButtonSize{320, 120};
 
 void Localize(ui::Label& label, std::string_view key) { label.node().Add<ui::LocalizedLabel>().SetKey(key); }
 
@@ -41,6 +42,12 @@ Ref<ToggleSwitch> SwitchRow(Node& parent, std::string name, std::string_view lab
   return track.Add<ToggleSwitch>();
 }
 
+ButtonBase& FooterButton(Node& footer, std::string name, std::string_view key) {
+  ui::Button& button = kit::Button(footer, std::move(name), kit::Tone::Neutral, key, kFooterButtonSize);
+  Localize(kit::ButtonLabel(button), key);
+  return button.node().Add<ButtonBase>();
+}
+
 }  // namespace
 
 void PopupSetting::Build(Node& root) {
@@ -52,10 +59,8 @@ void PopupSetting::Build(Node& root) {
   swAmbient = SwitchRow(*dialog.content, "swAmbient", "text_Sound");
   swScreenShake = SwitchRow(*dialog.content, "swScreenShake", "text_ScreenShake");
   swAutoSleep = SwitchRow(*dialog.content, "swAutoSleep", "text_AutoSleep");
-  ui::Button& policy =
-      kit::Button(*dialog.footer, "btnPolicy", kit::Tone::Neutral, "text_Policy", {320, 120});
-  Localize(kit::ButtonLabel(policy), "text_Policy");
-  btnPolicy = policy.node().Add<ButtonBase>();
+  btnLanguage = FooterButton(*dialog.footer, "btnLanguage", "text_Language");
+  btnPolicy = FooterButton(*dialog.footer, "btnPolicy", "text_Policy");
 }
 
 }  // namespace lf
