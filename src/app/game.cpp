@@ -12,6 +12,10 @@
 #include "core/popup_noti.h"
 #include "core/popup_preview_item.h"
 #include "core/shell/loading_scene_controller.h"
+#include "core/shell/popup_language.h"
+#include "core/shell/popup_policy.h"
+#include "core/shell/popup_rating.h"
+#include "core/shell/popup_setting.h"
 #include "core/shell/splash_scene.h"
 #include "core/shell/startup.h"
 #include "core/wallet/popup_confirm_purchase.h"
@@ -69,6 +73,11 @@ void StartGame(Application& app) {
   templates.RegisterComponent<ItemIconUI>("UI/ItemIconUI");
   templates.RegisterComponent<PopupTut>("UI/Popups/PopupTut");
   templates.RegisterComponent<PopupUnlockFeature>("UI/Popups/PopupUnlockFeature");
+  templates.RegisterComponent<PopupSetting>("UI/Popups/PopupSetting");
+  templates.RegisterComponent<PopupLanguage>("UI/Popups/PopupLanguage");
+  templates.RegisterComponent<PopupPolicy>("UI/Popups/PopupPolicy");
+  templates.RegisterComponent<PopupRating>("UI/Popups/PopupRating");
+  templates.RegisterComponent<PopupThanks>("UI/Popups/PopupThanks");
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();

@@ -1,0 +1,127 @@
+#include "core/shell/sleep_mode_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/shell/drag_btn.h"
+#include "core/shell/sleep_ui.h"
+#include "data/player/player_data.h"
+#include "engine/time/time.h"
+#include "engine/ui/pointer.h"
+#include "services_fixture.h"
+
+namespace lf {
+namespace {
+
+// A battle that counts its fixed steps, the sleep screen and the manager, as the battle scene holds them.
+class Counter : public Behaviour {
+ public:
+  void FixedStep() override { ++steps; }
+  int steps = 0;
+};
+
+class Sleep : public testing::ServicesTest {
+ protected:
+  void SetUp() override {
+    profile = &managers->AddChild("PlayerData").Add<PlayerData>();
+    interface = &scene->AddRoot("Interface");
+    battle = &scene->AddRoot("Battle").Add<Counter>();
+    Node& screenRoot = scene->AddRoot("SleepUI");
+    screen = &screenRoot.Add<SleepUI>();
+    screen->Build(screenRoot);
+    screenRoot.SetActive(false);
+    sleep = &managers->AddChild("SleepModeManager").Add<SleepModeManager>();
+    sleep->sleepUI = *screen;
+    sleep->drawnWhileAwake = {*interface};
+    Frames(1);
+  }
+  void Touch() {
+    ui::EventSystem::Get().PointerDown(0, {540, 1500});
+    Frames(1);
+    ui::EventSystem::Get().PointerUp(0, {540, 1500});
+  }
+  DragBtn& Handle() const { return *screen->slideBar->GetInChildren<DragBtn>(true); }
+  // Drags the wake handle to the right by `dx` canvas units, 50 a drag event.
+  void Slide(float dx) const {
+    DragBtn& handle = Handle();
+    handle.OnBeginDrag({});
+    for (float moved = 0; moved < dx; moved += 50) handle.OnDrag({.delta = {50, 0}});
+  }
+  float BarWidth() const { return screen->slideBar->Get<ui::RectTransform>()->sizeDelta.x; }
+
+  PlayerData* profile = nullptr;
+  Node* interface = nullptr;
+  Counter* battle = nullptr;
+  SleepUI* screen = nullptr;
+  SleepModeManager* sleep = nullptr;
+};
+
+TEST_F(Sleep, FallsAsleepAfterThreeMinutesWithoutATouchAndFightsOn) {
+  Seconds(179);
+  Touch();
+  Seconds(179);
+  EXPECT_FALSE(sleep->IsSleeping());
+  Seconds(1.5);
+  ASSERT_TRUE(sleep->IsSleeping());
+  EXPECT_FALSE(interface->activeSelf());
+  EXPECT_TRUE(screen->rootCanvas->activeSelf());
+  EXPECT_EQ(Time::Get().targetFrameRate, 36);
+
+  // The battle keeps its pace: more fixed steps a second of game time, not fewer.
+  const int before = battle->steps;
+  Seconds(10);
+  EXPECT_GE(battle->steps - before, 10 * 50);
+  EXPECT_FALSE(sleep->IsChecking());
+}
+
+TEST_F(Sleep, ASlideLetGoEarlySnapsBackAndOnePastAQuarterWakes) {
+  sleep->EnterSleepMode();
+  const float start = BarWidth();
+  Handle().OnBeginDrag({});
+  Handle().OnDrag({.delta = {-80, 0}});
+  EXPECT_EQ(BarWidth(), start);  // never wider than it started
+
+  Slide(start * 0.7f);
+  Handle().OnEndDrag({});
+  EXPECT_EQ(BarWidth(), start);
+  EXPECT_TRUE(sleep->IsSleeping());
+
+  Slide(start * 0.8f);
+  EXPECT_FALSE(sleep->IsSleeping());
+  EXPECT_EQ(BarWidth(), start);
+  EXPECT_TRUE(interface->activeSelf());
+  EXPECT_FALSE(screen->rootCanvas->activeSelf());
+  EXPECT_EQ(Time::Get().targetFrameRate, 60);
+  EXPECT_FLOAT_EQ(Time::Get().fixedDeltaTime, 0.02f);
+  EXPECT_TRUE(sleep->IsChecking());
+}
+
+TEST_F(Sleep, OneIdleCheckRunsAndNoneWithAutomaticSleepOff) {
+  // Switched on twice, the idle time still counts once: no sleep before 180 s.
+  sleep->SetStateMode(true);
+  sleep->SetStateMode(true);
+  Seconds(120);
+  EXPECT_NEAR(sleep->idleTimer, 120.0f, 0.5f);
+
+  profile->SetAutoSleepOn(false);
+  sleep->SetStateMode(false);
+  Seconds(400);
+  EXPECT_FALSE(sleep->IsSleeping());
+  sleep->EnterSleepMode();
+  EXPECT_TRUE(sleep->IsSleeping());
+}
+
+TEST(SleepScreen, DotsBatteryAndClock) {
+  const int dots[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0};
+  for (int count = 0; count < 13; ++count) EXPECT_EQ(SleepUI::DotsAt(count), dots[count]) << count;
+
+  EXPECT_EQ(SleepUI::BatteryText(0.876f), "87%");
+  EXPECT_EQ(SleepUI::BatteryText(1.0f), "100%");
+  EXPECT_EQ(SleepUI::BatteryText(std::nullopt), std::nullopt);
+  EXPECT_EQ(SleepUI::BatteryText(-1.0f), std::nullopt);
+
+  EXPECT_EQ(SleepUI::ClockText(9 * 3600 + 5 * 60 + 59), "09:05");
+  EXPECT_EQ(SleepUI::ClockText(0), "00:00");
+}
+
+}  // namespace
+}  // namespace lf
