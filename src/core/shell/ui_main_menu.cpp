@@ -1,6 +1,7 @@
 #include "core/shell/ui_main_menu.h"
 
 #include "core/popup_manager.h"
+#include "core/shell/popup_setting.h"
 #include "core/shell/sheet_button_tabs.h"
 #include "engine/time/time.h"
 
@@ -12,6 +13,11 @@ void UiMainMenu::Init() {
 
 void UiMainMenu::OnBegin() {
   Time::Get().targetFrameRate = kTargetFrameRate;
+  if (ui::Button* settings = btnSetting.get())
+    settings->onClick.Connect(this, [] {
+      if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopup<PopupSetting>([](PopupSetting& popup) { popup.SetUpUI(); });
+    });
   QBEventManager::AddListener<InGameEvent>(this);
   RefreshWallet();
 }
