@@ -216,6 +216,11 @@ TEST_F(PrefStoreTest, AKilledProcessReopensAtAWholeFrame) {
     const int frame = store.GetInt("frame");
     ASSERT_GE(frame, committed) << "a reported commit was lost";
     ASSERT_LE(frame, committed + 1);
+    if (frame == 0) {
+      // Killed before its first commit: nothing of the child's frames may be there.
+      ASSERT_FALSE(store.HasKey("gems"));
+      continue;
+    }
     ASSERT_EQ(store.GetInt("gems"), 1'000'000 - frame);
     ASSERT_EQ(store.GetInt("item" + std::to_string(frame % kItems)), frame);
     ASSERT_FALSE(store.HasKey("item" + std::to_string((frame + kItems / 2) % kItems)));
