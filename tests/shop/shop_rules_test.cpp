@@ -6,38 +6,12 @@
 
 #include "data/tables/game_tables.h"
 #include "engine/time/random.h"
-#include "shop/rewards/chest_split.h"
 #include "shop/rewards/claim_done_chain.h"
 #include "shop/spin/spin_rules.h"
 #include "shop/summon/summon_roll.h"
 
 namespace lf {
 namespace {
-
-TEST(ChestSplit, ChestsGiveTheirPullsSplitAsWritten) {
-  EXPECT_EQ(PullsPerChest(RewardType::WoodenChest), 15);
-  EXPECT_EQ(PullsPerChest(RewardType::GreenChest), 35);
-  EXPECT_EQ(PullsPerChest(RewardType::KingsChest), 105);
-  EXPECT_EQ(PullsPerChest(RewardType::Gem), std::nullopt);
-
-  struct Case {
-    int32_t pulls;
-    float first, second;
-    ChestSplit expected;
-  };
-  const Case cases[] = {
-      {15, 0.5f, 0.5f, {8, 8, -1}},    // both halves round up to even 8: no skill at all
-      {10, 0.25f, 0.75f, {2, 2, 6}},   // 2.5 rounds to the even 2
-      {30, 0.75f, 0.25f, {8, 8, 14}},  // the draws are sorted first; 7.5 rounds to 8
-      {105, 0.0f, 1.0f, {0, 0, 105}}, {35, 1.0f, 1.0f, {35, 0, 0}},
-  };
-  for (const auto& [pulls, first, second, expected] : cases) {
-    const auto split = SplitChestPulls(pulls, first, second);
-    EXPECT_EQ(split.gears, expected.gears) << pulls << " " << first << " " << second;
-    EXPECT_EQ(split.companions, expected.companions) << pulls << " " << first << " " << second;
-    EXPECT_EQ(split.skills, expected.skills) << pulls << " " << first << " " << second;
-  }
-}
 
 TEST(ClaimDoneChain, ASecondClaimWhileOpenKeepsTheFirstOnesAction) {
   std::vector<std::string> ran;

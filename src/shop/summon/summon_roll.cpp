@@ -11,6 +11,7 @@
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
 #include "data/collections/skill_data_manager.h"
+#include "data/player/player_data.h"
 #include "data/progress/summon_data_manager.h"
 #include "data/tables/quest_kinds.h"
 #include "engine/time/random.h"
@@ -125,6 +126,12 @@ std::vector<SummonResult> PerformGachaUnlock(int32_t count, SummonType type) {
   }
   if (!results.empty()) RaiseBadge(type);
   return results;
+}
+
+void InstallChestSummons() {
+  PlayerData::Instance()->performGacha = [](SummonType type, int32_t count) {
+    PerformGacha(count, type, false);
+  };
 }
 
 }  // namespace lf

@@ -47,4 +47,8 @@ std::vector<SummonResult> PerformGacha(int32_t count, SummonType type, bool trig
 // when nothing of the kind is owned.
 std::vector<SummonResult> PerformGachaUnlock(int32_t count, SummonType type);
 
+// Gives the player profile's popup-less chest grant this roll, without summon experience. Run once the
+// profile is placed at start.
+void InstallChestSummons();
+
 }  // namespace lf

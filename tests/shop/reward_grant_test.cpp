@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/collections/companions_data_manager.h"
+#include "data/collections/gears_data_manager.h"
+#include "data/collections/skill_data_manager.h"
+#include "data/profile_fixture.h"
+#include "data/progress/summon_data_manager.h"
+#include "engine/time/random.h"
+#include "shop/rewards/reward_grant.h"
+
+namespace lf {
+namespace {
+
+// The profile and the three collections with one item of every rarity each, and two summon levels whose
+// rates are spread over all seven rarities.
+class RewardGrantTest : public testing::ProfileTest {
+ protected:
+  RewardGrantTest() {
+    weapons.gearType = GearType::Weapon;
+    armors.gearType = GearType::Armor;
+    std::vector<LargeNumber> effects(kMaxCollectibleLevel + 1, LargeNumber(1));
+    mergeCosts.assign(kMaxCollectibleLevel, 2);
+    skills.mergeCosts = companions.mergeCosts = mergeCosts;
+    for (int32_t rarity = 0; rarity < 7; ++rarity) {
+      const std::string icon = "icon" + std::to_string(rarity);
+      weapons.gearsData.push_back({.id = rarity,
+                                   .gearType = GearType::Weapon,
+                                   .rarity = static_cast<GearRarity>(rarity),
+                                   .icon = "w" + icon});
+      armors.gearsData.push_back({.id = rarity,
+                                  .gearType = GearType::Armor,
+                                  .rarity = static_cast<GearRarity>(rarity),
+                                  .icon = "a" + icon});
+      skills.rows.push_back(
+          {.id = rarity, .rarity = static_cast<Rarity>(rarity), .icon = "s" + icon, .skillPrefab = "Fairy"});
+      companions.rows.push_back({.id = rarity, .rarity = static_cast<Rarity>(rarity), .icon = "c" + icon});
+      skills.ownedEffectByRarity.push_back({static_cast<Rarity>(rarity), effects});
+      companions.ownedEffectByRarity.push_back({static_cast<Rarity>(rarity), effects});
+    }
+    rates.push_back({.level = 1, .rates = {0.3f, 0.2f, 0.2f, 0.1f, 0.1f, 0.05f, 0.05f}});
+    rates.push_back({.level = 2, .rates = rates[0].rates, .exp = 100});
+    StartGame();
+    auto& gears = managers->AddChild("GearsDataManager").Add<GearsDataManager>();
+    gears.weaponsDataSo = &weapons;
+    gears.armorsDataSo = &armors;
+    gears.mergeCosts = &mergeCosts;
+    auto& skill = managers->AddChild("SkillDataManager").Add<SkillDataManager>();
+    skill.skillDataSo = &skills;
+    auto& pets = managers->AddChild("CompanionsDataManager").Add<CompanionsDataManager>();
+    pets.companionsDataSO = &companions;
+    auto& summons = managers->AddChild("SummonDataManager").Add<SummonDataManager>();
+    summons.summonDataSo = &rates;
+    skill.LoadData();
+    gears.LoadData();
+    pets.LoadData();
+    summons.LoadData();
+    Random::Shared().Seed(7);
+  }
+
+  static int32_t Pulls(const SummonTotals& totals) {
+    int32_t pulls = 0;
+    for (const auto& [result, count] : totals) pulls += count;
+    return pulls;
+  }
+
+  GearsTable weapons, armors;
+  SkillTable skills;
+  CompanionTable companions;
+  std::vector<int32_t> mergeCosts;
+  std::vector<SummonRatesData> rates;
+};
+
+TEST_F(RewardGrantTest, OneSummaryCoversEveryChestOfAClaimAndItsSecondClaim) {
+  RewardGrant grant;
+  std::vector<int32_t> summaries;
+  grant.showSummary = [&](const SummonTotals& totals) { summaries.push_back(Pulls(totals)); };
+  const std::vector<Reward> claim = {{RewardType::WoodenChest, LargeNumber(2)},
+                                     {RewardType::GreenChest, LargeNumber(1)},
+                                     {RewardType::Gem, LargeNumber(40)}};
+  ClaimDoneChain done;
+  const auto shown = grant.ClaimItem(claim, false, done);
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(40));  // credited before anything is shown
+  // 30 + 35 pulls; a split whose skills come out negative pulls one more than asked.
+  EXPECT_GE(Pulls(grant.Totals()), 65);
+  EXPECT_LE(Pulls(grant.Totals()), 67);
+
+  const int32_t firstClaim = Pulls(grant.Totals());
+  grant.ClaimItem(claim, true, done);  // the advertisement's second claim
+  EXPECT_EQ(profile->GetGem(), LargeNumber(80));
+  done.Run();
+  ASSERT_EQ(summaries.size(), 1u);
+  EXPECT_GE(summaries[0], firstClaim + 65);
+}
+
+TEST_F(RewardGrantTest, PelluneIsAnnouncedOnceThenPaysPieces) {
+  RewardGrant grant;
+  std::vector<std::string> announced;
+  grant.showNewHero = [&](const std::string& hero) { announced.push_back(hero); };
+  ClaimDoneChain done;
+  grant.ClaimItem({{RewardType::Pellune, LargeNumber(1)}}, false, done);
+  EXPECT_EQ(roster->GetStatsMissionHero("Pellune"), StatsMission::Unlock);
+
+  // A second claim while the first popup is open: both announcements' actions survive.
+  const auto shown = grant.ClaimItem({{RewardType::Pellune, LargeNumber(3)}}, false, done);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Type, RewardType::PiecesPellune);
+  EXPECT_EQ(shown[0].Amount, LargeNumber(RewardGrant::kPiecesForOwnedPellune));
+  done.Run();
+  EXPECT_EQ(announced, std::vector<std::string>{"Pellune"});
+}
+
+TEST_F(RewardGrantTest, MasterKeysFillEveryDungeonAndHeroPiecesKeepTheirCount) {
+  RewardGrant grant;
+  ClaimDoneChain done;
+  std::vector<int32_t> before;
+  for (int32_t number = 1; number <= PlayerData::kDungeonCount; ++number) {
+    before.push_back(profile->GetKeyDungeon(static_cast<StateSpamEnemy>(number)));
+  }
+  grant.ClaimItem({{RewardType::MasterDungeonKey, LargeNumber(3)}}, false, done);
+  for (int32_t number = 1; number <= PlayerData::kDungeonCount; ++number) {
+    EXPECT_EQ(profile->GetKeyDungeon(static_cast<StateSpamEnemy>(number)), before[number - 1] + 3);
+  }
+
+  std::vector<Reward> pieces = {{RewardType::HeroPiece, LargeNumber(5)}, {RewardType::Coin, LargeNumber(1)}};
+  RewardGrant::ExpandHeroPieces(pieces);
+  EXPECT_EQ(pieces.front().Type, RewardType::Coin);
+  LargeNumber total(0);
+  for (size_t index = 1; index < pieces.size(); ++index) total = total + pieces[index].Amount;
+  EXPECT_EQ(total, LargeNumber(5));
+}
+
+TEST_F(RewardGrantTest, OnlyRealSummonsGiveSummonExperience) {
+  auto& summons = *SummonDataManager::Instance();
+  EXPECT_EQ(PerformGacha(1, SummonType::Skills, true).size(), 1u);
+  EXPECT_EQ(PerformGacha(11, SummonType::Skills, false).size(), 11u);
+  EXPECT_EQ(summons.GetSummonLevel(SummonType::Skills).exp, 0);
+  EXPECT_EQ(PerformGacha(11, SummonType::Skills, true).size(), 11u);
+  EXPECT_EQ(summons.GetSummonLevel(SummonType::Skills).exp, 11);
+  EXPECT_EQ(summons.GetSummonedTime(SummonType::Skills), 11);
+  EXPECT_TRUE(PerformGachaUnlock(3, SummonType::Companions).empty());  // nothing owned yet
+}
+
+}  // namespace
+}  // namespace lf
