@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "core/popup_manager.h"
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
 #include "data/collections/skill_data_manager.h"
 #include "data/profile_fixture.h"
 #include "data/progress/summon_data_manager.h"
 #include "engine/time/random.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "shop/rewards/reward_grant.h"
+#include "shop/rewards/reward_popup_shop.h"
 
 namespace lf {
 namespace {
@@ -141,6 +145,55 @@ TEST_F(RewardGrantTest, OnlyRealSummonsGiveSummonExperience) {
   EXPECT_EQ(summons.GetSummonLevel(SummonType::Skills).exp, 11);
   EXPECT_EQ(summons.GetSummonedTime(SummonType::Skills), 11);
   EXPECT_TRUE(PerformGachaUnlock(3, SummonType::Companions).empty());  // nothing owned yet
+}
+
+// The reward popup over the same profile, opened by the popup manager into a screen canvas.
+class RewardPopupTest : public RewardGrantTest {
+ protected:
+  RewardPopupTest() {
+    runtime->templates().RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
+    Node& canvas = scene->AddRoot("Canvas");
+    canvas.Add<ui::RectTransform>();
+    auto& screen = canvas.Add<ui::Canvas>();
+    Node& arena = canvas.AddChild("safeArena");
+    arena.Add<ui::RectTransform>().Stretch();
+    popups = &canvas.AddChild("PopupManager").Add<PopupManager>();
+    popups->canvas = screen;
+    popups->safeArena = arena;
+  }
+
+  void TapOk() {
+    Frames(1);
+    const auto* popup = popups->Find<RewardPopupShop>();
+    const glm::vec2 at = popup->btnClose->node().Get<ui::RectTransform>()->CanvasRect().Centre();
+    ui::EventSystem::Get().PointerDown(0, at);
+    ui::EventSystem::Get().PointerUp(0, at);
+    Frames(30);
+  }
+
+  PopupManager* popups = nullptr;
+};
+
+TEST_F(RewardPopupTest, AClaimWithNothingToShowOpensNoPopup) {
+  int done = 0;
+  RewardPopupShop::Claim({{RewardType::HeroPiece, LargeNumber(0)}}, std::nullopt, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(popups->IsAnyPopupOpen());
+}
+
+TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
+  std::vector<std::string> ran;
+  RewardPopupShop::Claim({{RewardType::Gem, LargeNumber(10)}}, std::nullopt, [&] { ran.push_back("first"); });
+  Frames(30);
+  RewardPopupShop::Claim({{RewardType::Pellune, LargeNumber(1)}}, std::nullopt,
+                         [&] { ran.push_back("second"); });
+  Frames(30);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(10));
+  EXPECT_EQ(roster->GetStatsMissionHero("Pellune"), StatsMission::Unlock);
+  EXPECT_TRUE(ran.empty()) << "nothing runs before the popup has closed";
+  TapOk();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(popups->IsAnyPopupOpen());
 }
 
 }  // namespace
