@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/popup_manager.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/pointer.h"
 #include "shop/rewards/reward_grant.h"
 #include "shop/rewards/reward_popup_shop.h"
+#include "shop/spin/popup_spin.h"
+#include "shop/spin/spin_ledger.h"
 
 namespace lf {
 namespace {
@@ -194,6 +197,31 @@ TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
   TapOk();
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
   EXPECT_FALSE(popups->IsAnyPopupOpen());
+}
+
+TEST_F(RewardPopupTest, TheWheelStopsOnTheSegmentItPaysAndPaysOnce) {
+  runtime->templates().RegisterComponent<PopupSpin>("UI/Popups/PopupSpin");
+  // Eight gem segments of different amounts, so the gems paid name the segment.
+  std::vector<ItemRewardSpinData> wheel;
+  for (int32_t index = 0; index < 8; ++index) wheel.push_back({RewardType::Gem, 10 + index, 12.5f});
+  PopupSpin& spin = popups->GetPopup<PopupSpin>();
+  spin.rewardSpinDataSo = &wheel;
+  popups->OpenPopup<PopupSpin>();
+  Frames(30);
+  ASSERT_TRUE(spin.btnSpinNormal->interactable) << "a fresh profile has its free spin";
+
+  spin.OnClickSpin();
+  ASSERT_TRUE(spin.spinning());
+  EXPECT_TRUE(SpinLedger::Pending().has_value()) << "spent at once, owed until the wheel stops";
+  EXPECT_EQ(profile->GetGem(), LargeNumber(0));
+  Frames(6 * 60);
+  EXPECT_FALSE(spin.spinning());
+  EXPECT_FALSE(SpinLedger::Pending().has_value());
+  // The same angle, whichever way round the transform reports it.
+  EXPECT_NEAR(std::remainder(spin.bg->localEuler().z - SpinStopAngle(8, spin.reward()), 360.0f), 0, 0.05f);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward()));
+  PopupSpin::SettleUnpaidSpin();
+  EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward())) << "paid once";
 }
 
 }  // namespace

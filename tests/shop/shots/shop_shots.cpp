@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "core/popup_manager.h"
+#include "data/player/player_data.h"
+#include "data/tables/game_tables.h"
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/runtime.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
 #include "shop/rewards/reward_popup_shop.h"
+#include "shop/spin/popup_spin.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ void BuildStage(lf::Scene& scene) {
   ground.Add<lf::ui::Image>().color = lf::render::Color{0.16f, 0.12f, 0.35f, 1};
   lf::Node& arena = canvas.AddChild("safeArena");
   arena.Add<lf::ui::RectTransform>().Stretch();
+  scene.AddRoot("PlayerData").Add<lf::PlayerData>().LoadData();
   auto& popups = canvas.AddChild("PopupManager").Add<lf::PopupManager>();
   popups.canvas = screen;
   popups.safeArena = arena;
@@ -75,6 +79,15 @@ int main(int argc, char** argv) {
     });
     Frames(app, 90);
     Shoot(app, out / "reward-popup.png");
+    lf::PopupManager::Instance()->Find<lf::RewardPopupShop>()->Hide();
+
+    const lf::GameTables tables = lf::LoadGameTables(lf::DefaultTablesFolder());
+    app.runtime().templates().RegisterComponent<lf::PopupSpin>("UI/Popups/PopupSpin");
+    auto& spin = lf::PopupManager::Instance()->GetPopup<lf::PopupSpin>();
+    spin.rewardSpinDataSo = &tables.spin;
+    lf::PopupManager::Instance()->OpenPopup<lf::PopupSpin>();
+    Frames(app, 30);
+    Shoot(app, out / "spin.png");
   }
   std::filesystem::remove_all(data);
   return 0;
