@@ -16,6 +16,7 @@
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/spin/spin_ledger.h"
+#include "shop/summon/summon_reward_popup.h"
 
 namespace lf {
 namespace {
@@ -30,19 +31,29 @@ class RewardGrantTest : public testing::ProfileTest {
     std::vector<LargeNumber> effects(kMaxCollectibleLevel + 1, LargeNumber(1));
     mergeCosts.assign(kMaxCollectibleLevel, 2);
     skills.mergeCosts = companions.mergeCosts = mergeCosts;
+    // Real pictures, one per item, since the result popup draws them.
+    const char* const gearRanks[] = {"normal",    "steel",        "silver",     "mithril",
+                                     "legendary", "of-archangel", "of-darkness"};
+    const char* const skillIcons[] = {
+        "arcane-hoop",      "boom-box",   "celestial-cataclysm", "concentration-breathing",
+        "cosmic-explosion", "cryo-crush", "demon-conjure"};
     for (int32_t rarity = 0; rarity < 7; ++rarity) {
-      const std::string icon = "icon" + std::to_string(rarity);
+      const std::string rank = gearRanks[rarity];
       weapons.gearsData.push_back({.id = rarity,
                                    .gearType = GearType::Weapon,
                                    .rarity = static_cast<GearRarity>(rarity),
-                                   .icon = "w" + icon});
+                                   .icon = "weapons/axe-" + rank});
       armors.gearsData.push_back({.id = rarity,
                                   .gearType = GearType::Armor,
                                   .rarity = static_cast<GearRarity>(rarity),
-                                  .icon = "a" + icon});
-      skills.rows.push_back(
-          {.id = rarity, .rarity = static_cast<Rarity>(rarity), .icon = "s" + icon, .skillPrefab = "Fairy"});
-      companions.rows.push_back({.id = rarity, .rarity = static_cast<Rarity>(rarity), .icon = "c" + icon});
+                                  .icon = "armours/armor-" + rank});
+      skills.rows.push_back({.id = rarity,
+                             .rarity = static_cast<Rarity>(rarity),
+                             .icon = std::string("icons/skills/") + skillIcons[rarity],
+                             .skillPrefab = "Fairy"});
+      companions.rows.push_back({.id = rarity,
+                                 .rarity = static_cast<Rarity>(rarity),
+                                 .icon = "companion" + std::to_string(rarity)});
       skills.ownedEffectByRarity.push_back({static_cast<Rarity>(rarity), effects});
       companions.ownedEffectByRarity.push_back({static_cast<Rarity>(rarity), effects});
     }
@@ -222,6 +233,69 @@ TEST_F(RewardPopupTest, TheWheelStopsOnTheSegmentItPaysAndPaysOnce) {
   EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward()));
   PopupSpin::SettleUnpaidSpin();
   EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward())) << "paid once";
+}
+
+// The result popup wired as a skill panel wires it: 11 pulls for 500 gems, 35 for 1,500.
+class SummonPopupTest : public RewardPopupTest {
+ protected:
+  SummonPopupTest() {
+    runtime->templates().RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
+    popup = &popups->GetPopup<SummonRewardPopup>();
+    popups->OpenPopup<SummonRewardPopup>([this](SummonRewardPopup& result) {
+      result.Init([this] { return Summon(11, kX11Price); }, [this] { return Summon(35, kX35Price); },
+                  kX11Price, kX35Price);
+    });
+    Frames(30);
+  }
+
+  bool Summon(int32_t count, const LargeNumber& price) {
+    const auto results = TryGemSummon(count, SummonType::Skills, price);
+    if (results) popup->ShowRewards(*results);
+    return results.has_value();
+  }
+
+  void SetGems(int gems) { profile->SetValue(ItemType::Gem, LargeNumber(static_cast<float>(gems))); }
+
+  const LargeNumber kX11Price{500};
+  const LargeNumber kX35Price{1500};
+  SummonRewardPopup* popup = nullptr;
+};
+
+TEST_F(SummonPopupTest, GemsEqualToThePriceBuyAPullAndLeaveNothing) {
+  SetGems(500);
+  EXPECT_TRUE(Summon(11, kX11Price));
+  EXPECT_EQ(profile->GetGem(), LargeNumber(0));
+  EXPECT_FALSE(Summon(11, kX11Price)) << "nothing is drawn on credit";
+  Frames(20);
+  EXPECT_EQ(popup->TileCount(), 11);
+  EXPECT_EQ(SummonDataManager::Instance()->GetSummonLevel(SummonType::Skills).exp, 11);
+}
+
+TEST_F(SummonPopupTest, TheAutomaticLoopRunsUntilTheGemsRunOutThenSums) {
+  SetGems(3 * 1500 + 100);
+  popup->AutoGacha();
+  Frames(2);
+  EXPECT_TRUE(popup->isAuto());
+  EXPECT_FALSE(popup->btnClose->interactable);
+  Frames(10 * 60);
+  EXPECT_FALSE(popup->isAuto());
+  EXPECT_EQ(profile->GetGem(), LargeNumber(100));
+  int32_t pulls = 0;
+  for (const auto& [result, count] : popup->totalRewards()) pulls += count;
+  EXPECT_EQ(pulls, 3 * 35);
+  EXPECT_EQ(popup->TileCount(), static_cast<int>(popup->totalRewards().size()))
+      << "one summary tile per item";
+  EXPECT_TRUE(popup->btnClose->interactable);
+}
+
+TEST_F(SummonPopupTest, TheStopButtonEndsTheLoopAfterTheCurrentDisplay) {
+  SetGems(10 * 1500);
+  popup->AutoGacha();
+  Frames(5);
+  popup->OnClickStop();
+  Frames(5 * 60);
+  EXPECT_FALSE(popup->isAuto());
+  EXPECT_EQ(profile->GetGem(), LargeNumber(9 * 1500));
 }
 
 }  // namespace

@@ -128,6 +128,15 @@ std::vector<SummonResult> PerformGachaUnlock(int32_t count, SummonType type) {
   return results;
 }
 
+std::optional<std::vector<SummonResult>> TryGemSummon(int32_t count, SummonType type,
+                                                      const LargeNumber& price) {
+  auto& profile = *PlayerData::Instance();
+  if (!HaveEnoughGem(profile.GetGem(), price)) return std::nullopt;
+  auto results = PerformGacha(count, type, true);
+  profile.SetValue(ItemType::Gem, GemsAfterPaying(profile.GetGem(), price));
+  return results;
+}
+
 void InstallChestSummons() {
   PlayerData::Instance()->performGacha = [](SummonType type, int32_t count) {
     PerformGacha(count, type, false);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ std::vector<SummonResult> PerformGacha(int32_t count, SummonType type, bool trig
 // Count pulls among the items of a kind the player already owns, without rates. Empty, without a notice,
 // when nothing of the kind is owned.
 std::vector<SummonResult> PerformGachaUnlock(int32_t count, SummonType type);
+
+// A gem summon: nothing when the gems fall short of the price; otherwise the pulls, with summon
+// experience, and the price taken off the gems.
+std::optional<std::vector<SummonResult>> TryGemSummon(int32_t count, SummonType type,
+                                                      const LargeNumber& price);
 
 // Gives the player profile's popup-less chest grant this roll, without summon experience. Run once the
 // profile is placed at start.
