@@ -1,5 +1,7 @@
 #include "shop/summon/summon_reward_popup.h"
 
+#include <string>
+
 #include "core/audio_manager.h"
 #include "core/kit/kit.h"
 #include "data/player/player_data.h"
@@ -49,6 +51,8 @@ void SummonRewardPopup::ShowRewards(const std::vector<SummonResult>& results) {
 
 Routine SummonRewardPopup::Display(std::vector<SummonResult> results) {
   ClearItems();
+  txtTitle->SetText("x" + std::to_string(results.size()));
+  FitGrid(static_cast<int>(results.size()));
   if (!isAuto_) btnClose->interactable = false;
   bool rare = false;
   for (const SummonResult& result : results) {
@@ -83,6 +87,7 @@ Routine SummonRewardPopup::AutoRun() {
   _stopButton->node().SetActive(false);
   if (!totals_.empty()) {
     ClearItems();
+    FitGrid(static_cast<int>(totals_.size()));
     for (const auto& [result, count] : totals_) tiles_.push_back(AddTile(result, count));
   }
   isAuto_ = false;

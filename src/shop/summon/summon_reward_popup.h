@@ -34,6 +34,7 @@ class SummonRewardPopup : public Popup {
   // A summon action: true when the pulls were made (and handed back through ShowRewards).
   using SummonAction = std::function<bool()>;
 
+  Ref<ui::Label> txtTitle;
   Ref<Node> _gridLayoutGroup;
   Ref<ui::Button> _summonX11, _summonX35, _autoGacha, _stopButton;
   Ref<ui::Label> _summonX11CostText, _summonX35CostText;
@@ -57,6 +58,7 @@ class SummonRewardPopup : public Popup {
 
  private:
   void ClearItems();
+  void FitGrid(int tiles);
   SummonRewardItem AddTile(const SummonResult& result, int32_t count);
   Routine Display(std::vector<SummonResult> results);
   Routine AutoRun();

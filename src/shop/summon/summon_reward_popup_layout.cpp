@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/kit/dialog.h"
@@ -10,8 +11,8 @@ namespace {
 constexpr float kTileSize = 152;
 constexpr int kColumns = 5;
 constexpr glm::vec2 kGridSpacing{16, 16};
-constexpr float kGridHeight = 7 * (kTileSize + 16);  // a 35-pull, seven rows of five
-constexpr glm::vec2 kCostButtonSize{264, 120};
+constexpr glm::vec2 kCostButtonSize{232, 120};
+constexpr glm::vec2 kSmallButtonSize{168, 120};
 
 ui::Image& Behind(Node& parent, std::string name, std::string_view picture, float size) {
   Node& node = kit::Box(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size});
@@ -25,13 +26,13 @@ ui::Image& Behind(Node& parent, std::string name, std::string_view picture, floa
 void SummonRewardPopup::Build(Node& root) {
   kit::Dialog dialog = kit::MakeDialog(root, {.width = 1000, .closeButton = false});
   rootCanvas = dialog.body;
-  dialog.title->SetText("x35");
+  txtTitle = *dialog.title;
 
   Node& grid = dialog.content->AddChild("grid");
   grid.Add<ui::RectTransform>();
   auto& size = grid.Add<ui::LayoutElement>();
   size.preferredWidth = kColumns * (kTileSize + kGridSpacing.x);
-  size.preferredHeight = kGridHeight;
+  size.preferredHeight = kTileSize;
   auto& layout = grid.Add<ui::GridLayout>();
   layout.cellSize = {kTileSize, kTileSize};
   layout.columns = kColumns;
@@ -41,7 +42,7 @@ void SummonRewardPopup::Build(Node& root) {
 
   Node& buttons = dialog.footer->AddChild("buttonsGroup");
   buttons.Add<ui::RectTransform>();
-  kit::Row(buttons, 24);
+  kit::Row(buttons, 16);
   _buttonsGroup = buttons;
   const kit::CostButton x11 =
       kit::MakeCostButton(buttons, "summonX11", kit::Tone::Confirm, "x11", "icons/gem", kCostButtonSize);
@@ -51,9 +52,15 @@ void SummonRewardPopup::Build(Node& root) {
       kit::MakeCostButton(buttons, "summonX35", kit::Tone::Confirm, "x35", "icons/gem", kCostButtonSize);
   _summonX35 = *x35.button;
   _summonX35CostText = *x35.price;
-  _autoGacha = kit::Button(buttons, "autoGacha", kit::Tone::Bonus, "AUTO", {200, 120});
-  btnClose = kit::Button(buttons, "btnClose", kit::Tone::Neutral, "OK", {200, 120});
+  _autoGacha = kit::Button(buttons, "autoGacha", kit::Tone::Bonus, "AUTO", kSmallButtonSize);
+  btnClose = kit::Button(buttons, "btnClose", kit::Tone::Neutral, "OK", kSmallButtonSize);
   _stopButton = kit::Button(*dialog.footer, "stopButton", kit::Tone::Danger, "STOP", {320, 120});
+}
+
+void SummonRewardPopup::FitGrid(int tiles) {
+  const int rows = std::max(1, (tiles + kColumns - 1) / kColumns);
+  _gridLayoutGroup->Get<ui::LayoutElement>()->preferredHeight =
+      static_cast<float>(rows) * kTileSize + static_cast<float>(rows - 1) * kGridSpacing.y;
 }
 
 SummonRewardItem SummonRewardPopup::AddTile(const SummonResult& result, int32_t count) {

@@ -1,6 +1,7 @@
 // Pictures the shop's screens offscreen with the game's own renderer, for a look beside the mock-ups:
 // shop_shots <folder>.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/ui/localization.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
+#include "shop/summon/summon_reward_popup.h"
 
 namespace {
 
@@ -88,6 +90,28 @@ int main(int argc, char** argv) {
     lf::PopupManager::Instance()->OpenPopup<lf::PopupSpin>();
     Frames(app, 30);
     Shoot(app, out / "spin.png");
+    spin.Hide();
+
+    // An 11-pull with one of each rarity among the gear, the rarest last.
+    app.runtime().templates().RegisterComponent<lf::SummonRewardPopup>("UI/Popups/SummonRewardPopup");
+    std::vector<lf::SummonResult> pulls;
+    for (int rarity = 0; rarity < 7; ++rarity) {
+      for (const auto& gear : tables.weapons.gearsData) {
+        if (static_cast<int>(gear.rarity) != rarity ||
+            pulls.size() >= static_cast<size_t>(rarity * 2 - 1 + 2)) {
+          continue;
+        }
+        pulls.push_back({gear.icon, rarity, lf::SummonType::Gears, gear.icon});
+      }
+    }
+    pulls.resize(std::min<size_t>(pulls.size(), 11));
+    lf::PopupManager::Instance()->OpenPopup<lf::SummonRewardPopup>(
+        [](lf::SummonRewardPopup& result) {
+          result.Init(nullptr, nullptr, lf::LargeNumber(500), lf::LargeNumber(1500));
+        },
+        [pulls](lf::SummonRewardPopup& result) { result.ShowRewards(pulls); });
+    Frames(app, 60);
+    Shoot(app, out / "summon-result.png");
   }
   std::filesystem::remove_all(data);
   return 0;
