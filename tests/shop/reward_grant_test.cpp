@@ -16,6 +16,7 @@
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/spin/spin_ledger.h"
+#include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
 
 namespace lf {
@@ -296,6 +297,20 @@ TEST_F(SummonPopupTest, TheStopButtonEndsTheLoopAfterTheCurrentDisplay) {
   Frames(5 * 60);
   EXPECT_FALSE(popup->isAuto());
   EXPECT_EQ(profile->GetGem(), LargeNumber(9 * 1500));
+}
+
+TEST_F(RewardPopupTest, TheRatesPopupPagesThroughTheLevelsItHas) {
+  runtime->templates().RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
+  popups->OpenPopup<PopupRateShop>([](PopupRateShop& rates) { rates.SetUp(1, SummonType::Skills); });
+  Frames(30);
+  auto& rates = *popups->Find<PopupRateShop>();
+  EXPECT_EQ(rates.txtLevel->text(), "Level  1");
+  EXPECT_EQ(rates.txtRate[0]->text(), "30%");
+  EXPECT_EQ(rates.txtRarity[6]->text(), "Exotic");
+  EXPECT_FALSE(rates.btnLeft->interactable);
+  rates.OnClickRight();
+  EXPECT_EQ(rates.currentLevel(), 2);
+  EXPECT_TRUE(rates.btnLeft->interactable);
 }
 
 }  // namespace
