@@ -8,6 +8,7 @@
 #include "engine/time/random.h"
 #include "shop/rewards/claim_done_chain.h"
 #include "shop/spin/spin_rules.h"
+#include "shop/summon/summon_panel_rules.h"
 #include "shop/summon/summon_roll.h"
 
 namespace lf {
@@ -66,6 +67,24 @@ TEST(SummonRoll, RatesReadAsThePopupShowsThem) {
   EXPECT_EQ(SummonRateText(0.47f), "47%");
   EXPECT_EQ(SummonRateText(0.015f), "1.5%");
   EXPECT_EQ(SummonRateText(0.001f), "0.1%");
+}
+
+TEST(SummonPanel, AdSummonsGrowByOneUpTo35AndGaugesFill) {
+  int32_t pulls = kFirstAdSummonPulls;
+  for (int view = 1; view < 15; ++view) pulls = NextAdSummonPulls(pulls);
+  EXPECT_EQ(pulls, 34) << "the 15th advertisement summon";
+  pulls = NextAdSummonPulls(pulls);
+  EXPECT_EQ(pulls, 35) << "the 16th and every later one";
+  EXPECT_EQ(NextAdSummonPulls(pulls), 35);
+
+  EXPECT_EQ(GetAdLocation(SummonType::Companions), AdLocation::SummonCompanion);
+  const auto half = GetSummonGauge(3, 90, 180);
+  EXPECT_FLOAT_EQ(half.fill, 0.5f);
+  EXPECT_EQ(half.expText, "90/180");
+  EXPECT_FLOAT_EQ(GetSummonGauge(4, 400, 180).fill, 1.0f);
+  const auto top = GetSummonGauge(10, 5, 0);
+  EXPECT_FLOAT_EQ(top.fill, 1.0f);
+  EXPECT_FALSE(top.expText.has_value());
 }
 
 TEST(SpinRules, TheDrawAndTheWheelAgreeOnTheSegment) {
