@@ -1,0 +1,152 @@
+#include "shop/rewards/reward_popup_shop.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/audio_manager.h"
+#include "core/popup_manager.h"
+#include "core/sprite_manager.h"
+#include "engine/ui/localization.h"
+
+namespace lf {
+
+void RewardPopupShop::Claim(std::vector<Reward> rewards, std::optional<AdLocation> ad,
+                            std::function<void()> claimDone) {
+  RewardGrant::ExpandHeroPieces(rewards);
+  if (rewards.empty()) {
+    if (claimDone) claimDone();
+    return;
+  }
+  PopupManager::Instance()->OpenPopup<RewardPopupShop>(
+      [rewards = std::move(rewards), ad, claimDone = std::move(claimDone)](RewardPopupShop& popup) mutable {
+        popup.ClaimRewardAndShow(std::move(rewards), ad, std::move(claimDone));
+      });
+}
+
+void RewardPopupShop::OnInit() {
+  adsButton->onClick.Connect(this, &RewardPopupShop::OnClickAd);
+  for (const auto& cell : poolReward) cell.root->SetActive(false);
+}
+
+void RewardPopupShop::OnBeforeShow() {
+  const auto& texts = ui::Localization::Get();
+  txtTitle->SetText(texts.Localize("text_ClaimRewards"));
+  txtAds->SetText(texts.Localize("btn_Claim") + " x2");
+  txtOk->SetText(texts.Localize("btn_Ok"));
+}
+
+void RewardPopupShop::ClaimRewardAndShow(std::vector<Reward> rewards, std::optional<AdLocation> ad,
+                                         std::function<void()> claimDone) {
+  const bool hasPellune = std::ranges::find(rewards, RewardType::Pellune, &Reward::Type) != rewards.end();
+  RewardGrant::ExpandHeroPieces(rewards);
+  curReward_ = std::move(rewards);
+  Prepare(hasPellune ? std::nullopt : ad, std::move(claimDone));
+  listReward_ = grant_.ClaimItem(curReward_, false, claimDone_);
+  DisplayReward();
+}
+
+void RewardPopupShop::ClaimRewardAndShow(const Reward& reward, std::optional<AdLocation> ad,
+                                         std::function<void()> claimDone) {
+  curReward_ = {reward};
+  RewardGrant::ExpandHeroPieces(curReward_);
+  Prepare(ad, std::move(claimDone));
+  listReward_ = grant_.ClaimItem(curReward_, false, claimDone_);
+  DisplayReward();
+}
+
+void RewardPopupShop::ShowReward(std::vector<Reward> records, std::function<void()> claimDone) {
+  curReward_.clear();
+  Prepare(std::nullopt, std::move(claimDone));
+  listReward_ = std::move(records);
+  DisplayReward();
+}
+
+void RewardPopupShop::Prepare(std::optional<AdLocation> ad, std::function<void()> claimDone) {
+  ad_ = ad;
+  btnClose->interactable = !ad_;
+  taptocloseGO->SetActive(!ad_);
+  adsButton->node().SetActive(ad_.has_value());
+  // A claim arriving while the popup is still open adds its action to the first one's.
+  claimDone_.Add(std::move(claimDone));
+}
+
+void RewardPopupShop::DisplayReward() {
+  if (auto* audio = AudioManager::Find()) audio->Play(SoundType::SFX, "SFX/sfx_get_reward_mid");
+  for (const auto& cell : poolReward) cell.root->SetActive(false);
+  displayed_.clear();
+  const bool single = listReward_.size() < 2;
+  containerRewards->SetActive(!single);
+  containerSingle->SetActive(single);
+  if (single) {
+    itemSingle.root->SetActive(false);
+    if (!listReward_.empty()) Fill(itemSingle, listReward_.front());
+    return;
+  }
+  for (const Reward& reward : listReward_) Fill(GetItemFromPool(), reward);
+}
+
+RewardCellRefs& RewardPopupShop::GetItemFromPool() {
+  const auto free = static_cast<int>(displayed_.size());
+  if (free == static_cast<int>(poolReward.size())) {
+    poolReward.push_back(AddCell());
+  }
+  displayed_.push_back(free);
+  return poolReward[free];
+}
+
+void RewardPopupShop::Fill(const RewardCellRefs& cell, const Reward& reward) const {
+  cell.icon->SetPicture(SpriteManager::Instance()->GetSpriteReward(reward.Type));
+  cell.amount->SetText(reward.Amount.ToString());
+  cell.name->SetText(reward.Name());
+  cell.root->SetActive(false);
+}
+
+void RewardPopupShop::OnShowDone() {
+  StartRoutine(Reveal());
+  if (ad_) {
+    HoldCloseButton(true);
+    StartRoutine(WaitToClose());
+  }
+}
+
+Routine RewardPopupShop::Reveal() {
+  if (displayed_.empty()) {
+    itemSingle.root->SetActive(!listReward_.empty());
+    co_return;
+  }
+  for (const int index : displayed_) {
+    poolReward[index].root->SetActive(true);
+    co_await WaitSeconds{kRevealGapSeconds};
+    co_await NextFrame{};
+  }
+}
+
+Routine RewardPopupShop::WaitToClose() {
+  co_await WaitSeconds{static_cast<float>(kTimeCountInitSeconds)};
+  taptocloseGO->SetActive(true);
+  HoldCloseButton(false);
+  btnClose->interactable = true;
+}
+
+void RewardPopupShop::OnClickAd() {
+  if (!ad_) return;
+  const AdLocation location = *ad_;
+  AdsManager::Instance()->ShowVideoReward(location, [this, location] {
+    auto& ads = *AdsManager::Instance();
+    grant_.ClaimItem(curReward_, true, claimDone_);
+    ads.SetAdsCount(location, ads.GetCountAds(location) - 1);
+    OnClosePopup();
+  });
+}
+
+void RewardPopupShop::OnClosePopup() {
+  Popup::OnClosePopup([this] {
+    for (const auto& cell : poolReward) cell.root->SetActive(false);
+    displayed_.clear();
+    listReward_.clear();
+    curReward_.clear();
+    claimDone_.Run();
+  });
+}
+
+}  // namespace lf

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/tables/stats_mission.h"
+#include "services/ads/ads_manager.h"
+
+namespace lf {
+
+// The pulls of the advertisement summon after one more view: 20 at first, one more each time, at most 35.
+inline constexpr int32_t kFirstAdSummonPulls = 20;
+inline constexpr int32_t kMostAdSummonPulls = 35;
+int32_t NextAdSummonPulls(int32_t pulls);
+
+// The advertisement placement of a summon kind's panel.
+AdLocation GetAdLocation(SummonType type);
+
+// A summon level gauge: the filled share, and the experience text, which is empty at the top level
+// (the panel shows its "max" text there).
+struct SummonGauge {
+  float fill = 0;
+  std::optional<std::string> expText;
+};
+SummonGauge GetSummonGauge(int32_t level, int32_t exp, int32_t nextLevelExp);
+
+}  // namespace lf

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/popup_manager.h"
+#include "data/collections/companions_data_manager.h"
+#include "data/collections/gears_data_manager.h"
+#include "data/collections/skill_data_manager.h"
+#include "data/profile_fixture.h"
+#include "data/progress/summon_data_manager.h"
+#include "engine/time/random.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+#include "shop/rewards/reward_grant.h"
+#include "shop/rewards/reward_popup_shop.h"
+#include "shop/spin/popup_spin.h"
+#include "shop/spin/spin_ledger.h"
+#include "shop/summon/popup_rate_shop.h"
+#include "shop/summon/summon_reward_popup.h"
+
+namespace lf {
+namespace {
+
+// The profile and the three collections with one item of every rarity each, and two summon levels whose
+// rates are spread over all seven rarities.
+class RewardGrantTest : public testing::ProfileTest {
+ protected:
+  RewardGrantTest() {
+    weapons.gearType = GearType::Weapon;
+    armors.gearType = GearType::Armor;
+    std::vector<LargeNumber> effects(kMaxCollectibleLevel + 1, LargeNumber(1));
+    mergeCosts.assign(kMaxCollectibleLevel, 2);
+    skills.mergeCosts = companions.mergeCosts = mergeCosts;
+    // Real pictures, one per item, since the result popup draws them.
+    const char* const gearRanks[] = {"normal",    "steel",        "silver",     "mithril",
+                                     "legendary", "of-archangel", "of-darkness"};
+    const char* const skillIcons[] = {
+        "arcane-hoop",      "boom-box",   "celestial-cataclysm", "concentration-breathing",
+        "cosmic-explosion", "cryo-crush", "demon-conjure"};
+    for (int32_t rarity = 0; rarity < 7; ++rarity) {
+      const std::string rank = gearRanks[rarity];
+      weapons.gearsData.push_back({.id = rarity,
+                                   .gearType = GearType::Weapon,
+                                   .rarity = static_cast<GearRarity>(rarity),
+                                   .icon = "weapons/axe-" + rank});
+      armors.gearsData.push_back({.id = rarity,
+                                  .gearType = GearType::Armor,
+                                  .rarity = static_cast<GearRarity>(rarity),
+                                  .icon = "armours/armor-" + rank});
+      skills.rows.push_back({.id = rarity,
+                             .rarity = static_cast<Rarity>(rarity),
+                             .icon = std::string("icons/skills/") + skillIcons[rarity],
+                             .skillPrefab = "Fairy"});
+      companions.rows.push_back({.id = rarity,
+                                 .rarity = static_cast<Rarity>(rarity),
+                                 .icon = "companion" + std::to_string(rarity)});
+      skills.ownedEffectByRarity.push_back({static_cast<Rarity>(rarity), effects});
+      companions.ownedEffectByRarity.push_back({static_cast<Rarity>(rarity), effects});
+    }
+    rates.push_back({.level = 1, .rates = {0.3f, 0.2f, 0.2f, 0.1f, 0.1f, 0.05f, 0.05f}});
+    rates.push_back({.level = 2, .rates = rates[0].rates, .exp = 100});
+    StartGame();
+    auto& gears = managers->AddChild("GearsDataManager").Add<GearsDataManager>();
+    gears.weaponsDataSo = &weapons;
+    gears.armorsDataSo = &armors;
+    gears.mergeCosts = &mergeCosts;
+    auto& skill = managers->AddChild("SkillDataManager").Add<SkillDataManager>();
+    skill.skillDataSo = &skills;
+    auto& pets = managers->AddChild("CompanionsDataManager").Add<CompanionsDataManager>();
+    pets.companionsDataSO = &companions;
+    auto& summons = managers->AddChild("SummonDataManager").Add<SummonDataManager>();
+    summons.summonDataSo = &rates;
+    skill.LoadData();
+    gears.LoadData();
+    pets.LoadData();
+    summons.LoadData();
+    Random::Shared().Seed(7);
+  }
+
+  static int32_t Pulls(const SummonTotals& totals) {
+    int32_t pulls = 0;
+    for (const auto& [result, count] : totals) pulls += count;
+    return pulls;
+  }
+
+  GearsTable weapons, armors;
+  SkillTable skills;
+  CompanionTable companions;
+  std::vector<int32_t> mergeCosts;
+  std::vector<SummonRatesData> rates;
+};
+
+TEST_F(RewardGrantTest, OneSummaryCoversEveryChestOfAClaimAndItsSecondClaim) {
+  RewardGrant grant;
+  std::vector<int32_t> summaries;
+  grant.showSummary = [&](const SummonTotals& totals) { summaries.push_back(Pulls(totals)); };
+  const std::vector<Reward> claim = {{RewardType::WoodenChest, LargeNumber(2)},
+                                     {RewardType::GreenChest, LargeNumber(1)},
+                                     {RewardType::Gem, LargeNumber(40)}};
+  ClaimDoneChain done;
+  const auto shown = grant.ClaimItem(claim, false, done);
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(40));  // credited before anything is shown
+  // 30 + 35 pulls; a split whose skills come out negative pulls one more than asked.
+  EXPECT_GE(Pulls(grant.Totals()), 65);
+  EXPECT_LE(Pulls(grant.Totals()), 67);
+
+  const int32_t firstClaim = Pulls(grant.Totals());
+  grant.ClaimItem(claim, true, done);  // the advertisement's second claim
+  EXPECT_EQ(profile->GetGem(), LargeNumber(80));
+  done.Run();
+  ASSERT_EQ(summaries.size(), 1u);
+  EXPECT_GE(summaries[0], firstClaim + 65);
+}
+
+TEST_F(RewardGrantTest, PelluneIsAnnouncedOnceThenPaysPieces) {
+  RewardGrant grant;
+  std::vector<std::string> announced;
+  grant.showNewHero = [&](const std::string& hero) { announced.push_back(hero); };
+  ClaimDoneChain done;
+  grant.ClaimItem({{RewardType::Pellune, LargeNumber(1)}}, false, done);
+  EXPECT_EQ(roster->GetStatsMissionHero("Pellune"), StatsMission::Unlock);
+
+  // A second claim while the first popup is open: both announcements' actions survive.
+  const auto shown = grant.ClaimItem({{RewardType::Pellune, LargeNumber(3)}}, false, done);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Type, RewardType::PiecesPellune);
+  EXPECT_EQ(shown[0].Amount, LargeNumber(RewardGrant::kPiecesForOwnedPellune));
+  done.Run();
+  EXPECT_EQ(announced, std::vector<std::string>{"Pellune"});
+}
+
+TEST_F(RewardGrantTest, MasterKeysFillEveryDungeonAndHeroPiecesKeepTheirCount) {
+  RewardGrant grant;
+  ClaimDoneChain done;
+  std::vector<int32_t> before;
+  for (int32_t number = 1; number <= PlayerData::kDungeonCount; ++number) {
+    before.push_back(profile->GetKeyDungeon(static_cast<StateSpamEnemy>(number)));
+  }
+  grant.ClaimItem({{RewardType::MasterDungeonKey, LargeNumber(3)}}, false, done);
+  for (int32_t number = 1; number <= PlayerData::kDungeonCount; ++number) {
+    EXPECT_EQ(profile->GetKeyDungeon(static_cast<StateSpamEnemy>(number)), before[number - 1] + 3);
+  }
+
+  std::vector<Reward> pieces = {{RewardType::HeroPiece, LargeNumber(5)}, {RewardType::Coin, LargeNumber(1)}};
+  RewardGrant::ExpandHeroPieces(pieces);
+  EXPECT_EQ(pieces.front().Type, RewardType::Coin);
+  LargeNumber total(0);
+  for (size_t index = 1; index < pieces.size(); ++index) total = total + pieces[index].Amount;
+  EXPECT_EQ(total, LargeNumber(5));
+}
+
+TEST_F(RewardGrantTest, OnlyRealSummonsGiveSummonExperience) {
+  auto& summons = *SummonDataManager::Instance();
+  EXPECT_EQ(PerformGacha(1, SummonType::Skills, true).size(), 1u);
+  EXPECT_EQ(PerformGacha(11, SummonType::Skills, false).size(), 11u);
+  EXPECT_EQ(summons.GetSummonLevel(SummonType::Skills).exp, 0);
+  EXPECT_EQ(PerformGacha(11, SummonType::Skills, true).size(), 11u);
+  EXPECT_EQ(summons.GetSummonLevel(SummonType::Skills).exp, 11);
+  EXPECT_EQ(summons.GetSummonedTime(SummonType::Skills), 11);
+  EXPECT_TRUE(PerformGachaUnlock(3, SummonType::Companions).empty());  // nothing owned yet
+}
+
+// The reward popup over the same profile, opened by the popup manager into a screen canvas.
+class RewardPopupTest : public RewardGrantTest {
+ protected:
+  RewardPopupTest() {
+    runtime->templates().RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
+    Node& canvas = scene->AddRoot("Canvas");
+    canvas.Add<ui::RectTransform>();
+    auto& screen = canvas.Add<ui::Canvas>();
+    Node& arena = canvas.AddChild("safeArena");
+    arena.Add<ui::RectTransform>().Stretch();
+    popups = &canvas.AddChild("PopupManager").Add<PopupManager>();
+    popups->canvas = screen;
+    popups->safeArena = arena;
+  }
+
+  void TapOk() {
+    Frames(1);
+    const auto* popup = popups->Find<RewardPopupShop>();
+    const glm::vec2 at = popup->btnClose->node().Get<ui::RectTransform>()->CanvasRect().Centre();
+    ui::EventSystem::Get().PointerDown(0, at);
+    ui::EventSystem::Get().PointerUp(0, at);
+    Frames(30);
+  }
+
+  PopupManager* popups = nullptr;
+};
+
+TEST_F(RewardPopupTest, AClaimWithNothingToShowOpensNoPopup) {
+  int done = 0;
+  RewardPopupShop::Claim({{RewardType::HeroPiece, LargeNumber(0)}}, std::nullopt, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(popups->IsAnyPopupOpen());
+}
+
+TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
+  std::vector<std::string> ran;
+  RewardPopupShop::Claim({{RewardType::Gem, LargeNumber(10)}}, std::nullopt, [&] { ran.push_back("first"); });
+  Frames(30);
+  RewardPopupShop::Claim({{RewardType::Pellune, LargeNumber(1)}}, std::nullopt,
+                         [&] { ran.push_back("second"); });
+  Frames(30);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(10));
+  EXPECT_EQ(roster->GetStatsMissionHero("Pellune"), StatsMission::Unlock);
+  EXPECT_TRUE(ran.empty()) << "nothing runs before the popup has closed";
+  TapOk();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(popups->IsAnyPopupOpen());
+}
+
+TEST_F(RewardPopupTest, TheWheelStopsOnTheSegmentItPaysAndPaysOnce) {
+  runtime->templates().RegisterComponent<PopupSpin>("UI/Popups/PopupSpin");
+  // Eight gem segments of different amounts, so the gems paid name the segment.
+  std::vector<ItemRewardSpinData> wheel;
+  for (int32_t index = 0; index < 8; ++index) wheel.push_back({RewardType::Gem, 10 + index, 12.5f});
+  PopupSpin& spin = popups->GetPopup<PopupSpin>();
+  spin.rewardSpinDataSo = &wheel;
+  popups->OpenPopup<PopupSpin>();
+  Frames(30);
+  ASSERT_TRUE(spin.btnSpinNormal->interactable) << "a fresh profile has its free spin";
+
+  spin.OnClickSpin();
+  ASSERT_TRUE(spin.spinning());
+  EXPECT_TRUE(SpinLedger::Pending().has_value()) << "spent at once, owed until the wheel stops";
+  EXPECT_EQ(profile->GetGem(), LargeNumber(0));
+  Frames(6 * 60);
+  EXPECT_FALSE(spin.spinning());
+  EXPECT_FALSE(SpinLedger::Pending().has_value());
+  // The same angle, whichever way round the transform reports it.
+  EXPECT_NEAR(std::remainder(spin.bg->localEuler().z - SpinStopAngle(8, spin.reward()), 360.0f), 0, 0.05f);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward()));
+  PopupSpin::SettleUnpaidSpin();
+  EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward())) << "paid once";
+}
+
+// The result popup wired as a skill panel wires it: 11 pulls for 500 gems, 35 for 1,500.
+class SummonPopupTest : public RewardPopupTest {
+ protected:
+  SummonPopupTest() {
+    runtime->templates().RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
+    popup = &popups->GetPopup<SummonRewardPopup>();
+    popups->OpenPopup<SummonRewardPopup>([this](SummonRewardPopup& result) {
+      result.Init([this] { return Summon(11, kX11Price); }, [this] { return Summon(35, kX35Price); },
+                  kX11Price, kX35Price);
+    });
+    Frames(30);
+  }
+
+  bool Summon(int32_t count, const LargeNumber& price) {
+    const auto results = TryGemSummon(count, SummonType::Skills, price);
+    if (results) popup->ShowRewards(*results);
+    return results.has_value();
+  }
+
+  void SetGems(int gems) { profile->SetValue(ItemType::Gem, LargeNumber(static_cast<float>(gems))); }
+
+  const LargeNumber kX11Price{500};
+  const LargeNumber kX35Price{1500};
+  SummonRewardPopup* popup = nullptr;
+};
+
+TEST_F(SummonPopupTest, GemsEqualToThePriceBuyAPullAndLeaveNothing) {
+  SetGems(500);
+  EXPECT_TRUE(Summon(11, kX11Price));
+  EXPECT_EQ(profile->GetGem(), LargeNumber(0));
+  EXPECT_FALSE(Summon(11, kX11Price)) << "nothing is drawn on credit";
+  Frames(20);
+  EXPECT_EQ(popup->TileCount(), 11);
+  EXPECT_EQ(SummonDataManager::Instance()->GetSummonLevel(SummonType::Skills).exp, 11);
+}
+
+TEST_F(SummonPopupTest, TheAutomaticLoopRunsUntilTheGemsRunOutThenSums) {
+  SetGems(3 * 1500 + 100);
+  popup->AutoGacha();
+  Frames(2);
+  EXPECT_TRUE(popup->isAuto());
+  EXPECT_FALSE(popup->btnClose->interactable);
+  Frames(10 * 60);
+  EXPECT_FALSE(popup->isAuto());
+  EXPECT_EQ(profile->GetGem(), LargeNumber(100));
+  int32_t pulls = 0;
+  for (const auto& [result, count] : popup->totalRewards()) pulls += count;
+  EXPECT_EQ(pulls, 3 * 35);
+  EXPECT_EQ(popup->TileCount(), static_cast<int>(popup->totalRewards().size()))
+      << "one summary tile per item";
+  EXPECT_TRUE(popup->btnClose->interactable);
+}
+
+TEST_F(SummonPopupTest, TheStopButtonEndsTheLoopAfterTheCurrentDisplay) {
+  SetGems(10 * 1500);
+  popup->AutoGacha();
+  Frames(5);
+  popup->OnClickStop();
+  Frames(5 * 60);
+  EXPECT_FALSE(popup->isAuto());
+  EXPECT_EQ(profile->GetGem(), LargeNumber(9 * 1500));
+}
+
+TEST_F(RewardPopupTest, TheRatesPopupPagesThroughTheLevelsItHas) {
+  runtime->templates().RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
+  popups->OpenPopup<PopupRateShop>([](PopupRateShop& rates) { rates.SetUp(1, SummonType::Skills); });
+  Frames(30);
+  auto& rates = *popups->Find<PopupRateShop>();
+  EXPECT_EQ(rates.txtLevel->text(), "Level  1");
+  EXPECT_EQ(rates.txtRate[0]->text(), "30%");
+  EXPECT_EQ(rates.txtRarity[6]->text(), "Exotic");
+  EXPECT_FALSE(rates.btnLeft->interactable);
+  rates.OnClickRight();
+  EXPECT_EQ(rates.currentLevel(), 2);
+  EXPECT_TRUE(rates.btnLeft->interactable);
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,118 @@
+// Pictures the shop's screens offscreen with the game's own renderer, for a look beside the mock-ups:
+// shop_shots <folder>.
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/popup_manager.h"
+#include "data/player/player_data.h"
+#include "data/tables/game_tables.h"
+#include "engine/platform/application.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/time/frame_runner.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
+#include "shop/rewards/reward_popup_shop.h"
+#include "shop/spin/popup_spin.h"
+#include "shop/summon/summon_reward_popup.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void Frames(lf::Application& app, int count) {
+  for (int frame = 0; frame < count; ++frame) app.frames().Frame(kFrameSeconds, frame == count - 1);
+}
+
+void Shoot(lf::Application& app, const std::filesystem::path& file) {
+  app.frames().Frame(kFrameSeconds, false);
+  lf::render::Graphics::Get().RequestScreenshot(file);
+  app.frames().Frame(kFrameSeconds, true);
+  std::cout << "wrote " << file.string() << "\n";
+}
+
+void BuildStage(lf::Scene& scene) {
+  lf::Node& canvas = scene.AddRoot("Canvas");
+  canvas.Add<lf::ui::RectTransform>();
+  auto& screen = canvas.Add<lf::ui::Canvas>();
+  lf::Node& ground = canvas.AddChild("ground");
+  ground.Add<lf::ui::RectTransform>().Stretch();
+  ground.Add<lf::ui::Image>().color = lf::render::Color{0.16f, 0.12f, 0.35f, 1};
+  lf::Node& arena = canvas.AddChild("safeArena");
+  arena.Add<lf::ui::RectTransform>().Stretch();
+  scene.AddRoot("PlayerData").Add<lf::PlayerData>().LoadData();
+  auto& popups = canvas.AddChild("PopupManager").Add<lf::PopupManager>();
+  popups.canvas = screen;
+  popups.safeArena = arena;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path out = argc > 1 ? argv[1] : "build/shots";
+  std::filesystem::create_directories(out);
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("lanternfall-shots-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  {
+    lf::AppOptions options;
+    options.dataDir = data;
+    options.window = false;
+    options.offscreen = true;
+    options.size = {1080, 1920};
+    lf::Application app(options);
+    lf::ui::Localization::Get().LoadTables(lf::ui::Localization::DefaultFolder());
+    app.runtime().templates().RegisterComponent<lf::RewardPopupShop>("UI/Popups/RewardPopupShop");
+    app.runtime().scenes().Register("Shots", BuildStage);
+    app.runtime().scenes().Load("Shots");
+    Frames(app, 1);
+
+    lf::PopupManager::Instance()->OpenPopup<lf::RewardPopupShop>([](lf::RewardPopupShop& popup) {
+      popup.ShowReward({{lf::RewardType::Coin, lf::LargeNumber(24800)},
+                        {lf::RewardType::Gem, lf::LargeNumber(120)},
+                        {lf::RewardType::WoodenChest, lf::LargeNumber(3)}});
+      popup.adsButton->node().SetActive(true);
+    });
+    Frames(app, 90);
+    Shoot(app, out / "reward-popup.png");
+    lf::PopupManager::Instance()->Find<lf::RewardPopupShop>()->Hide();
+
+    const lf::GameTables tables = lf::LoadGameTables(lf::DefaultTablesFolder());
+    app.runtime().templates().RegisterComponent<lf::PopupSpin>("UI/Popups/PopupSpin");
+    auto& spin = lf::PopupManager::Instance()->GetPopup<lf::PopupSpin>();
+    spin.rewardSpinDataSo = &tables.spin;
+    lf::PopupManager::Instance()->OpenPopup<lf::PopupSpin>();
+    Frames(app, 30);
+    Shoot(app, out / "spin.png");
+    spin.Hide();
+
+    // An 11-pull with one of each rarity among the gear, the rarest last.
+    app.runtime().templates().RegisterComponent<lf::SummonRewardPopup>("UI/Popups/SummonRewardPopup");
+    std::vector<lf::SummonResult> pulls;
+    for (int rarity = 0; rarity < 7; ++rarity) {
+      for (const auto& gear : tables.weapons.gearsData) {
+        if (static_cast<int>(gear.rarity) != rarity ||
+            pulls.size() >= static_cast<size_t>(rarity * 2 - 1 + 2)) {
+          continue;
+        }
+        pulls.push_back({gear.icon, rarity, lf::SummonType::Gears, gear.icon});
+      }
+    }
+    pulls.resize(std::min<size_t>(pulls.size(), 11));
+    lf::PopupManager::Instance()->OpenPopup<lf::SummonRewardPopup>(
+        [](lf::SummonRewardPopup& result) {
+          result.Init(nullptr, nullptr, lf::LargeNumber(500), lf::LargeNumber(1500));
+        },
+        [pulls](lf::SummonRewardPopup& result) { result.ShowRewards(pulls); });
+    Frames(app, 60);
+    Shoot(app, out / "summon-result.png");
+  }
+  std::filesystem::remove_all(data);
+  return 0;
+}
