@@ -33,6 +33,11 @@
 #include "services/ads/local_ad_network.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/review/review_manager.h"
+#include "shop/rewards/reward_popup_shop.h"
+#include "shop/spin/popup_spin.h"
+#include "shop/summon/popup_rate_shop.h"
+#include "shop/summon/summon_reward_popup.h"
+#include "shop/summon/summon_roll.h"
 
 namespace lf {
 namespace {
@@ -78,10 +83,21 @@ void StartGame(Application& app) {
   templates.RegisterComponent<PopupPolicy>("UI/Popups/PopupPolicy");
   templates.RegisterComponent<PopupRating>("UI/Popups/PopupRating");
   templates.RegisterComponent<PopupThanks>("UI/Popups/PopupThanks");
+  templates.RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
+  templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
+  templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
+  const GameTables& tables = runtime.Service<GameTables>();
+  templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
+    auto& spin = root.Add<PopupSpin>();
+    spin.rewardSpinDataSo = &tables.spin;
+    spin.Build(root);
+  });
 
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
   RegisterDataLoaders();
+  // Chests the profile grants roll their summons through the summon shop's roll.
+  startup.AddLoader("ChestSummons", [] { InstallChestSummons(); });
   startup.AddLoader("MultiLanguageManager", [] {
     MultiLanguageManager::Instance()->LoadData(PlayerData::Instance()->GetLanguage());
   });
@@ -90,6 +106,8 @@ void StartGame(Application& app) {
     AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
   });
   RegisterCoinLoader();
+  // A spin spent before a quit is paid now, once.
+  startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
 
