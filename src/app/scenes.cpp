@@ -7,6 +7,7 @@
 #include "core/kit/kit.h"
 #include "core/multi_language_manager.h"
 #include "core/popup_manager.h"
+#include "core/shell/button_base_screen_main.h"
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
@@ -24,6 +25,7 @@
 #include "progression/stats/stat_ledger.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
+#include "shop/spin/popup_spin.h"
 
 namespace lf {
 namespace {
@@ -155,6 +157,12 @@ void BuildGamePlayScene(Scene& scene) {
     return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
   };
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
+  for (const Ref<ButtonBaseScreenMain>& button : ui.featureButtons) {
+    if (button && button->popupType == PopupType::PopupLuckySpin)
+      button->openPopup = [] {
+        if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
+      };
+  }
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);
   AddTutorialLayer(scene);
