@@ -11,6 +11,8 @@
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
+#include "core/shell/sleep_mode_manager.h"
+#include "core/shell/sleep_ui.h"
 #include "core/shell/splash_scene.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/sprite_manager.h"
@@ -98,6 +100,20 @@ void AddTutorialLayer(Scene& scene) {
   tutorials.LoadData();
 }
 
+// The battery saver: the sleep screen over everything, and the manager that hides what is drawn while
+// awake once the player has left the game alone.
+void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
+  Node& screenRoot = scene.AddRoot("SleepUI");
+  screenRoot.Add<ui::RectTransform>();
+  screenRoot.Add<ui::Canvas>().sortingOrder = 200;
+  auto& screen = screenRoot.Add<SleepUI>();
+  screen.Build(screenRoot);
+  screenRoot.SetActive(false);
+  auto& sleep = scene.AddRoot("SleepModeManager").Add<SleepModeManager>();
+  sleep.sleepUI = screen;
+  sleep.drawnWhileAwake = std::move(drawnWhileAwake);
+}
+
 }  // namespace
 
 void BuildSplashScene(Scene& scene) {
@@ -166,6 +182,11 @@ void BuildGamePlayScene(Scene& scene) {
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);
   AddTutorialLayer(scene);
+  // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
+  std::vector<Ref<Node>> drawnWhileAwake{field, menu};
+  for (const char* layer : {"PopupCanvas", "TutorialCanvas"})
+    if (Node* node = scene.Find(layer)) drawnWhileAwake.emplace_back(*node);
+  AddSleepMode(scene, std::move(drawnWhileAwake));
 }
 
 }  // namespace lf
