@@ -31,6 +31,7 @@
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
+#include "services/ads/popup_confirm_ad.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/review/review_manager.h"
 #include "shop/rewards/reward_popup_shop.h"
@@ -75,6 +76,7 @@ void StartGame(Application& app) {
   Templates& templates = runtime.templates();
   RegisterCommonDialogs(templates);
   templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
+  templates.RegisterComponent<PopupConfirmAd>("UI/Popups/PopupConfirmAd");
   templates.RegisterComponent<ItemIconUI>("UI/ItemIconUI");
   templates.RegisterComponent<PopupTut>("UI/Popups/PopupTut");
   templates.RegisterComponent<PopupUnlockFeature>("UI/Popups/PopupUnlockFeature");
