@@ -33,6 +33,7 @@
 #include "services/ads/local_ad_network.h"
 #include "services/ads/popup_confirm_ad.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
@@ -121,7 +122,12 @@ void StartGame(Application& app) {
     if (Node* managers = scene.Find("Managers")) AddServices(*managers, dataFolder);
   });
   scenes.Register("LoadingScene", BuildLoadingScene);
-  scenes.Register("GamePlayScene", BuildGamePlayScene);
+  const bool dev = app.options().dev;
+  scenes.Register("GamePlayScene", [dev](Scene& scene) {
+    BuildGamePlayScene(scene);
+    // The cheat panel is for developers only.
+    if (dev) AddCheatPanel(scene);
+  });
   scenes.Load("SplashScene");
 }
 
