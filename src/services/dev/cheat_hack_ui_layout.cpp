@@ -12,7 +12,7 @@ constexpr std::string_view kLabels[] = {
     "Crit %",     "Quest", "Complete", "Set amount", "ENG",    "THAI",       "INDO",
     "POR",        "SPN",   "KOR",      "CHINA",      "JAP",    "VIE (test)", "Test APK: False",
     "Unlock hero"};
-constexpr glm::vec2 kToggleSize{120, 96};
+constexpr glm::vec2 kToggleSize{120, 80};
 constexpr glm::vec2 kPanelSize{1000, 1300};
 constexpr glm::vec2 kFieldSize{600, 110};
 constexpr glm::vec2 kCellSize{300, 96};
@@ -53,9 +53,6 @@ ui::Dropdown& MakeDropdown(Node& parent, Node& over, glm::vec2 size) {
 }  // namespace
 
 void CheatHackUI::Build(Node& root) {
-  btnOn = kit::Button(root, "btnOn", kit::Tone::Danger, "DEV", kToggleSize);
-  btnOn->node().Get<ui::RectTransform>()->Place({0, 1}, {16, -260}, kToggleSize);
-
   Node& panel = kit::Box(root, "cheat", {0.5f, 0.5f}, {0, 0}, kPanelSize);
   cheat = panel;
   kit::Panel(panel, "frame", "ui/window");
@@ -78,6 +75,10 @@ void CheatHackUI::Build(Node& root) {
   Node& over =
       kit::Box(panel, "dropdownList", {1, 1}, {-24, -24 - kFieldSize.y}, {dropdownSize.x, kListHeight});
   dropdown = MakeDropdown(inputs, over, dropdownSize);
+
+  // Made last, so that it stays above the open panel and closes it again.
+  btnOn = kit::Button(root, "btnOn", kit::Tone::Danger, "DEV", kToggleSize);
+  btnOn->node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -290}, kToggleSize);
 }
 
 void AddCheatPanel(Scene& scene) {
