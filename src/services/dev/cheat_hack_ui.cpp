@@ -6,6 +6,8 @@
 #include "core/kit/kit.h"
 #include "core/multi_language_manager.h"
 #include "core/numbers/named_enum.h"
+#include "data/collections/companions_data_manager.h"
+#include "data/collections/skill_data_manager.h"
 #include "data/heroes/hero_data.h"
 #include "data/player/player_data.h"
 #include "data/tables/attribute_type.h"
@@ -44,6 +46,9 @@ void CheatHackUI::OnBegin() {
   for (std::size_t index = 0; index < btn.size(); ++index)
     if (ui::Button* button = btn[index].get())
       button->onClick.Connect(this, [this, index] { OnPress(index); });
+  for (std::size_t index = 0; index < debugButtons.size(); ++index)
+    if (ui::Button* button = debugButtons[index].get())
+      button->onClick.Connect(this, [this, index] { OnDebug(static_cast<DebugEntry>(index)); });
 }
 
 void CheatHackUI::OnPress(std::size_t index) {
@@ -73,6 +78,27 @@ void CheatHackUI::OnPress(std::size_t index) {
     }
   } else if (index == kUnlockHeroButton) {
     if (HeroData* roster = HeroData::Instance()) cheats::UnlockHero(*roster, input);
+  }
+}
+
+void CheatHackUI::OnDebug(DebugEntry entry) {
+  switch (entry) {
+    case DebugEntry::Coin:
+      if (PlayerData* profile = PlayerData::Instance()) options.Coin(*profile);
+      break;
+    case DebugEntry::Gem:
+      if (PlayerData* profile = PlayerData::Instance()) options.Gem(*profile);
+      break;
+    case DebugEntry::TraitPoint:
+      if (PlayerData* profile = PlayerData::Instance()) options.TraitPoint(*profile);
+      break;
+    case DebugEntry::UnlockAllSkills:
+      if (SkillDataManager* skills = SkillDataManager::Instance()) options.UnlockAllSkills(*skills);
+      break;
+    case DebugEntry::UnlockAllCompanions:
+      if (CompanionsDataManager* companions = CompanionsDataManager::Instance())
+        options.UnlockAllCompanions(*companions);
+      break;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text_field.h"
+#include "services/dev/debug_options.h"
 
 namespace lf {
 
@@ -16,10 +17,13 @@ class Scene;
 
 // The developer cheat panel over the game: a text field, a list of item kinds and a column of buttons
 // that set the campaign level, stat levels, the main quest, a balance, the language, the advertisement
-// test mode and hero unlocks (see cheat_actions.h). It starts hidden behind its own toggle button. Made
-// only in a game started with the developer options; main thread.
+// test mode and hero unlocks (see cheat_actions.h), beside the developer grants (see debug_options.h). It
+// starts hidden behind its own toggle button. Made only in a game started with the developer options; main
+// thread.
 class CheatHackUI : public Behaviour {
  public:
+  enum class DebugEntry { Coin, Gem, TraitPoint, UnlockAllSkills, UnlockAllCompanions };
+
   // The languages of the language buttons, in button order.
   static constexpr std::string_view kLanguages[] = {"ENG", "THAI",  "INDO", "POR",       "SPN",
                                                     "KOR", "CHINA", "JAP",  "VIE (test)"};
@@ -33,12 +37,16 @@ class CheatHackUI : public Behaviour {
   Ref<ui::Button> btnOn;
   Ref<Node> cheat;
   Ref<ui::Dropdown> dropdown;
+  // The developer grants, by DebugEntry; a missing one is skipped.
+  std::vector<Ref<ui::Button>> debugButtons;
+  DebugOptions options;
 
   void OnBegin() override;
   void Build(Node& root);
 
  private:
   void OnPress(std::size_t index);
+  void OnDebug(DebugEntry entry);
 };
 
 // Puts the panel on its own canvas above everything else in the scene.

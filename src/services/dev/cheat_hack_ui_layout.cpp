@@ -12,6 +12,8 @@ constexpr std::string_view kLabels[] = {
     "Crit %",     "Quest", "Complete", "Set amount", "ENG",    "THAI",       "INDO",
     "POR",        "SPN",   "KOR",      "CHINA",      "JAP",    "VIE (test)", "Test APK: False",
     "Unlock hero"};
+// Labels of the developer grants, in DebugEntry order.
+constexpr std::string_view kDebugLabels[] = {"+Coin", "+Gem", "+Trait", "All skills", "All pets"};
 constexpr glm::vec2 kToggleSize{120, 80};
 constexpr glm::vec2 kPanelSize{1000, 1300};
 constexpr glm::vec2 kFieldSize{600, 110};
@@ -72,6 +74,9 @@ void CheatHackUI::Build(Node& root) {
   const kit::List cells = kit::MakeGrid(grid, "grid", kCellSize, kColumns);
   for (const std::string_view label : kLabels)
     btn.emplace_back(kit::Button(*cells.content, std::string(label), kit::Tone::Neutral, label, kCellSize));
+  for (const std::string_view label : kDebugLabels)
+    debugButtons.emplace_back(
+        kit::Button(*cells.content, std::string(label), kit::Tone::Bonus, label, kCellSize));
   Node& over =
       kit::Box(panel, "dropdownList", {1, 1}, {-24, -24 - kFieldSize.y}, {dropdownSize.x, kListHeight});
   dropdown = MakeDropdown(inputs, over, dropdownSize);

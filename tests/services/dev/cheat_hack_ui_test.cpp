@@ -54,6 +54,9 @@ TEST_F(CheatPanel, ButtonsActOnTheInput) {
   // Not a whole number: the level stays.
   Press(0);
   EXPECT_EQ(profile->GetLevelBossHp(), 12);
+
+  panel->debugButtons.at(static_cast<std::size_t>(CheatHackUI::DebugEntry::Gem))->onClick.Emit();
+  EXPECT_EQ(profile->GetValue(ItemType::Gem), LargeNumber::Parse("2.5B") + LargeNumber(10000));
 }
 
 TEST_F(CheatPanel, TestModeButtonFlipsAndSaysSo) {
