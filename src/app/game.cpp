@@ -31,7 +31,9 @@
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
+#include "services/ads/popup_confirm_ad.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
@@ -75,6 +77,7 @@ void StartGame(Application& app) {
   Templates& templates = runtime.templates();
   RegisterCommonDialogs(templates);
   templates.RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
+  templates.RegisterComponent<PopupConfirmAd>("UI/Popups/PopupConfirmAd");
   templates.RegisterComponent<ItemIconUI>("UI/ItemIconUI");
   templates.RegisterComponent<PopupTut>("UI/Popups/PopupTut");
   templates.RegisterComponent<PopupUnlockFeature>("UI/Popups/PopupUnlockFeature");
@@ -119,7 +122,12 @@ void StartGame(Application& app) {
     if (Node* managers = scene.Find("Managers")) AddServices(*managers, dataFolder);
   });
   scenes.Register("LoadingScene", BuildLoadingScene);
-  scenes.Register("GamePlayScene", BuildGamePlayScene);
+  const bool dev = app.options().dev;
+  scenes.Register("GamePlayScene", [dev](Scene& scene) {
+    BuildGamePlayScene(scene);
+    // The cheat panel is for developers only.
+    if (dev) AddCheatPanel(scene);
+  });
   scenes.Load("SplashScene");
 }
 

@@ -1,0 +1,29 @@
+#include "core/kit/dialog.h"
+#include "core/kit/kit.h"
+#include "services/ads/popup_confirm_ad.h"
+
+namespace lf {
+
+void PopupConfirmAd::Build(Node& root) {
+  static constexpr glm::vec2 kButtonSize{320, 120};
+  kit::Dialog dialog = kit::MakeDialog(root, {.width = 880, .closeButton = false});
+  rootCanvas = dialog.body;
+  txtName = dialog.title;
+  txtDes = kit::Paragraph(*dialog.content, "txtDes");
+  btnCancel = kit::Button(*dialog.footer, "btnCancel", kit::Tone::Neutral, "Cancel", kButtonSize);
+
+  const kit::AdButton ad = kit::MakeAdButton(*dialog.footer, "btnAd", "OK", kButtonSize);
+  auto& adButton = ad.button->node().Add<ButtonAdsBase>();
+  adButton.btn = *ad.button;
+  adButton.txtValue = *ad.count;
+  adButton.adsObj = kit::Badge(ad.button->node());
+  Node& cover = *kit::MakeLockCover(ad.button->node()).root;
+  cover.SetActive(false);
+  adButton.disableObj = cover;
+  // A question asked once has no daily quota; a caller whose placement has one sets it on the button.
+  adButton.isAdsCount = false;
+  ad.count->node().SetActive(false);
+  btnAd = adButton;
+}
+
+}  // namespace lf
