@@ -3,7 +3,7 @@
 #include "core/kit/kit.h"
 #include "core/message_change_total_stats_popup.h"
 #include "core/message_popup.h"
-#include "core/popup_layer.h"
+#include "support/popup_layer.h"
 #include "core/popup_noti.h"
 #include "core/popup_preview_item.h"
 #include "engine/scene/node.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "support/engine_fixture.h"
+#include "support/popup_layer.h"
 
 namespace lf {
 namespace {
@@ -17,14 +18,7 @@ class Popups : public testing::EngineTest {
  protected:
   Popups() {
     runtime->templates().RegisterComponent<PopupConfirm>("UI/Popups/PopupConfirm");
-    Node& canvas = scene->AddRoot("Canvas");
-    canvas.Add<ui::RectTransform>();
-    auto& c = canvas.Add<ui::Canvas>();
-    Node& arena = canvas.AddChild("safeArena");
-    arena.Add<ui::RectTransform>().Stretch();
-    manager = &canvas.AddChild("PopupManager").Add<PopupManager>();
-    manager->canvas = c;
-    manager->safeArena = arena;
+    manager = &testing::MakePopupLayer(*scene);
   }
   void Tap(Node& node) {
     Frames(1);

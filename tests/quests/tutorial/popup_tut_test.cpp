@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_fixture.h"
+#include "support/popup_layer.h"
 
 namespace lf {
 namespace {
@@ -15,14 +16,7 @@ class TutorialPages : public testing::EngineTest {
   TutorialPages() {
     runtime->templates().RegisterComponent<PopupTut>("UI/Popups/PopupTut");
     runtime->templates().RegisterComponent<PopupUnlockFeature>("UI/Popups/PopupUnlockFeature");
-    Node& canvas = scene->AddRoot("Canvas");
-    canvas.Add<ui::RectTransform>();
-    auto& c = canvas.Add<ui::Canvas>();
-    Node& arena = canvas.AddChild("safeArena");
-    arena.Add<ui::RectTransform>().Stretch();
-    manager = &canvas.AddChild("PopupManager").Add<PopupManager>();
-    manager->canvas = c;
-    manager->safeArena = arena;
+    manager = &testing::MakePopupLayer(*scene);
   }
   PopupManager* manager;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/popup_layer.h"
+#include "support/popup_layer.h"
 #include "core/popup_manager.h"
 #include "data/save_fixture.h"
 

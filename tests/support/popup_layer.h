@@ -11,10 +11,11 @@ namespace lf::testing {
 inline PopupManager& MakePopupLayer(Scene& scene) {
   Node& canvas = scene.AddRoot("Canvas");
   canvas.Add<ui::RectTransform>();
-  canvas.Add<ui::Canvas>();
+  auto& layer = canvas.Add<ui::Canvas>();
   Node& arena = canvas.AddChild("safeArena");
   arena.Add<ui::RectTransform>().Stretch();
   auto& manager = canvas.AddChild("PopupManager").Add<PopupManager>();
+  manager.canvas = layer;
   manager.safeArena = arena;
   return manager;
 }
