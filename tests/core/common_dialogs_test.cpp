@@ -3,7 +3,6 @@
 #include "core/kit/kit.h"
 #include "core/message_change_total_stats_popup.h"
 #include "core/message_popup.h"
-#include "support/popup_layer.h"
 #include "core/popup_noti.h"
 #include "core/popup_preview_item.h"
 #include "engine/scene/node.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/localization.h"
 #include "engine/ui/pointer.h"
 #include "support/engine_fixture.h"
+#include "support/popup_layer.h"
 
 namespace lf {
 namespace {

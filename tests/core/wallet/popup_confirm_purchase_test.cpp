@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/popup_layer.h"
 #include "core/popup_manager.h"
 #include "data/player/player_data.h"
 #include "data/save_fixture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "support/popup_layer.h"
 
 namespace lf {
 namespace {

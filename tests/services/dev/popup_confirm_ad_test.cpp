@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/popup_layer.h"
 #include "core/popup_manager.h"
 #include "data/save_fixture.h"
+#include "support/popup_layer.h"
 
 namespace lf {
 namespace {
