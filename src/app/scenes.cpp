@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/relics/effects/battle_skills.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -179,6 +180,7 @@ void BuildGamePlayScene(Scene& scene) {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
+  AddBattleSkills(ui, Runtime::Current().Service<GameTables>().relics);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);
   AddTutorialLayer(scene);
