@@ -489,7 +489,7 @@ void EnemyRelicSkill::Refresh() {
   std::map<const BaseEnemy*, Base> seen;
   for (const Ref<BaseEnemy>& listed : manager->ListEnemy()) {
     BaseEnemy* enemy = listed.get();
-    if (!enemy) continue;
+    if (!enemy || seen.contains(enemy)) continue;
     auto it = bases_.find(enemy);
     Base base = it != bases_.end() && it->second.serial == enemy->SpawnSerial()
                     ? it->second
