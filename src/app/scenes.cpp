@@ -23,6 +23,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "mine/state/mine_data_manager.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/tutorial/tut_data_manager.h"
@@ -121,7 +122,9 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
-  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
+  const GameTables& tables = Runtime::Current().Service<GameTables>();
+  AddDataManagers(managers, tables);
+  managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
 
