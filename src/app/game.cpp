@@ -29,6 +29,7 @@
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
+#include "quests/daily/daily_quest_data_manager.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
@@ -109,6 +110,7 @@ void StartGame(Application& app) {
     const PlayerData& profile = *PlayerData::Instance();
     AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
   });
+  startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.

@@ -26,6 +26,7 @@
 #include "mine/state/mine_data_manager.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
+#include "quests/daily/daily_quest_data_manager.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
 #include "shop/spin/popup_spin.h"
@@ -124,6 +125,8 @@ void BuildSplashScene(Scene& scene) {
   managers.AddChild("SceneController").Add<SceneController>();
   const GameTables& tables = Runtime::Current().Service<GameTables>();
   AddDataManagers(managers, tables);
+  managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
+      &tables.dailyQuests;
   managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
