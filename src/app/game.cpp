@@ -37,6 +37,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
+#include "shop/blessings/blessing_data_manager.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/popup_rate_shop.h"
@@ -111,6 +112,7 @@ void StartGame(Application& app) {
     AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
   });
   startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
+  startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.

@@ -29,6 +29,7 @@
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
+#include "shop/blessings/blessing_data_manager.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -127,6 +128,7 @@ void BuildSplashScene(Scene& scene) {
   AddDataManagers(managers, tables);
   managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
       &tables.dailyQuests;
+  managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
   managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
