@@ -38,6 +38,7 @@
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/popup_rate_shop.h"
@@ -113,6 +114,7 @@ void StartGame(Application& app) {
   });
   startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
+  RegisterChestAds(templates);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.

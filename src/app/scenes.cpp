@@ -30,6 +30,7 @@
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -129,6 +130,7 @@ void BuildSplashScene(Scene& scene) {
   managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
       &tables.dailyQuests;
   managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
+  AddChestAdsManager(managers);
   managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
