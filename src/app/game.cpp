@@ -36,6 +36,7 @@
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/rewards/reward_popup_shop.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
@@ -89,6 +90,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
   templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
+  RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
@@ -108,6 +110,7 @@ void StartGame(Application& app) {
     const PlayerData& profile = *PlayerData::Instance();
     AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
   });
+  RegisterShopLoader();
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });

@@ -11,6 +11,7 @@
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
+#include "core/shell/sheet_button_tabs.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "core/shell/sleep_ui.h"
 #include "core/shell/splash_scene.h"
@@ -27,6 +28,7 @@
 #include "progression/stats/stat_ledger.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -122,6 +124,7 @@ void BuildSplashScene(Scene& scene) {
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
   AddDataManagers(managers, Runtime::Current().Service<GameTables>());
+  AddShopManagers(managers, Runtime::Current().Service<GameTables>());
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
 
@@ -179,6 +182,7 @@ void BuildGamePlayScene(Scene& scene) {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
+  ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);
   AddTutorialLayer(scene);
