@@ -28,6 +28,7 @@
 #include "engine/scene/template.h"
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
@@ -99,6 +100,7 @@ void StartGame(Application& app) {
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
   RegisterDataLoaders();
+  RegisterTutorialLoader();
   // Chests the profile grants roll their summons through the summon shop's roll.
   startup.AddLoader("ChestSummons", [] { InstallChestSummons(); });
   startup.AddLoader("MultiLanguageManager", [] {
@@ -108,11 +110,13 @@ void StartGame(Application& app) {
     const PlayerData& profile = *PlayerData::Instance();
     AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
   });
+  RegisterNavigationLoader();
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterGuidanceTemplates(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;
