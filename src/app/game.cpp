@@ -28,6 +28,8 @@
 #include "engine/scene/template.h"
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "mine/state/mine_data_manager.h"
+#include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
@@ -36,6 +38,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
+#include "shop/blessings/blessing_data_manager.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/popup_rate_shop.h"
@@ -110,6 +113,9 @@ void StartGame(Application& app) {
     const PlayerData& profile = *PlayerData::Instance();
     AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
   });
+  startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
+  startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
+  startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterNavigationLoader();
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.

@@ -23,9 +23,12 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "mine/state/mine_data_manager.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
+#include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
+#include "shop/blessings/blessing_data_manager.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -105,7 +108,12 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
-  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
+  const GameTables& tables = Runtime::Current().Service<GameTables>();
+  AddDataManagers(managers, tables);
+  managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
+      &tables.dailyQuests;
+  managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
+  managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
   AddGuidanceManagers(managers);
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
