@@ -30,6 +30,7 @@
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
@@ -105,6 +106,7 @@ void StartGame(Application& app) {
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
   RegisterDataLoaders();
+  RegisterTutorialLoader();
   // Chests the profile grants roll their summons through the summon shop's roll.
   startup.AddLoader("ChestSummons", [] { InstallChestSummons(); });
   startup.AddLoader("MultiLanguageManager", [] {
@@ -119,11 +121,13 @@ void StartGame(Application& app) {
   RegisterChestAds(templates);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
+  RegisterNavigationLoader();
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterGuidanceTemplates(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;
