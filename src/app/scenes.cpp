@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/fighters/enemy_manager.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -99,6 +100,10 @@ void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
   auto& sleep = scene.AddRoot("SleepModeManager").Add<SleepModeManager>();
   sleep.sleepUI = screen;
   sleep.drawnWhileAwake = std::move(drawnWhileAwake);
+  sleep.isCampaign = [] {
+    const EnemyManager* battle = EnemyManager::Find();
+    return !battle || battle->GetStateSpamEnemy() == StateSpamEnemy::Normal;
+  };
 }
 
 }  // namespace
