@@ -39,7 +39,9 @@
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
@@ -93,6 +95,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
   templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
+  RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
@@ -115,7 +118,9 @@ void StartGame(Application& app) {
   });
   startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
+  RegisterChestAds(templates);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
+  RegisterShopLoader();
   RegisterNavigationLoader();
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.

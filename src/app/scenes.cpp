@@ -12,6 +12,7 @@
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
+#include "core/shell/sheet_button_tabs.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "core/shell/sleep_ui.h"
 #include "core/shell/splash_scene.h"
@@ -30,6 +31,8 @@
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -118,7 +121,9 @@ void BuildSplashScene(Scene& scene) {
   managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
       &tables.dailyQuests;
   managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
+  AddChestAdsManager(managers);
   managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
+  AddShopManagers(managers, tables);
   AddGuidanceManagers(managers);
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
@@ -177,6 +182,7 @@ void BuildGamePlayScene(Scene& scene) {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
+  ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   menu.SetActive(true);
