@@ -10,6 +10,7 @@ namespace lf::playtest {
 namespace {
 
 constexpr double kThousand = 1000.0;
+constexpr std::string_view kCard = "itemCard";
 
 const SeenControl* FindControl(const View& view, std::string_view path) {
   for (auto it = view.controls.rbegin(); it != view.controls.rend(); ++it)
@@ -113,15 +114,24 @@ bool AttentivePlayer::HandleSpotlight(Driver& driver, const View& view) {
 }
 
 bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
-  if (view.popups.empty()) return false;
-  const std::string front = view.popups.back() + "/";
+  if (view.popups.empty()) {
+    frontPopup_.clear();
+    return false;
+  }
+  if (view.popups.back() != frontPopup_) {
+    frontPopup_ = view.popups.back();
+    cardTaken_ = false;
+  }
+  const std::string front = frontPopup_ + "/";
   // A message closes by itself.
-  if (view.popups.back() == "MessagePopup") return true;
+  if (frontPopup_ == "MessagePopup") return true;
   for (const std::string_view choice : kPopupChoices) {
+    if (choice == kCard && cardTaken_) continue;
     for (const SeenControl& control : view.controls) {
       if (!control.enabled || !control.path.starts_with(front)) continue;
       const std::string_view name = LastSegment(control.path);
       if (name.starts_with(choice) && !IsAdvertisement(name)) {
+        if (choice == kCard) cardTaken_ = true;
         driver.Tap(control.path);
         return true;
       }
@@ -129,7 +139,9 @@ bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
   }
   // Something else to press: the first thing it offers.
   for (const SeenControl& control : view.controls) {
-    if (control.enabled && control.path.starts_with(front) && !IsAdvertisement(LastSegment(control.path))) {
+    const std::string_view name = LastSegment(control.path);
+    if (control.enabled && control.path.starts_with(front) && !IsAdvertisement(name) &&
+        !name.starts_with(kCard)) {
       driver.Tap(control.path);
       return true;
     }

@@ -41,6 +41,9 @@ class AttentivePlayer : public Player {
   double sinceRead_ = kReadSeconds;
   int levelsSinceLoss_ = kLevelsBeforeRetry;
   std::optional<std::string> lastMode_;
+  // The popup in front, and whether a boss card was taken in it.
+  std::string frontPopup_;
+  bool cardTaken_ = false;
 };
 
 }  // namespace lf::playtest
