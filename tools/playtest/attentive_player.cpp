@@ -182,25 +182,31 @@ bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
       coinsText == saved_.end() ? std::nullopt : ParseAmount(coinsText->second);
   if (!coins) return false;
   const std::string quest = Lower(FindText(view, "btnQuest/txtDes").value_or(""));
-  const SeenControl* best = nullptr;
-  double bestPrice = 0;
-  bool bestWanted = false;
+  // The quest names its stat; of the stats whose names stand in the quest's line the longest is meant
+  // ("Health recovery" asks for Recovery, not Health). It saves for that one; otherwise it buys the
+  // cheapest.
+  struct Offer {
+    const SeenControl* control = nullptr;
+    double cost = 0;
+    std::size_t match = 0;
+  };
+  std::optional<Offer> wanted, cheapest;
   for (const SeenControl& control : view.controls) {
     const std::string_view name = LastSegment(control.path);
     if (!name.starts_with("buttonUpgrade") || !control.enabled) continue;
     const std::string row(name.substr(std::string_view("buttonUpgrade").size()));
     const std::optional<std::string> price = FindText(view, control.path + "/txtPrice");
     const std::optional<double> cost = price ? ParseAmount(*price) : std::nullopt;
-    if (!cost || *cost > *coins) continue;
+    if (!cost) continue;
     const std::string stat = Lower(FindText(view, "statList/txtName" + row).value_or("?"));
-    // The quest names its stat; a stat's name stands in the quest's line.
-    const bool wanted = !quest.empty() && quest.find(stat) != std::string::npos;
-    if (!best || (wanted && !bestWanted) || (wanted == bestWanted && *cost < bestPrice)) {
-      best = &control;
-      bestPrice = *cost;
-      bestWanted = wanted;
-    }
+    const std::size_t match = !quest.empty() && quest.find(stat) != std::string::npos ? stat.size() : 0;
+    const Offer offer{&control, *cost, match};
+    if (match > 0 && (!wanted || match > wanted->match)) wanted = offer;
+    if (!cheapest || offer.cost < cheapest->cost) cheapest = offer;
   }
+  const std::optional<Offer> choice = wanted ? wanted : cheapest;
+  const SeenControl* best = choice && choice->cost <= *coins ? choice->control : nullptr;
+  const double bestPrice = choice ? choice->cost : 0;
   if (!best) return false;
   driver.Tap(best->path);
   saved_["coin"] = std::to_string(*coins - bestPrice);
