@@ -39,6 +39,7 @@
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -119,6 +120,7 @@ void StartGame(Application& app) {
   startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
   RegisterChestAds(templates);
+  RegisterBlessingPopups(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();

@@ -31,6 +31,7 @@
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
@@ -183,6 +184,7 @@ void BuildGamePlayScene(Scene& scene) {
       };
   }
   ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
+  AddBlessingButton(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   menu.SetActive(true);
