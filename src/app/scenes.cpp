@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/fighters/enemy_manager.h"
 #include "battle/modes/battle_scene.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
@@ -104,6 +105,10 @@ void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
   auto& sleep = scene.AddRoot("SleepModeManager").Add<SleepModeManager>();
   sleep.sleepUI = screen;
   sleep.drawnWhileAwake = std::move(drawnWhileAwake);
+  sleep.isCampaign = [] {
+    const EnemyManager* battle = EnemyManager::Find();
+    return !battle || battle->GetStateSpamEnemy() == StateSpamEnemy::Normal;
+  };
 }
 
 }  // namespace
