@@ -28,6 +28,7 @@
 #include "engine/scene/template.h"
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "progression/item_screens/item_screens.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
@@ -90,6 +91,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
   const GameTables& tables = runtime.Service<GameTables>();
+  RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;

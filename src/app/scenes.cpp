@@ -23,6 +23,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "progression/item_screens/item_screens.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/tutorial/tut_data_manager.h"
@@ -179,6 +180,7 @@ void BuildGamePlayScene(Scene& scene) {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
+  WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   menu.SetActive(true);
   AddTutorialLayer(scene);

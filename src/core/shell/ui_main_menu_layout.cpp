@@ -160,15 +160,6 @@ T& MakeTab(Node& bar, const TabArt& art) {
   on.SetActive(false);
   tab.noti = kit::Badge(node);
 
-  if (art.unlockQuest > 0) {
-    const kit::LockCover cover = kit::MakeLockCover(node);
-    cover.text->node().SetActive(false);
-    auto& lock = cover.root->Add<UnlockFeatureButton>();
-    lock._unlockRequirement = {
-        .unlockType = UnlockType::Quest, .requireNumber = art.unlockQuest, .requireLevel = {}};
-    lock._button = cover.root->Add<ui::Button>();
-    tab.unlockFeature = *cover.root;
-  }
   return tab;
 }
 
