@@ -27,6 +27,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/item_screens/item_screens.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/daily/daily_quest_data_manager.h"
@@ -167,6 +168,7 @@ void BuildGamePlayScene(Scene& scene) {
   ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddBlessingButton(ui);
   AddBattle(scene, ui);
+  WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   menu.SetActive(true);
