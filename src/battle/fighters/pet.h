@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/mono_singleton.h"
 #include "core/numbers/large_number.h"
+#include "engine/scene/signal.h"
 
 namespace lf {
 
@@ -79,11 +80,16 @@ class Pet : public MonoSingleton<Pet>, public BattleFighter {
   int maxAttackUseSkill = 0;
   int currentCountAttack = 0;
   std::vector<std::function<void()>> onInitAttack;
+  // Each bullet that lands: the skill bar shortens its cooldowns by the companions' cut per hit.
+  Signal<> onBulletHit;
 
   void OnUpdate() override;
   // Wears a companion's figure in its skin, and rests.
   void ChangePet(std::string_view rigName, int skinIndex);
   void EnablePet(bool enable);
+  // Wears the main equipped companion (hidden without one) and takes the equipped companions' stats.
+  void RefreshPet();
+  void RefreshStats();
   float GetTimerDelay() const { return 1.0f / AtkSpeed; }
   bool IsAttack() const;
   void ChangeStateIdle();

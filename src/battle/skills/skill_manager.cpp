@@ -5,6 +5,8 @@
 
 #include "battle/fighters/character_control.h"
 #include "battle/fighters/enemy_manager.h"
+#include "battle/fighters/pet.h"
+#include "battle/fighters/skill_cooldowns.h"
 #include "battle/fighters/stats.h"
 #include "battle/relics/relic_skill_manager.h"
 #include "battle/skills/skill.h"
@@ -14,6 +16,7 @@
 #include "core/object_pool.h"
 #include "core/sheet_button.h"
 #include "core/sheet_controller.h"
+#include "data/collections/companions_data_manager.h"
 #include "data/collections/skill_data_manager.h"
 #include "data/player/player_data.h"
 #include "engine/scene/node.h"
@@ -290,6 +293,13 @@ CharacterControl* SkillManager::Hero() const {
 }
 
 void SkillManager::OnBegin() {
+  Runtime::Current().Service<SkillCooldowns>().resetAll = [this] { ResetAllSkills(); };
+  if (Pet* pet = Pet::Find())
+    pet->onBulletHit.Connect(this, [this] {
+      const CompanionsDataManager* companions = CompanionsDataManager::Find();
+      if (const float cut = companions ? companions->ReduceSkillCooldownOnHit() : 0.0f; cut > 0)
+        ReduceCooldownAllSkills(cut);
+    });
   skillCheckers_.clear();
   order_.clear();
   SkillDataManager* skills = SkillDataManager::Find();
@@ -302,6 +312,11 @@ void SkillManager::OnBegin() {
                          record.equippedSlot);
   IsAutoCast = skills->IsAuto();
   if (autoCastBtn) autoCastBtn->Relabel();
+}
+
+void SkillManager::OnRemoved() {
+  if (SkillCooldowns* cooldowns = Runtime::Current().FindService<SkillCooldowns>())
+    cooldowns->resetAll = nullptr;
 }
 
 SkillChecker* SkillManager::Checker(int32_t slotId) {

@@ -153,6 +153,7 @@ class SkillManager : public MonoSingleton<SkillManager> {
   CharacterControl* Hero() const;
 
   void OnBegin() override;
+  void OnRemoved() override;
   void Update() override;
 
  private:

@@ -38,7 +38,10 @@ namespace lf::testing {
 class StandingField : public BaseStateSpamEnemy {
  public:
   void RemoveListEnemy(BaseEnemy&) override {}
-  void StartLoseState() override {}
+  void SetHealthBoss() override {}
+  void WinState() override {}
+  void LoseState() override {}
+  StateSpamEnemy Mode() const override { return StateSpamEnemy::Normal; }
   BaseEnemy* GetEnemyHeroAttack() override {
     const auto& listed = EnemyManager::Find()->ListEnemy();
     for (const auto& enemy : listed)
