@@ -7,6 +7,7 @@
 #include "battle/skills/homing_skills.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/strike_skills.h"
+#include "battle/skills/unique_skills.h"
 #include "core/kit/kit.h"
 #include "core/shell/ui_main_menu.h"
 #include "engine/anim/world_figure.h"
@@ -387,6 +388,7 @@ void RegisterSkillTemplates(Templates& templates) {
   RegisterHoming(templates);
   RegisterStrikes(templates);
   RegisterAreas(templates);
+  RegisterUniqueSkillTemplates(templates);
 }
 
 void AddSkillBar(Node& managers, UiMainMenu& menu) {

@@ -17,6 +17,7 @@
 #include "battle/skills/skill.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/skill_templates.h"
+#include "battle/skills/unique_skills.h"
 #include "battle/templates/battle_templates.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
@@ -42,7 +43,10 @@ class StandingField : public BaseStateSpamEnemy {
   void WinState() override {}
   void LoseState() override {}
   StateSpamEnemy Mode() const override { return StateSpamEnemy::Normal; }
+  // Set, the hero is given no enemy and stands idle, so that only skills deal damage.
+  bool heroStandsStill = false;
   BaseEnemy* GetEnemyHeroAttack() override {
+    if (heroStandsStill) return nullptr;
     const auto& listed = EnemyManager::Find()->ListEnemy();
     for (const auto& enemy : listed)
       if (enemy && !enemy->GetStats().IsDead()) return enemy.get();
@@ -99,6 +103,7 @@ class SkillBattleTest : public SaveTest {
     auto& shake = eye.Add<ShakeHandler>();
     eye.Add<CameraController>().shakeHandler = &shake;
     hero = ObjectPool::Spawn(battle_paths::kHero, nullptr, {0, kFeetY, 0}).Get<CharacterControl>();
+    GiveHeroUniqueSkills(*hero);
     game->characterControl = hero;
     game->enemyManager = manager;
     pet = ObjectPool::Spawn(battle_paths::kPet).Get<Pet>();
@@ -139,15 +144,15 @@ class SkillBattleTest : public SaveTest {
   }
 
   // Live objects spawned from any skill template: a skill, a piece or an impact.
-  int StraySkillObjects() const {
+  int StraySkillObjects(std::string_view prefix = SkillManager::kTemplatePrefix) const {
     int stray = 0;
     std::vector<const Node*> open;
     for (std::size_t i = 0; i < scene->rootCount(); ++i) open.push_back(&scene->root(i));
     while (!open.empty()) {
       const Node* node = open.back();
       open.pop_back();
-      if (node->activeInHierarchy() && node->origin() &&
-          node->origin()->path().starts_with(SkillManager::kTemplatePrefix) && ObjectPool::IsSpawned(*node))
+      if (node->activeInHierarchy() && node->origin() && node->origin()->path().starts_with(prefix) &&
+          ObjectPool::IsSpawned(*node))
         ++stray;
       for (std::size_t i = 0; i < node->childCount(); ++i) open.push_back(&node->child(i));
     }
