@@ -304,11 +304,11 @@ void RegisterAreas(Templates& t) {
     for (int i = 0; i < 6; ++i) {
       Node& point = root.AddChild("impact" + std::to_string(i));
       point.SetLocalPosition(
-          {-6.0f + 2.4f * static_cast<float>(i), -9.0f + 0.5f * static_cast<float>(i % 2), 0});
+          {-6.0f + 2.4f * static_cast<float>(i), -6.9f + 0.5f * static_cast<float>(i % 2), 0});
       skill.posSpamImpact.emplace_back(point);
     }
     // The bombarded field below: as wide as the impact points reach.
-    skill.damageDetector = &Area(root, {1400, 300}, {0, -820});
+    skill.damageDetector = &Area(root, {1400, 300}, {0, -640});
   });
   t.Register(Path("RainBow"), [](Node& root) {
     auto& skill = SkillRoot<RainBow>(root, 8);
