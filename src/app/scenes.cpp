@@ -24,10 +24,14 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "mine/state/mine_data_manager.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
-#include "quests/tutorial/tut_data_manager.h"
-#include "quests/tutorial/tut_focus.h"
+#include "quests/daily/daily_quest_data_manager.h"
+#include "quests/guidance/guidance_setup.h"
+#include "shop/blessings/blessing_data_manager.h"
+#include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -86,21 +90,6 @@ void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curv
   panel.LayBackgrounds();
 }
 
-// The tutorial's spotlight over everything else, popups included (a spotlight may point into one), and
-// the manager that shows it with the tutorial flags.
-void AddTutorialLayer(Scene& scene) {
-  Node& layer = scene.AddRoot("TutorialCanvas");
-  layer.Add<ui::RectTransform>();
-  layer.Add<ui::Canvas>().sortingOrder = 150;
-  Node& overlay = layer.AddChild("TutFocus");
-  auto& focus = overlay.Add<TutFocus>();
-  focus.Build(overlay);
-  overlay.SetActive(false);
-  auto& tutorials = layer.AddChild("TutDataManager").Add<TutDataManager>();
-  tutorials.tutFocus = focus;
-  tutorials.LoadData();
-}
-
 // The battery saver: the sleep screen over everything, and the manager that hides what is drawn while
 // awake once the player has left the game alone.
 void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
@@ -122,7 +111,15 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
-  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
+  const GameTables& tables = Runtime::Current().Service<GameTables>();
+  AddDataManagers(managers, tables);
+  managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
+      &tables.dailyQuests;
+  managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
+  AddChestAdsManager(managers);
+  managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
+  AddShopManagers(managers, tables);
+  AddGuidanceManagers(managers);
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
 
@@ -181,9 +178,10 @@ void BuildGamePlayScene(Scene& scene) {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
+  ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
+  AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   menu.SetActive(true);
-  AddTutorialLayer(scene);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
   std::vector<Ref<Node>> drawnWhileAwake{field, menu};
   for (const char* layer : {"PopupCanvas", "TutorialCanvas"})

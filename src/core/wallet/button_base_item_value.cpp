@@ -119,7 +119,7 @@ void ButtonBaseItemValue::Pay() {
   SetState(CanAfford());
 }
 
-void ButtonBaseItemValue::OpenNavigationFor(ItemType type) {
+void ButtonBaseItemValue::OpenNavigation(ItemType type) {
   if (const auto& opener = Runtime::Current().Service<NavigationOpener>().open) {
     opener(type);
     return;

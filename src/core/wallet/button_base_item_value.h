@@ -50,9 +50,9 @@ class ButtonBaseItemValue : public ButtonBase {
   void SetMaxButton();
   // Opens the popup that shows where the item can be had: the navigation's own opener once it is set,
   // else the not-enough toast.
-  void OpenPopupNav() { OpenNavigationFor(itemType); }
-  // The same for any item kind, for controls that spend an item without being a cost button.
-  static void OpenNavigationFor(ItemType type);
+  void OpenPopupNav() { OpenNavigation(itemType); }
+  // The same for any item kind, for controls that are not cost buttons.
+  static void OpenNavigation(ItemType type);
   static void SetNavigationOpener(std::function<void(ItemType)> opener);
   // Whether the wallet holds the price now.
   bool CanAfford() const;

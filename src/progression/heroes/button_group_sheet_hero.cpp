@@ -116,7 +116,7 @@ void ButtonEnhance::NotEnhance() {
 
 void ButtonEnhance::OnClick() {
   if (!interactable_) {
-    ButtonBaseItemValue::OpenNavigationFor(ItemType::ExpShard);
+    ButtonBaseItemValue::OpenNavigation(ItemType::ExpShard);
     return;
   }
   PlayerData* profile = PlayerData::Instance();

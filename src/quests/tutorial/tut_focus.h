@@ -29,6 +29,8 @@ class TutFocus : public Behaviour {
   static constexpr float kRimSizeFactor = 1.8f;
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseSeconds = 0.5f;
+  // The cover reaches this far under the rim's edge, so that the rim's soft outer pixel leaves no seam.
+  static constexpr float kSeamUnits = 2.0f;
 
   Ref<HandFocus> handFocus;
   Ref<ui::HoleMask> mask;
