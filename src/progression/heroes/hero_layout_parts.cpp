@@ -23,7 +23,7 @@ CanvasFigure& Banner(Node& parent, std::string name, glm::vec2 size, float scale
   well.Add<ui::Image>().SetPicture("ui/well");
   kit::Size(well, size);
   // The figure's feet stand a little above the well's foot.
-  Node& figureNode = kit::Box(well, "figure", {0.5f, 0}, {0, size.y * 0.12f}, {size.x, size.y});
+  Node& figureNode = kit::Box(well, "figure", {0.5f, 0}, {0, size.y * 0.08f}, {size.x, size.y});
   figureNode.Get<ui::RectTransform>()->pivot = {0.5f, 0};
   figureNode.SetLocalScale({scale, scale, 1});
   return figureNode.Add<CanvasFigure>();

@@ -12,11 +12,11 @@ ItemHeroOwnedEffect& MakeMilestoneTile(Node& grid, int index, bool promotion) {
   ItemHeroOwnedEffect& tile =
       promotion ? node.Add<ItemAscensionHeroOwnedEffect>() : node.Add<ItemHeroOwnedEffect>();
   tile.indexStat = index;
-  ui::Image& icon = kit::Picture(node, "imageIc", promotion ? "icons/power" : "icons/plus", {72, 72});
-  icon.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -8}, {72, 72});
+  ui::Image& icon = kit::Picture(node, "imageIc", promotion ? "icons/power" : "icons/plus", {60, 60});
+  icon.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -6}, {60, 60});
   tile.imageIc = icon;
   ui::Label& target = kit::Text(node, "txtLevelTarget", kit::Role::Label, "");
-  target.node().Get<ui::RectTransform>()->Inset(4, 2, 4, 80);
+  target.node().Get<ui::RectTransform>()->Inset(4, 4, 4, 62);
   target.color = kit::palette::kLevel;
   const kit::LockCover lock = kit::MakeLockCover(node);
   lock.root->Get<ui::RectTransform>()->Inset(0, 30, 0, 0);

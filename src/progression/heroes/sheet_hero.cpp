@@ -362,9 +362,17 @@ void ListHeroItemSheet::OnRemoved() { QBEventManager::RemoveListener<InGameEvent
 
 void ListHeroItemSheet::SetUpDataHero() {
   SheetHero* panel = sheet.get();
-  if (!panel) return;
-  for (const Ref<ItemSheetHero>& ref : items)
-    if (ItemSheetHero* entry = ref.get()) entry->Init(*panel);
+  const HeroData* roster = HeroData::Instance();
+  if (!panel || !roster) return;
+  const std::vector<ItemHeroData>& heroes = roster->GetItemHeroDatas();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    ItemSheetHero* entry = items[i].get();
+    if (!entry) continue;
+    entry->node().SetActive(i < heroes.size());
+    if (i >= heroes.size()) continue;
+    entry->heroData = &heroes[i];
+    entry->Init(*panel);
+  }
 }
 
 void ListHeroItemSheet::OnTut() {

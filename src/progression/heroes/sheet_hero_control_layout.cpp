@@ -24,14 +24,17 @@ constexpr TabArt kTabs[] = {
     {"traitSheetButton", "icons/tabs/traits", "tab_Traits", NotificationType::None, "UI/Sheets/SheetTrait"},
 };
 constexpr float kTabIconSize = 52;
+// The sheet stands on the tab bar, inside the sheets' container, and reaches up under the top bar.
+constexpr float kSheetTop = 1490;
 
 }  // namespace
 
 void SheetHeroControl::Build(Node& root) {
-  const kit::SheetFrame frame = kit::MakeSheetFrame(root);
+  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
   body = *frame.body->Get<ui::RectTransform>();
   frame.title->node().Add<ui::LocalizedLabel>().SetKey("sheet_Hero");
-  btnClose = *frame.close;
+  // The tab bar below closes the sheet, as every bottom sheet's does.
+  frame.close->node().SetActive(false);
   sheetContainer = *frame.content;
 
   std::vector<Ref<ButtonSheetControl>> made;

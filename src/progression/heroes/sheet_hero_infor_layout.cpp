@@ -15,20 +15,20 @@ namespace {
 using hero_layout::Free;
 using hero_layout::KeyedText;
 
-constexpr float kGap = 12;
-constexpr float kHeaderHeight = 470;
-constexpr glm::vec2 kBannerSize{380, 470};
-constexpr float kBannerScale = 1.25f;
+constexpr float kGap = 10;
+constexpr float kHeaderHeight = 380;
+constexpr glm::vec2 kBannerSize{330, 380};
+constexpr float kBannerScale = 0.8f;
 constexpr float kMilestoneRows = 2;
-constexpr glm::vec2 kMilestoneCell{156, 112};
+constexpr glm::vec2 kMilestoneCell{156, 96};
 constexpr int kMilestoneColumns = 6;
 constexpr int kMilestoneTiles = 11;
-constexpr float kSkillRowHeight = 124;
-constexpr glm::vec2 kHeroEntry{188, 214};
+constexpr float kSkillRowHeight = 110;
+constexpr glm::vec2 kHeroEntry{180, 196};
 constexpr int kHeroEntries = 5;
-constexpr float kButtonRowHeight = 128;
-constexpr glm::vec2 kButtonSize{300, 120};
-constexpr float kGearTile = 150;
+constexpr float kButtonRowHeight = 120;
+constexpr glm::vec2 kButtonSize{300, 116};
+constexpr float kGearTile = 132;
 constexpr int kFloatingTexts = 4;
 
 Node& Section(Node& parent, std::string name, float height, std::string_view panel = "ui/panel") {
@@ -86,12 +86,12 @@ ItemSheetHero& MakeHeroEntry(Node& parent, int index) {
   node.Add<ui::RectTransform>();
   kit::Size(node, kHeroEntry);
   auto& entry = node.Add<ItemSheetHero>();
-  Node& face = kit::Box(node, "face", {0.5f, 1}, {0, 0}, {kHeroEntry.x, kHeroEntry.x});
+  Node& face = kit::Box(node, "face", {0.5f, 1}, {0, 0}, {kHeroEntry.x, kHeroEntry.y - 46});
   face.Add<ui::Image>().SetPicture("ui/slot-idle");
   auto& button = face.Add<ui::Button>();
   entry.btnSelectHero = button;
-  ui::Image& portrait = kit::Picture(face, "icHero", "icons/plus", {150, 150});
-  portrait.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {150, 150});
+  ui::Image& portrait = kit::Picture(face, "icHero", "icons/plus", {136, 136});
+  portrait.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {136, 136});
   entry.icHero = portrait;
   ui::Image& rank = kit::Picture(face, "rarity", "icons/rarity/d", {56, 56});
   rank.node().Get<ui::RectTransform>()->Place({0, 1}, {8, -8}, {56, 56});
