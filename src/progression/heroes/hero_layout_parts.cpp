@@ -17,13 +17,13 @@ Node& Free(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
   return box;
 }
 
-CanvasFigure& Banner(Node& parent, std::string name, glm::vec2 size, float scale) {
-  Node& well = parent.AddChild(std::move(name));
-  well.Add<ui::RectTransform>();
-  well.Add<ui::Image>().SetPicture("ui/well");
-  kit::Size(well, size);
-  // The figure's feet stand a little above the well's foot.
-  Node& figureNode = kit::Box(well, "figure", {0.5f, 0}, {0, size.y * 0.08f}, {size.x, size.y});
+CanvasFigure& Banner(Node& parent, std::string name, glm::vec2 size, float scale, bool well) {
+  Node& box = parent.AddChild(std::move(name));
+  box.Add<ui::RectTransform>();
+  if (well) box.Add<ui::Image>().SetPicture("ui/well");
+  kit::Size(box, size);
+  // The figure's feet stand a little above the box's foot.
+  Node& figureNode = kit::Box(box, "figure", {0.5f, 0}, {0, size.y * 0.08f}, {size.x, size.y});
   figureNode.Get<ui::RectTransform>()->pivot = {0.5f, 0};
   figureNode.SetLocalScale({scale, scale, 1});
   return figureNode.Add<CanvasFigure>();

@@ -79,7 +79,7 @@ void PopupUnlockHeroPromotion::Build(Node& root) {
   Node& stars = hero_layout::Row(*dialog.content, "star", kStarSize + 8, 8);
   for (int i = 0; i < kStars; ++i) {
     ui::Image& mark =
-        kit::Picture(stars, "star" + std::to_string(i), "icons/upgrade", {kStarSize, kStarSize});
+        kit::Picture(stars, "star" + std::to_string(i), "icons/settings/star", {kStarSize, kStarSize});
     kit::Size(mark.node(), {kStarSize, kStarSize});
     star.emplace_back(mark.node());
   }

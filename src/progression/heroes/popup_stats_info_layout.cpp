@@ -27,9 +27,9 @@ constexpr RowArt kRows[] = {
     {AttributeType::DAMAGE_BASIC, "stat_BasicDamage", true, false, true},
     {AttributeType::DAMAGE_SKILL_NORMAL, "stat_SkillDamage", true, false, true},
     {AttributeType::COIN_OB, "stat_Gold", true, false, false},
-    {AttributeType::HERO_EXP, "stat_HeroExp", true, false, false},
+    {AttributeType::ABSENCE_REWARD, "stat_AbsenceReward", true, false, true},
     {AttributeType::SKILL_COOLDOWN, "stat_SkillCooldown", true, false, false},
-    {AttributeType::EVA, "stat_Evasion", true, false, false},
+    {AttributeType::RESEARCH_SPEED, "stat_ResearchSpeed", true, false, false},
 };
 constexpr glm::vec2 kRowSize{380, 84};
 
@@ -64,7 +64,7 @@ void PopupStatsInfo::Build(Node& root) {
     ui::Image& icon =
         kit::Picture(cell, "attributeIconImage",
                      sprites ? sprites->GetSpriteStatsUpgrade(art.stat) : "icons/plus", {60, 60});
-    icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {44, 0}, {60, 60});
+    icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {14, 0}, {60, 60});
     row.attributeIconImage = icon;
     ui::Label& name = kit::Text(cell, "txtName", kit::Role::Label, "", ui::Align::Left);
     name.node().Get<ui::RectTransform>()->Inset(84, 40, 12, 4);

@@ -11,7 +11,7 @@ void PopupUnlockHeroStats::Build(Node& root) {
   rootCanvas = dialog.body;
   btnClose = *dialog.close;
   dialog.title->node().Add<ui::LocalizedLabel>().SetKey("title_Milestone");
-  ic = hero_layout::Banner(*dialog.content, "ic", kBlock, kBlock.y / 380.0f);
+  ic = hero_layout::Banner(*dialog.content, "ic", kBlock, kBlock.y / hero_layout::kBannerHeight, false);
   ui::Label& title = kit::Text(*dialog.content, "txtLvAndNameHero", kit::Role::Name, "");
   kit::Size(title.node(), {720, 56});
   title.color = kit::palette::kLevel;

@@ -23,7 +23,7 @@ SkillInforPopupUnlockNewHero& MakeSkillLine(Node& parent, std::string name) {
   kit::Size(row, {kLineWidth, kLineHeight});
   auto& line = row.Add<SkillInforPopupUnlockNewHero>();
   ui::Image& icon = kit::Picture(row, "ic", "icons/plus", {88, 88});
-  icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {64, 0}, {88, 88});
+  icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {18, 0}, {88, 88});
   line.ic = icon;
   ui::Label& title = kit::Text(row, "txtNameSkill", kit::Role::Name, "", ui::Align::Left);
   title.node().Get<ui::RectTransform>()->Inset(124, 64, 20, 8);
@@ -37,12 +37,17 @@ SkillInforPopupUnlockNewHero& MakeSkillLine(Node& parent, std::string name) {
 }
 
 HeroBlock MakeHeroBlock(Node& parent, glm::vec2 size) {
-  CanvasFigure& banner = hero_layout::Banner(parent, "animHelper", size, size.y / 380.0f);
-  Node& well = *banner.node().parent();
-  ui::Image& rank = kit::Picture(well, "icRank", "icons/rarity/d", {96, 96});
-  rank.node().Get<ui::RectTransform>()->Place({0, 1}, {12, -12}, {96, 96});
-  ui::Label& name = kit::Text(well, "txtNameHero", kit::Role::Title, "");
-  name.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 8}, {size.x, 64});
+  constexpr float kNameHeight = 64;
+  Node& block = parent.AddChild("heroBlock");
+  block.Add<ui::RectTransform>();
+  kit::Size(block, {size.x, size.y + kNameHeight});
+  CanvasFigure& banner =
+      hero_layout::Banner(block, "animHelper", size, size.y / hero_layout::kBannerHeight, false);
+  banner.node().parent()->Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, size);
+  ui::Image& rank = kit::Picture(block, "icRank", "icons/rarity/d", {96, 96});
+  rank.node().Get<ui::RectTransform>()->Place({0, 1}, {-24, -8}, {96, 96});
+  ui::Label& name = kit::Text(block, "txtNameHero", kit::Role::Title, "");
+  name.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {size.x + 200, kNameHeight});
   return {&banner, &rank, &name};
 }
 

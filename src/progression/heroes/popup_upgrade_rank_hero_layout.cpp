@@ -33,8 +33,8 @@ void PopupUpgradeRankHero::Build(Node& root) {
   dialog.title->node().Add<ui::LocalizedLabel>().SetKey("title_RankUp");
   Node& banners = hero_layout::Row(*dialog.content, "banners", kSmallBlock.y, 32);
   for (int i = 0; i < 2; ++i) {
-    CanvasFigure& banner =
-        hero_layout::Banner(banners, "animHelper" + std::to_string(i), kSmallBlock, kSmallBlock.y / 380.0f);
+    CanvasFigure& banner = hero_layout::Banner(banners, "animHelper" + std::to_string(i), kSmallBlock,
+                                               kSmallBlock.y / hero_layout::kBannerHeight, false);
     animHelper.emplace_back(banner);
   }
   RanksRow(*dialog.content, icRankOld, icRankNew);

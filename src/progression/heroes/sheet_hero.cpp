@@ -221,8 +221,9 @@ Task SheetHero::ShowRun() {
   std::vector<MilestoneReached> reached;
   reached.swap(milestonesToShow_);
   PopupManager* popups = PopupManager::Instance();
+  // The level-up first, then each milestone, one window at a time.
   if (popups && hero && gained > 0)
-    popups->OpenPopup<PopupNextLevelRewardHero>(
+    popups->AddPopupInQueue<PopupNextLevelRewardHero>(
         [hero, gained](PopupNextLevelRewardHero& popup) { popup.SetUp(*hero, gained); });
   if (popups && hero)
     for (const MilestoneReached& milestone : reached)

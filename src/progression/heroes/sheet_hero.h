@@ -53,8 +53,8 @@ class SheetHero : public Behaviour, public QBEventListener<UiGameEvent> {
   Ref<Node> processBar;
   Ref<ui::Image> starSlider;
   std::vector<Ref<ui::Label>> txtHeroExpRewards;
-  std::string starNotLevel100 = "icons/upgrade";
-  std::string starLevel100 = "icons/power";
+  std::string starNotLevel100 = "icons/settings/star-empty";
+  std::string starLevel100 = "icons/settings/star";
   std::string fillNotLevel100 = "ui/bar-blue";
   std::string fillLevel100 = "ui/bar-amber";
 

@@ -61,7 +61,7 @@ SkillInfor& MakeSkillPanel(Node& parent, int index) {
   Node& row = Section(parent, "skillInfor" + std::to_string(index), kSkillRowHeight, "ui/panel-dim");
   auto& panel = row.Add<SkillInfor>();
   ui::Image& icon = kit::Picture(row, "ic", "icons/plus", {96, 96});
-  icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {70, 0}, {96, 96});
+  icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {20, 0}, {96, 96});
   panel.ic = icon;
   ui::Label& name = kit::Text(row, "txtNameSkill", kit::Role::Name, "", ui::Align::Left);
   name.node().Get<ui::RectTransform>()->Inset(136, 70, 24, 8);
@@ -75,7 +75,7 @@ SkillInfor& MakeSkillPanel(Node& parent, int index) {
   KeyedText(*lock.root, "txtUnlock", kit::Role::Label,
             index == 0 ? "txt_ObtainToUnlock" : "txt_SkillOpensLater");
   lock.text->node().SetActive(false);
-  lock.root->Find("icon")->Get<ui::RectTransform>()->Place({0, 0.5f}, {70, 0}, {64, 64});
+  lock.root->Find("icon")->Get<ui::RectTransform>()->Place({0, 0.5f}, {36, 0}, {64, 64});
   lock.root->Find("txtUnlock")->Get<ui::RectTransform>()->Inset(136, 0, 24, 0);
   panel.lockObj = *lock.root;
   return panel;
@@ -185,7 +185,7 @@ void SheetHeroInfor::Build(Node& root) {
   hero.processBar = barRow;
   hero.processFill = *bar.fill;
   hero.txtFragment = *bar.text;
-  ui::Image& star = kit::Picture(barRow, "starSlider", "icons/upgrade", {64, 64});
+  ui::Image& star = kit::Picture(barRow, "starSlider", "icons/settings/star-empty", {64, 64});
   star.node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-4, 0}, {64, 64});
   hero.starSlider = star;
   for (int i = 0; i < kFloatingTexts; ++i) {

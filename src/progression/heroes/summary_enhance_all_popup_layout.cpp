@@ -17,7 +17,7 @@ void EnhanceResultItem::Build(Node& root) {
   kit::Size(root, kRowSize);
   auto& item = root.Add<EnhanceResultItem>();
   ui::Image& icon = kit::Picture(root, "_icon", "icons/plus", {88, 88});
-  icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {64, 0}, {88, 88});
+  icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {24, 0}, {88, 88});
   item._icon = icon;
   ui::Label& before = kit::Text(root, "_prevLevelText", kit::Role::Value, "");
   before.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {-60, 0}, {180, 64});
