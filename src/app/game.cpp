@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/modes/battle_scene.h"
 #include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
 #include "core/common_dialogs.h"
@@ -40,6 +41,7 @@
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -120,6 +122,7 @@ void StartGame(Application& app) {
   startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
   RegisterChestAds(templates);
+  RegisterBlessingPopups(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();
@@ -130,6 +133,7 @@ void StartGame(Application& app) {
   RegisterBattleTemplates(templates);
   RegisterHeroTemplates(templates);
   RegisterGuidanceTemplates(templates);
+  RegisterBattlePopups(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/fighters/enemy_manager.h"
+#include "battle/modes/battle_scene.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -30,6 +32,7 @@
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
@@ -102,6 +105,10 @@ void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
   auto& sleep = scene.AddRoot("SleepModeManager").Add<SleepModeManager>();
   sleep.sleepUI = screen;
   sleep.drawnWhileAwake = std::move(drawnWhileAwake);
+  sleep.isCampaign = [] {
+    const EnemyManager* battle = EnemyManager::Find();
+    return !battle || battle->GetStateSpamEnemy() == StateSpamEnemy::Normal;
+  };
 }
 
 }  // namespace
@@ -133,26 +140,6 @@ void BuildLoadingScene(Scene& scene) {
 }
 
 void BuildGamePlayScene(Scene& scene) {
-  // The battlefield's scenery, back to front, over the upper part of the screen.
-  Node& field = scene.AddRoot("Field");
-  field.Add<ui::RectTransform>();
-  field.Add<ui::Canvas>().sortingOrder = -10;
-  struct Layer {
-    const char* picture;
-    float top;  // canvas units from the top of the screen
-  };
-  for (const Layer& layer :
-       {Layer{"scenery/sky", 0}, Layer{"scenery/clouds", 330}, Layer{"scenery/hills-far", 410},
-        Layer{"scenery/hills-near", 490}, Layer{"scenery/trees", 254}, Layer{"scenery/ground", 676},
-        Layer{"scenery/lanterns", 396}, Layer{"scenery/foreground", 936}}) {
-    ui::Image& image = kit::Picture(field, layer.picture, layer.picture, {1080, 100});
-    image.SetNativeSize();
-    image.preserveAspect = false;
-    auto* rect = image.node().Get<ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-    rect->anchoredPosition = {0, -layer.top};
-  }
-
   // The main interface, built whole before it wakes.
   Node& menu = scene.AddRoot("UiMainMenu");
   menu.SetActive(false);
@@ -179,12 +166,14 @@ void BuildGamePlayScene(Scene& scene) {
       };
   }
   ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
+  AddBlessingButton(ui);
+  AddBattle(scene, ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   menu.SetActive(true);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
-  std::vector<Ref<Node>> drawnWhileAwake{field, menu};
-  for (const char* layer : {"PopupCanvas", "TutorialCanvas"})
+  std::vector<Ref<Node>> drawnWhileAwake{menu};
+  for (const char* layer : {"Battle", "CloudCanvas", "PopupCanvas", "TutorialCanvas"})
     if (Node* node = scene.Find(layer)) drawnWhileAwake.emplace_back(*node);
   AddSleepMode(scene, std::move(drawnWhileAwake));
 }

@@ -6,6 +6,7 @@
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/startup.h"
 #include "core/shell/ui_main_menu.h"
+#include "core/shell/unlock_feature_button.h"
 #include "core/ui_game_event.h"
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
@@ -150,6 +151,17 @@ void WireTabs(UiMainMenu& menu) {
     const PlayerData* profile = PlayerData::Find();
     return profile && profile->IsNotiSheetMastery();
   };
+
+  // A tab tells what waits in it from the moment it opens, not only from the next notice.
+  const auto onOpen = [](SheetButton& tab, std::function<void()> refresh) {
+    Node* lock = tab.unlockFeature.get();
+    auto* unlock = lock ? lock->Get<UnlockFeatureButton>() : nullptr;
+    if (unlock) unlock->_onUnlock.Connect(&tab, std::move(refresh));
+  };
+  onOpen(hero, [&hero] { hero.CheckNoti(); });
+  onOpen(*menu.tabShop, [shop = menu.tabShop] { shop->CheckNoti(); });
+  onOpen(*menu.tabPet, [pet = menu.tabPet] { pet->SetUpNotification(); });
+  onOpen(*menu.tabExplore, [explore = menu.tabExplore] { explore->SetUpNotification(); });
 }
 
 }  // namespace

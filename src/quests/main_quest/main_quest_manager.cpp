@@ -72,6 +72,12 @@ bool IsKey(RewardType reward) {
 
 }  // namespace
 
+GemFlight SplitGemReward(int amount) {
+  const int icons = std::clamp(amount / MainQuestManager::kGemsPerIcon, 1, MainQuestManager::kMaxGemIcons);
+  const int share = amount / icons;
+  return {icons, share, amount - share * (icons - 1)};
+}
+
 int MainQuestManager::IndexDoingQuest() const {
   return _doingQuest ? _doingQuest->index : Cursor().DoingQuestIndex();
 }
@@ -310,10 +316,7 @@ void MainQuestManager::ClaimReward() {
     const StateSpamEnemy mode = KeyMode(quest.rewardType);
     player.SetKeyDungeon(mode, player.GetKeyDungeon(mode) + quest.rewardAmount);
   } else if (quest.rewardType == RewardType::Gem) {
-    // Each icon carries an even share and the last the remainder, so the whole reward lands.
-    const int icons = std::clamp(quest.rewardAmount / kGemsPerIcon, 1, kMaxGemIcons);
-    const int share = quest.rewardAmount / icons;
-    const int last = quest.rewardAmount - share * (icons - 1);
+    const auto [icons, share, last] = SplitGemReward(quest.rewardAmount);
     const auto credit = [](int amount) {
       PlayerData& wallet = *PlayerData::Instance();
       wallet.SetValue(ItemType::Gem, wallet.GetValue(ItemType::Gem) + LargeNumber(amount));

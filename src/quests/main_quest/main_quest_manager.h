@@ -20,6 +20,15 @@ namespace lf {
 class HandFocus;
 class QuestProgressData;
 
+// How a quest's gems fly to the counter: 20 a picture, at most 20 pictures, each carrying an even share
+// and the last one the remainder, so that every gem lands. A reward under 20 flies as one picture.
+struct GemFlight {
+  int icons = 1;
+  int share = 0;
+  int last = 0;
+};
+GemFlight SplitGemReward(int amount);
+
 // The main quest chain and its card on the main screen: one quest at a time, its progress counted from
 // quest events, a claim that pays the reward and starts the next quest, and the tutorials that certain
 // quests open. The quest number in progress is what much of the game unlocks by. Once the last quest is

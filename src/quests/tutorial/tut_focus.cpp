@@ -66,8 +66,16 @@ void TutFocus::Setup(std::function<void()> action) {
 }
 
 Routine TutFocus::AnimateFocus(Ref<ui::RectTransform> target, std::function<void()> animDone) {
-  // Measured after this frame's layout, so that a control made this frame stands where it will stay.
+  // Measured once it stands still: after this frame's layout, and after a sheet that carries it has risen.
   co_await EndOfFrame{};
+  for (int frame = 0; target && frame < kSettleFrames; ++frame) {
+    const render::Rect before = target->CanvasRect();
+    co_await NextFrame{};
+    co_await EndOfFrame{};
+    if (!target) break;
+    const render::Rect after = target->CanvasRect();
+    if (before.min == after.min && before.max == after.max) break;
+  }
   if (!target) {
     HideTut();
     if (onFailed) onFailed();
