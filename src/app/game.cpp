@@ -30,7 +30,9 @@
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
@@ -132,6 +134,8 @@ void StartGame(Application& app) {
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterEnhanceAllSummary(templates);
+  RegisterHeroTemplates(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 

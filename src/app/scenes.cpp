@@ -159,6 +159,7 @@ void BuildGamePlayScene(Scene& scene) {
     return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
   };
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
+  ui.tabHero->sheet = Runtime::Current().templates().Find("UI/Sheets/SheetHeroControl");
   for (const Ref<ButtonBaseScreenMain>& button : ui.featureButtons) {
     if (button && button->popupType == PopupType::PopupLuckySpin)
       button->openPopup = [] {

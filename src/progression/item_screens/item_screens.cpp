@@ -6,7 +6,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/template.h"
-#include "progression/collectibles/summary_enhance_all_popup.h"
 #include "progression/companions/companion_detail_popup.h"
 #include "progression/companions/sheet_companions.h"
 #include "progression/skills/sheet_skill.h"
@@ -29,7 +28,6 @@ void RegisterItemScreens(Templates& templates, const GameTables& tables) {
   });
   templates.RegisterComponent<CompanionDetailPopup>("UI/Popups/CompanionDetailPopup");
   templates.RegisterComponent<CompanionDetailPopupPreview>("UI/Popups/CompanionDetailPopupPreview");
-  templates.RegisterComponent<SummaryEnhanceAllPopup>("UI/Popups/SummaryEnhanceAllPopup");
 }
 
 void WireItemScreens(UiMainMenu& menu) {

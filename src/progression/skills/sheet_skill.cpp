@@ -14,7 +14,7 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/collectibles/summary_enhance_all_popup.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "progression/skills/skill_detail_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
