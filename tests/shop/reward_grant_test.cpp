@@ -19,6 +19,7 @@
 #include "engine/ui/pointer.h"
 #include "shop/packages/shop_package_manager.h"
 #include "shop/rewards/reward_grant.h"
+#include "shop/rewards/reward_popup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/rewards/reward_summary_popup.h"
 #include "shop/sheet_shop/sheet_shop.h"
@@ -222,8 +223,9 @@ TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
   EXPECT_FALSE(popups->IsAnyPopupOpen());
 }
 
-TEST_F(RewardPopupTest, TheWheelStopsOnTheSegmentItPaysAndPaysOnce) {
+TEST_F(RewardPopupTest, TheWheelStopsOnTheSegmentItPaysAndPaysOnceWhenItsPopupCloses) {
   runtime->templates().RegisterComponent<PopupSpin>("UI/Popups/PopupSpin");
+  runtime->templates().RegisterComponent<RewardPopup>("UI/Popups/RewardPopup");
   // Eight gem segments of different amounts, so the gems paid name the segment.
   std::vector<ItemRewardSpinData> wheel;
   for (int32_t index = 0; index < 8; ++index) wheel.push_back({RewardType::Gem, 10 + index, 12.5f});
@@ -235,16 +237,59 @@ TEST_F(RewardPopupTest, TheWheelStopsOnTheSegmentItPaysAndPaysOnce) {
 
   spin.OnClickSpin();
   ASSERT_TRUE(spin.spinning());
-  EXPECT_TRUE(SpinLedger::Pending().has_value()) << "spent at once, owed until the wheel stops";
-  EXPECT_EQ(profile->GetGem(), LargeNumber(0));
+  EXPECT_TRUE(SpinLedger::Pending().has_value()) << "spent at once, owed until it is paid";
   Frames(6 * 60);
   EXPECT_FALSE(spin.spinning());
-  EXPECT_FALSE(SpinLedger::Pending().has_value());
   // The same angle, whichever way round the transform reports it.
   EXPECT_NEAR(std::remainder(spin.bg->localEuler().z - SpinStopAngle(8, spin.reward()), 360.0f), 0, 0.05f);
+  auto* reward = popups->Find<RewardPopup>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(0)) << "credited only once the popup has closed";
+  EXPECT_TRUE(SpinLedger::Pending().has_value());
+  spin.OnClickSpin();
+  EXPECT_FALSE(spin.spinning()) << "no second spin while the first is owed";
+
+  reward->btnClose->onClick.Emit();
+  Frames(60);
   EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward()));
+  EXPECT_FALSE(SpinLedger::Pending().has_value());
   PopupSpin::SettleUnpaidSpin();
   EXPECT_EQ(profile->GetGem(), LargeNumber(10 + spin.reward())) << "paid once";
+}
+
+TEST_F(RewardPopupTest, ASpinRewardHiddenBeforeItClosesIsPaidOnceAndAChestIsPulledAtOnce) {
+  runtime->templates().RegisterComponent<RewardPopup>("UI/Popups/RewardPopup");
+  std::vector<std::optional<Reward>> owed;
+  const auto open = [&](Reward reward) {
+    popups->OpenPopup<RewardPopup>([&, reward](RewardPopup& popup) {
+      popup.onOwedChanged = [&](std::optional<Reward> still) { owed.push_back(still); };
+      popup.ClaimReward(reward);
+    });
+    Frames(60);
+  };
+  open({RewardType::Coin, LargeNumber(100)});
+  popups->DisableAllPopup();  // a scene change hides it
+  Frames(2);
+  EXPECT_EQ(profile->GetCoin(), LargeNumber(100));
+  ASSERT_EQ(owed.size(), 1u);
+  EXPECT_FALSE(owed[0].has_value());
+
+  owed.clear();
+  open({RewardType::KingsChest, LargeNumber(3)});
+  Frames(8 * 60);
+  int32_t pulls = 0;
+  for (const auto& tile : popups->Find<RewardPopup>()->_rewardSummary->curRewards())
+    pulls += tile->GetAmount();
+  EXPECT_EQ(pulls, RewardGrant::kKingsChestPulls) << "one chest's pulls, whatever the amount";
+  EXPECT_EQ(SummonDataManager::Instance()->GetSummonLevel(SummonType::Gears).exp, 0) << "single pulls";
+  ASSERT_EQ(owed.size(), 1u) << "paid as the pulls were made";
+
+  const Reward cubes = RewardPopup::OpenMinersChest(0.5f, 1.0f);
+  EXPECT_EQ(cubes.Type, RewardType::MineCube);
+  EXPECT_EQ(cubes.Amount, LargeNumber(300));
+  const Reward pickaxes = RewardPopup::OpenMinersChest(0.51f, 0.0f);
+  EXPECT_EQ(pickaxes.Type, RewardType::Pickaxe);
+  EXPECT_EQ(pickaxes.Amount, LargeNumber(1));
 }
 
 // The result popup wired as a skill panel wires it: 11 pulls for 500 gems, 35 for 1,500.

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "shop/packages/shop_package_manager.h"
+#include "shop/rewards/reward_popup.h"
 #include "shop/rewards/reward_summary_popup.h"
 #include "shop/sheet_shop/sheet_shop.h"
 #include "shop/summon/sheet_summon.h"
@@ -15,6 +16,7 @@ void RegisterShopTemplates(Templates& templates) {
   templates.RegisterComponent<SheetShop>("UI/Sheets/SheetShop");
   templates.RegisterComponent<SheetSummon>(std::string(SheetShop::kSummonPath));
   templates.RegisterComponent<RewardSummaryPopup>("UI/Popups/RewardSummaryPopup");
+  templates.RegisterComponent<RewardPopup>("UI/Popups/RewardPopup");
 }
 
 void AddShopManagers(Node& managers, const GameTables& tables) {

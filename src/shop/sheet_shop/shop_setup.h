@@ -6,7 +6,8 @@ class Node;
 class Templates;
 struct GameTables;
 
-// The shop's templates: its sheet with the summon tab, and the summary of claimed chests.
+// The shop's templates: its sheet with the summon tab, the summary of claimed chests and the spin's
+// reward.
 void RegisterShopTemplates(Templates& templates);
 // Places the shop's start-up manager under `managers` (kept for the whole run); the tables outlive it.
 void AddShopManagers(Node& managers, const GameTables& tables);
