@@ -223,6 +223,27 @@ TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
   EXPECT_FALSE(popups->IsAnyPopupOpen());
 }
 
+TEST_F(RewardPopupTest, RecordsShownForACallerGrantNothingAndKeepTheirOwnLook) {
+  int done = 0;
+  popups->OpenPopup<RewardPopupShop>([&](RewardPopupShop& popup) {
+    popup.ShowReward({{LargeNumber(0), "icons/gem", "", true, "Gems"},
+                      {LargeNumber(5), "icons/coin", "frames/epic", false, "Coins"}},
+                     [&] { ++done; });
+  });
+  Frames(60);
+  auto& popup = *popups->Find<RewardPopupShop>();
+  EXPECT_FALSE(popup.containerSingle->activeSelf()) << "two records take the grid";
+  const ItemReward& borderless = *popup.poolReward[0];
+  EXPECT_TRUE(borderless.outline->node().activeSelf());
+  EXPECT_EQ(borderless.imgIcon->color.a, 0) << "the icon is the background";
+  EXPECT_FALSE(borderless.txtAmount->node().activeSelf()) << "an amount of 0 is not shown";
+  EXPECT_EQ(popup.poolReward[1]->txtAmount->text(), "5");
+  TapOk();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(profile->GetGem(), LargeNumber(0));
+  EXPECT_EQ(profile->GetCoin(), LargeNumber(0));
+}
+
 TEST_F(RewardPopupTest, TheWheelStopsOnTheSegmentItPaysAndPaysOnceWhenItsPopupCloses) {
   runtime->templates().RegisterComponent<PopupSpin>("UI/Popups/PopupSpin");
   runtime->templates().RegisterComponent<RewardPopup>("UI/Popups/RewardPopup");
