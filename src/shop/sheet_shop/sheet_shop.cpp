@@ -25,7 +25,7 @@ Sheet* SheetShop::OpenSheet(ButtonSheetControl& button, const Template& sheetTem
   return sheet;
 }
 
-void SheetShop::ContinueTutorial() { StartTask(ContinueTutorialTask()); }
+void SheetShop::ContinueTutorial(TutMainType) { StartTask(ContinueTutorialTask()); }
 
 Task SheetShop::ContinueTutorialTask() {
   if (ButtonSheetControl* summon = btnSummon.get()) summon->OnClick();

@@ -30,7 +30,7 @@ class SheetShop : public Sheet, public SheetTabOwner {
 
   // The shop tab's part of the summon tutorials: open the summon tab, and a frame later let it point at
   // the summon of the current step.
-  void ContinueTutorial();
+  void ContinueTutorial(TutMainType step) override;
 
   void Build(Node& root);
 
