@@ -4,6 +4,7 @@ namespace lf {
 
 class Node;
 class Templates;
+class UiMainMenu;
 struct GameTables;
 
 // The shop's templates: its sheet with the summon tab, the summary of claimed chests and the spin's
@@ -13,5 +14,7 @@ void RegisterShopTemplates(Templates& templates);
 void AddShopManagers(Node& managers, const GameTables& tables);
 // Its loader, in its place in the start-up order.
 void RegisterShopLoader();
+// The shop tab of the main screen opens the shop, and the summon tutorials hand on to the main screen's.
+void WireShopTab(UiMainMenu& menu);
 
 }  // namespace lf
