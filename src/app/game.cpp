@@ -69,7 +69,7 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
                   {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
                   {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
-                  {AdLocation::DungeonTrait, 2}};
+                  {AdLocation::DungeonTrait, 2},    {AdLocation::LuckySpin, 3}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
