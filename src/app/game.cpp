@@ -34,6 +34,7 @@
 #include "progression/item_screens/item_screens.h"
 #include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
@@ -126,6 +127,7 @@ void StartGame(Application& app) {
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
   RegisterChestAds(templates);
   RegisterBlessingPopups(templates, tables);
+  RegisterDailyQuestPopup(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();

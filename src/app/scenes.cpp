@@ -31,6 +31,7 @@
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
@@ -167,6 +168,7 @@ void BuildGamePlayScene(Scene& scene) {
       };
   }
   AddBlessingButton(ui);
+  WireDailyQuests(ui);
   AddBattle(scene, ui);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
