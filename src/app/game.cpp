@@ -45,6 +45,7 @@
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -128,6 +129,7 @@ void StartGame(Application& app) {
   RegisterChestAds(templates);
   RegisterBlessingPopups(templates, tables);
   RegisterDailyQuestPopup(templates, tables);
+  RegisterCalendar(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();

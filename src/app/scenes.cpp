@@ -35,6 +35,7 @@
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
@@ -169,6 +170,7 @@ void BuildGamePlayScene(Scene& scene) {
   }
   AddBlessingButton(ui);
   WireDailyQuests(ui);
+  WireCalendar(ui);
   AddBattle(scene, ui);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
