@@ -14,6 +14,7 @@
 #include "engine/anim/world_figure.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "progression/stats/stat_ledger.h"
 
 namespace lf {
 namespace {
@@ -187,6 +188,16 @@ TEST_F(CampaignTest, ALossInTheWavesRestartsTheLevelAndALossToTheBossLoopsTheFou
   EXPECT_EQ(campaign->waveCount, StateSpamEnemyNormal::kBossWave);
   ASSERT_EQ(Alive().size(), 1u);
   EXPECT_NE(dynamic_cast<EnemyBoss*>(Alive().front()), nullptr);
+}
+
+TEST_F(CampaignTest, AStatLevelBoughtChangesTheHeroOnTheField) {
+  // Attack 10 + 1 a level, health 10 more a level.
+  const LargeNumber health = hero->GetStats().maxHealth;
+  ProfileStatLedger ledger;
+  ledger.UpgradeLevel(AttributeType::ATTACK);
+  ledger.UpgradeLevel(AttributeType::HEALTH);
+  EXPECT_EQ(hero->GetStats().damage, LargeNumber(11));
+  EXPECT_EQ(hero->GetStats().maxHealth, health + LargeNumber(10));
 }
 
 class ShortCampaignTest : public CampaignTest {
