@@ -30,7 +30,12 @@
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/heroes/hero_templates.h"
+#include "progression/item_screens/item_screens.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
+#include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
@@ -39,7 +44,10 @@
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
+#include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
@@ -62,7 +70,7 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
                   {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
                   {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
-                  {AdLocation::DungeonTrait, 2}};
+                  {AdLocation::DungeonTrait, 2},    {AdLocation::LuckySpin, 3}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -93,7 +101,9 @@ void StartGame(Application& app) {
   templates.RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
   templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
+  RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
+  RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;
@@ -103,6 +113,7 @@ void StartGame(Application& app) {
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
   RegisterDataLoaders();
+  RegisterTutorialLoader();
   // Chests the profile grants roll their summons through the summon shop's roll.
   startup.AddLoader("ChestSummons", [] { InstallChestSummons(); });
   startup.AddLoader("MultiLanguageManager", [] {
@@ -114,12 +125,20 @@ void StartGame(Application& app) {
   });
   startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
+  RegisterChestAds(templates);
+  RegisterBlessingPopups(templates, tables);
+  RegisterDailyQuestPopup(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
+  RegisterShopLoader();
+  RegisterNavigationLoader();
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterEnhanceAllSummary(templates);
+  RegisterHeroTemplates(templates);
+  RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 
   SceneManager& scenes = runtime.scenes();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/fighters/enemy_manager.h"
 #include "battle/modes/battle_scene.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
@@ -12,6 +13,7 @@
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
+#include "core/shell/sheet_button_tabs.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "core/shell/sleep_ui.h"
 #include "core/shell/splash_scene.h"
@@ -25,12 +27,16 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/item_screens/item_screens.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/daily/daily_quest_data_manager.h"
-#include "quests/tutorial/tut_data_manager.h"
-#include "quests/tutorial/tut_focus.h"
+#include "quests/daily/daily_setup.h"
+#include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
+#include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -89,21 +95,6 @@ void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curv
   panel.LayBackgrounds();
 }
 
-// The tutorial's spotlight over everything else, popups included (a spotlight may point into one), and
-// the manager that shows it with the tutorial flags.
-void AddTutorialLayer(Scene& scene) {
-  Node& layer = scene.AddRoot("TutorialCanvas");
-  layer.Add<ui::RectTransform>();
-  layer.Add<ui::Canvas>().sortingOrder = 150;
-  Node& overlay = layer.AddChild("TutFocus");
-  auto& focus = overlay.Add<TutFocus>();
-  focus.Build(overlay);
-  overlay.SetActive(false);
-  auto& tutorials = layer.AddChild("TutDataManager").Add<TutDataManager>();
-  tutorials.tutFocus = focus;
-  tutorials.LoadData();
-}
-
 // The battery saver: the sleep screen over everything, and the manager that hides what is drawn while
 // awake once the player has left the game alone.
 void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
@@ -116,6 +107,10 @@ void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
   auto& sleep = scene.AddRoot("SleepModeManager").Add<SleepModeManager>();
   sleep.sleepUI = screen;
   sleep.drawnWhileAwake = std::move(drawnWhileAwake);
+  sleep.isCampaign = [] {
+    const EnemyManager* battle = EnemyManager::Find();
+    return !battle || battle->GetStateSpamEnemy() == StateSpamEnemy::Normal;
+  };
 }
 
 }  // namespace
@@ -130,7 +125,10 @@ void BuildSplashScene(Scene& scene) {
   managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
       &tables.dailyQuests;
   managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
+  AddChestAdsManager(managers);
   managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
+  AddShopManagers(managers, tables);
+  AddGuidanceManagers(managers);
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
 
@@ -162,16 +160,21 @@ void BuildGamePlayScene(Scene& scene) {
     return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
   };
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
+  ui.tabHero->sheet = Runtime::Current().templates().Find("UI/Sheets/SheetHeroControl");
   for (const Ref<ButtonBaseScreenMain>& button : ui.featureButtons) {
     if (button && button->popupType == PopupType::PopupLuckySpin)
       button->openPopup = [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
+  AddBlessingButton(ui);
+  WireDailyQuests(ui);
   AddBattle(scene, ui);
+  WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
+  AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
+  WireShopTab(ui);
   menu.SetActive(true);
-  AddTutorialLayer(scene);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
   std::vector<Ref<Node>> drawnWhileAwake{menu};
   for (const char* layer : {"Battle", "CloudCanvas", "PopupCanvas", "TutorialCanvas"})

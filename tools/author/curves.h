@@ -52,11 +52,13 @@ inline constexpr TaperedExponential kGoldDungeonReward{800.0, 0.45, 0.7};
 inline constexpr PowerCurve kRelicDungeonReward{5.0, 1.0, 1.0};
 inline constexpr PowerCurve kTraitDungeonReward{10.0, 2.0, 1.0};
 
-// Hero levels: experience shards for each level-up from level n.
-inline constexpr PowerCurve kHeroLevelCost{12.0, 4.0, 1.45};
-// Every this many levels the level-up also pays gems.
+// Hero levels: the experience for each level-up from level n; a shard gives 50, so the first levels take
+// one shard each.
+inline constexpr PowerCurve kHeroLevelCost{50.0, 4.0, 1.45};
+// Every level-up pays a few gems, and every this many levels more.
 inline constexpr int32_t kHeroLevelGemEvery = 10;
 inline constexpr int32_t kHeroLevelGems = 50;
+inline constexpr int32_t kHeroLevelGemsEach = 5;
 inline constexpr double kRankBonusPercent[] = {20, 40, 70, 110, 160};
 
 // Collectibles through level 100: fragments to enhance from level n, and owned attack percent by rarity.
@@ -66,6 +68,8 @@ inline constexpr double kCompanionOwnedPerLevel[] = {4, 8, 16, 32, 64, 128, 256}
 // Gear equip effect (percent of attack or health) and owned effect by rarity.
 inline constexpr double kGearBaseEffect[] = {10, 25, 60, 150, 380, 950, 2400};
 inline constexpr double kGearOwnedSlope[] = {2, 5, 12, 30, 75, 190, 480};
+// Fragments to enhance a weapon or an armour from level n: gear drops in larger batches than skills.
+inline constexpr PowerCurve kGearMergeCost{3.0, 1.5, 1.0};
 
 // Relics over 200 levels.
 inline constexpr PowerCurve kRelicOwnedAttack{5.0, 2.5, 1.1};

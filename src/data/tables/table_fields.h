@@ -46,7 +46,8 @@ template <class V> void Fields(V& v, OwnedEffect& r) {
 }
 template <class V> void Fields(V& v, ItemHeroData& r) {
   v("nameHero", r.nameHero); v("heroRarityType", r.heroRarityType); v("effects", r.effects);
-  v("obtainHeroType", r.obtainHeroType); v("maxAttack", r.maxAttack); v("rig", r.rig);
+  v("obtainHeroType", r.obtainHeroType); v("maxAttack", r.maxAttack);
+  v("skillBoards", r.skillBoards); v("rig", r.rig);
   v("hitEffect", r.hitEffect); v("cost", r.cost); v("uniqueSkills", r.uniqueSkills);
   v("itemTypePiece", r.itemTypePiece);
 }
@@ -175,6 +176,7 @@ template <class V> void Fields(V& v, AudioClipData& r) { v("name", r.name); v("t
 template <class V> void Files(V& v, GameTables& t) {
   v.File("weapons.json", [&](auto& f) { f("gears", t.weapons.gearsData); });
   v.File("armors.json", [&](auto& f) { f("gears", t.armors.gearsData); });
+  v.File("gear_merge_costs.json", [&](auto& f) { f("mergeCosts", t.gearMergeCosts); });
   v.File("skills.json", [&](auto& f) { Fields(f, t.skills); });
   v.File("companions.json", [&](auto& f) { Fields(f, t.companions); });
   v.File("power_surge.json", [&](auto& f) { f("rewards", t.powerSurge); });
