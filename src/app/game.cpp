@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/modes/battle_scene.h"
 #include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
 #include "core/common_dialogs.h"
@@ -130,6 +131,7 @@ void StartGame(Application& app) {
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
   RegisterGuidanceTemplates(templates);
+  RegisterBattlePopups(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;

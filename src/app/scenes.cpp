@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/fighters/enemy_manager.h"
+#include "battle/modes/battle_scene.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -139,26 +140,6 @@ void BuildLoadingScene(Scene& scene) {
 }
 
 void BuildGamePlayScene(Scene& scene) {
-  // The battlefield's scenery, back to front, over the upper part of the screen.
-  Node& field = scene.AddRoot("Field");
-  field.Add<ui::RectTransform>();
-  field.Add<ui::Canvas>().sortingOrder = -10;
-  struct Layer {
-    const char* picture;
-    float top;  // canvas units from the top of the screen
-  };
-  for (const Layer& layer :
-       {Layer{"scenery/sky", 0}, Layer{"scenery/clouds", 330}, Layer{"scenery/hills-far", 410},
-        Layer{"scenery/hills-near", 490}, Layer{"scenery/trees", 254}, Layer{"scenery/ground", 676},
-        Layer{"scenery/lanterns", 396}, Layer{"scenery/foreground", 936}}) {
-    ui::Image& image = kit::Picture(field, layer.picture, layer.picture, {1080, 100});
-    image.SetNativeSize();
-    image.preserveAspect = false;
-    auto* rect = image.node().Get<ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-    rect->anchoredPosition = {0, -layer.top};
-  }
-
   // The main interface, built whole before it wakes.
   Node& menu = scene.AddRoot("UiMainMenu");
   menu.SetActive(false);
@@ -185,12 +166,13 @@ void BuildGamePlayScene(Scene& scene) {
   }
   ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddBlessingButton(ui);
+  AddBattle(scene, ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   menu.SetActive(true);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
-  std::vector<Ref<Node>> drawnWhileAwake{field, menu};
-  for (const char* layer : {"PopupCanvas", "TutorialCanvas"})
+  std::vector<Ref<Node>> drawnWhileAwake{menu};
+  for (const char* layer : {"Battle", "CloudCanvas", "PopupCanvas", "TutorialCanvas"})
     if (Node* node = scene.Find(layer)) drawnWhileAwake.emplace_back(*node);
   AddSleepMode(scene, std::move(drawnWhileAwake));
 }
