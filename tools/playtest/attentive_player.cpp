@@ -97,8 +97,11 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
     }
     return false;
   }
+  // An advertisement being watched ends by itself; closing it early would forfeit what it pays.
+  if (FindControl(view, "btnCloseAd")) return false;
   return HandleSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
-         BackToBattle(driver, view) || CallBoss(driver, view) || BuyStat(driver, view);
+         BackToBattle(driver, view) || CallBoss(driver, view) || TakeFreeLevels(driver, view) ||
+         BuyStat(driver, view);
 }
 
 bool AttentivePlayer::HandleSpotlight(Driver& driver, const View& view) {
@@ -170,6 +173,19 @@ bool AttentivePlayer::CallBoss(Driver& driver, const View& view) {
   for (const SeenControl& control : view.controls) {
     if (LastSegment(control.path) == "btnAttackBoss" && control.enabled) {
       driver.Tap(control.path);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AttentivePlayer::TakeFreeLevels(Driver& driver, const View& view) {
+  // A stat it cannot afford may offer three levels for a short advertisement.
+  for (const SeenControl& control : view.controls) {
+    if (control.enabled && LastSegment(control.path).starts_with("btnAds") &&
+        control.path.starts_with("statList/")) {
+      driver.Tap(control.path);
+      levelsSinceLoss_ += 3;
       return true;
     }
   }

@@ -11,7 +11,8 @@
 namespace lf::playtest {
 
 // The keen player: follows every tutorial (taps the spotlighted control, reads each page), claims what is
-// ready, puts its coins into the stats the quest asks for and then into the cheapest, closes what it has
+// ready, puts its coins into the stats the quest asks for and then into the cheapest, watches the short
+// advertisement a stat offers for free levels, closes what it has
 // finished with, and tries the boss again once it has grown stronger since it lost. It looks four times
 // a second of game time and reads the save once a second.
 class AttentivePlayer : public Player {
@@ -33,6 +34,7 @@ class AttentivePlayer : public Player {
   bool HandlePopup(Driver& driver, const View& view);
   bool ClaimQuest(Driver& driver, const View& view);
   bool CallBoss(Driver& driver, const View& view);
+  bool TakeFreeLevels(Driver& driver, const View& view);
   bool BuyStat(Driver& driver, const View& view);
   bool BackToBattle(Driver& driver, const View& view);
   void ReadSave(Driver& driver);
