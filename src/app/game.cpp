@@ -30,7 +30,11 @@
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/heroes/hero_templates.h"
+#include "progression/item_screens/item_screens.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
@@ -66,7 +70,7 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
                   {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
                   {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
-                  {AdLocation::DungeonTrait, 2}};
+                  {AdLocation::DungeonTrait, 2},    {AdLocation::LuckySpin, 3}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -99,6 +103,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
   RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
+  RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;
@@ -122,6 +127,7 @@ void StartGame(Application& app) {
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
   RegisterChestAds(templates);
   RegisterBlessingPopups(templates, tables);
+  RegisterDailyQuestPopup(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();
@@ -130,6 +136,8 @@ void StartGame(Application& app) {
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterEnhanceAllSummary(templates);
+  RegisterHeroTemplates(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 
