@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "shop/packages/shop_package_manager.h"
+#include "shop/rewards/popup_select_hero_piece.h"
 #include "shop/rewards/reward_grant.h"
 #include "shop/rewards/reward_popup.h"
 #include "shop/rewards/reward_popup_shop.h"
@@ -508,6 +509,40 @@ TEST_F(SummonSheetTest, AChestClaimEndsInOneSummaryOfItsPullsThatClosesOnceFille
   EXPECT_FLOAT_EQ(RewardSummaryPopup::TileGapSeconds(61), 3.0f / 61);
   EXPECT_FLOAT_EQ(RewardSummaryPopup::TileGapSeconds(20), 0.05f);
   EXPECT_FLOAT_EQ(RewardSummaryPopup::TileGapSeconds(0), 0.05f);
+}
+
+// The exchange's side of the chooser: what it was told.
+struct ExchangeSpy : HeroPieceExchange {
+  void SetUpGroupCollectPiece(ItemType piece, int32_t amount) override {
+    collect.emplace_back(piece, amount);
+  }
+  void SetUpGroupChangePiece(ItemType piece, int32_t amount) override { change.emplace_back(piece, amount); }
+  std::vector<std::pair<ItemType, int32_t>> collect, change;
+};
+
+TEST_F(RewardPopupTest, TheHeroPieceChooserNeverOffersThePieceBeingCollected) {
+  runtime->templates().RegisterComponent<PopupSelectHeroPiece>("UI/Popups/PopupSelectHeroPiece");
+  ExchangeSpy exchange;
+  auto& chooser = popups->GetPopup<PopupSelectHeroPiece>();
+  chooser.sheetExchange = &exchange;
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(7));
+  profile->SetValue(ItemType::PiecesTorvik, LargeNumber(4));
+
+  popups->OpenPopup<PopupSelectHeroPiece>([](PopupSelectHeroPiece& popup) { popup.SetUpCollect(); });
+  Frames(30);
+  EXPECT_EQ(chooser.selected(), chooser.itemHeroFragments[0].get()) << "the first shown cell";
+  chooser.OnClickDone();
+  Frames(30);
+
+  popups->OpenPopup<PopupSelectHeroPiece>(
+      [](PopupSelectHeroPiece& popup) { popup.SetUpSelectSwap(ItemType::PiecesVashrel); });
+  Frames(30);
+  EXPECT_FALSE(chooser.itemHeroFragments[0]->node().activeSelf());
+  EXPECT_EQ(chooser.selected(), chooser.itemHeroFragments[1].get());
+  chooser.OnClickDone();
+  Frames(30);
+  EXPECT_EQ(exchange.collect, (std::vector<std::pair<ItemType, int32_t>>{{ItemType::PiecesVashrel, 7}}));
+  EXPECT_EQ(exchange.change, (std::vector<std::pair<ItemType, int32_t>>{{ItemType::PiecesTorvik, 4}}));
 }
 
 TEST_F(RewardGrantTest, ThePackageLookupFindsPackagesByIdAndRefusesAnIdListedTwice) {
