@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
     Frames(app, 1);
 
     lf::PopupManager::Instance()->OpenPopup<lf::RewardPopupShop>([](lf::RewardPopupShop& popup) {
-      popup.ShowReward({{lf::RewardType::Coin, lf::LargeNumber(24800)},
-                        {lf::RewardType::Gem, lf::LargeNumber(120)},
-                        {lf::RewardType::WoodenChest, lf::LargeNumber(3)}});
+      popup.ShowReward({popup.RecordOf({lf::RewardType::Coin, lf::LargeNumber(24800)}),
+                        popup.RecordOf({lf::RewardType::Gem, lf::LargeNumber(120)}),
+                        popup.RecordOf({lf::RewardType::WoodenChest, lf::LargeNumber(3)})});
       popup.adsButton->node().SetActive(true);
     });
     Frames(app, 90);
