@@ -30,6 +30,9 @@
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/heroes/hero_templates.h"
+#include "progression/item_screens/item_screens.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
@@ -99,6 +102,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
   RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
+  RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;
@@ -130,6 +134,8 @@ void StartGame(Application& app) {
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterEnhanceAllSummary(templates);
+  RegisterHeroTemplates(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 

@@ -27,6 +27,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/item_screens/item_screens.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/daily/daily_quest_data_manager.h"
@@ -158,6 +159,7 @@ void BuildGamePlayScene(Scene& scene) {
     return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
   };
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
+  ui.tabHero->sheet = Runtime::Current().templates().Find("UI/Sheets/SheetHeroControl");
   for (const Ref<ButtonBaseScreenMain>& button : ui.featureButtons) {
     if (button && button->popupType == PopupType::PopupLuckySpin)
       button->openPopup = [] {
@@ -166,6 +168,7 @@ void BuildGamePlayScene(Scene& scene) {
   }
   AddBlessingButton(ui);
   AddBattle(scene, ui);
+  WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   WireShopTab(ui);
