@@ -224,6 +224,28 @@ TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
   EXPECT_FALSE(popups->IsAnyPopupOpen());
 }
 
+TEST_F(RewardPopupTest, AnOfferedAdvertisementHoldsTheWayOutForThreeSecondsButNotForPellune) {
+  popups->OpenPopup<RewardPopupShop>([](RewardPopupShop& popup) {
+    popup.ClaimRewardAndShow(Reward{RewardType::Gem, LargeNumber(5)}, AdLocation::PopupReward);
+  });
+  Frames(30);
+  auto& popup = *popups->Find<RewardPopupShop>();
+  EXPECT_TRUE(popup.adsButton->node().activeSelf());
+  EXPECT_FALSE(popup.btnClose->interactable);
+  Frames(2 * 60);
+  EXPECT_FALSE(popup.btnClose->interactable) << "still held two seconds after opening";
+  Frames(70);
+  EXPECT_TRUE(popup.btnClose->interactable);
+  TapOk();
+
+  popups->OpenPopup<RewardPopupShop>([](RewardPopupShop& shop) {
+    shop.ClaimRewardAndShow({{RewardType::Pellune, LargeNumber(1)}}, AdLocation::PopupReward);
+  });
+  Frames(30);
+  EXPECT_FALSE(popup.adsButton->node().activeSelf()) << "a new hero is not offered twice";
+  EXPECT_TRUE(popup.btnClose->interactable);
+}
+
 TEST_F(RewardPopupTest, RecordsShownForACallerGrantNothingAndKeepTheirOwnLook) {
   int done = 0;
   popups->OpenPopup<RewardPopupShop>([&](RewardPopupShop& popup) {
