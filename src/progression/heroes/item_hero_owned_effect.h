@@ -80,6 +80,10 @@ class ItemAscensionHeroOwnedEffect : public ItemHeroOwnedEffect {
   void CheckUnLock(int32_t target, int32_t currentLevel) override;
 };
 
+// Sets tile j up with milestone j of `hero` at `level`; tiles without a milestone hide.
+void SetUpMilestoneTiles(const std::vector<Ref<ItemHeroOwnedEffect>>& tiles, const ItemHeroData& hero,
+                         int32_t level, bool isPurchase);
+
 // A milestone tile (the promotion tile with `promotion`) for a grid of cells: the stat's icon over its
 // level, under a lock cover.
 ItemHeroOwnedEffect& MakeMilestoneTile(Node& grid, int index, bool promotion);

@@ -27,6 +27,8 @@ class SkillInfor;
 // Where a hero's pictures are: its portrait, and its banner rig that wears a skin per rank.
 std::string HeroPortrait(const ItemHeroData& hero);
 std::string HeroBannerRig(const ItemHeroData& hero);
+// A rank's badge on an image, when there is one.
+void ShowRankBadge(const Ref<ui::Image>& badge, HeroRarityType rank);
 // The banner rig in the skin of a rank, idling.
 void ShowBanner(CanvasFigure& figure, const ItemHeroData& hero, HeroRarityType rank);
 
