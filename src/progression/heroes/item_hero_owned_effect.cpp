@@ -163,6 +163,10 @@ void ItemAscensionHeroOwnedEffect::OnClickOpen() {
   OpenTooltip(fmt::format("{} {}", ui::Localization::Get().Localize("txt_PromotionLV"), promoteLevel));
 }
 
+std::string ItemAscensionHeroOwnedEffect::GetText() const {
+  return ui::Localization::Get().Localize("text_PromotionBonus");
+}
+
 void ItemAscensionHeroOwnedEffect::OpenPopupLock() {
   OpenTooltip(ui::Localization::Get().Localize("text_heroinfo_2"));
 }

@@ -72,11 +72,11 @@ SkillInfor& MakeSkillPanel(Node& parent, int index) {
   des.node().Get<ui::RectTransform>()->Inset(136, 8, 24, 50);
   panel.txtDes = des;
   const kit::LockCover lock = kit::MakeLockCover(row);
-  KeyedText(*lock.root, "txtUnlock", kit::Role::Label,
-            index == 0 ? "txt_ObtainToUnlock" : "txt_SkillOpensLater");
-  lock.text->node().SetActive(false);
   lock.root->Find("icon")->Get<ui::RectTransform>()->Place({0, 0.5f}, {36, 0}, {64, 64});
-  lock.root->Find("txtUnlock")->Get<ui::RectTransform>()->Inset(136, 0, 24, 0);
+  lock.text->node().Get<ui::RectTransform>()->Inset(136, 0, 24, 0);
+  lock.text->node().Get<ui::RectTransform>()->anchorMax = {1, 1};
+  lock.text->color = kit::palette::kText;
+  panel.message = *lock.text;
   panel.lockObj = *lock.root;
   return panel;
 }

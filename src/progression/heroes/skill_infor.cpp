@@ -32,6 +32,11 @@ void SkillInfor::UpdateSkillInfo() {
   if (ui::Image* icon = ic.get()) icon->SetPicture(skillData_->icon);
   const bool open = IsUnlock();
   if (Node* lock = lockObj.get()) lock->SetActive(!open);
+  if (ui::Label* why = message.get()) {
+    const bool heroOwned =
+        HeroData::Instance()->GetStatsMissionHero(itemHeroData_->nameHero) != StatsMission::Lock;
+    why->SetText(ui::Localization::Get().Localize(heroOwned ? "txt_SkillOpensLater" : "txt_ObtainToUnlock"));
+  }
 }
 
 void SkillInfor::SetTextDesSkill() {
