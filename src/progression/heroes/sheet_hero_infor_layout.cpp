@@ -185,6 +185,7 @@ void SheetHeroInfor::Build(Node& root) {
   hero.processBar = barRow;
   hero.processFill = *bar.fill;
   hero.txtFragment = *bar.text;
+  bar.text->node().SetName("txtFragment");
   ui::Image& star = kit::Picture(barRow, "starSlider", "icons/settings/star-empty", {64, 64});
   star.node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-4, 0}, {64, 64});
   hero.starSlider = star;
