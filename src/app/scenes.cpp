@@ -27,6 +27,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/item_screens/item_screens.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/daily/daily_quest_data_manager.h"
@@ -165,11 +166,12 @@ void BuildGamePlayScene(Scene& scene) {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
-  ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddBlessingButton(ui);
   AddBattle(scene, ui);
+  WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
+  WireShopTab(ui);
   menu.SetActive(true);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
   std::vector<Ref<Node>> drawnWhileAwake{menu};

@@ -172,10 +172,10 @@ void Companions(CompanionTable& table) {
     companion.baseCorrectionFactor = 0.1f + 0.08f * static_cast<float>(rarity);
     companion.constant = 0.004f * static_cast<float>(rarity + 1);
     companion.traits = design.traits;
-    // Companions are drawn from their figures, in the tiles as in battle.
+    companion.indexIdSkin = rarity + 1;
     companion.rig = std::string("pets/") + design.name;
-    companion.icon = companion.rig;
-    companion.iconNoBanner = companion.rig;
+    companion.icon = companion.rig + "/icon";
+    companion.iconNoBanner = companion.rig + "/icon-plain";
     table.rows.push_back(companion);
   }
   OwnedEffectsAndCosts(table, kCompanionOwnedPerLevel);
@@ -253,6 +253,9 @@ void ItemCollections(GameTables& t) {
 void AuthorCollectibles(GameTables& t) {
   t.weapons.gearsData = Gears<WeaponKind>("weapons", 0.08f);
   t.armors.gearsData = Gears<ArmorKind>("armours", 0.08f);
+  for (int32_t level = 0; level < kMaxCollectibleLevel; ++level) {
+    t.gearMergeCosts.push_back(static_cast<int32_t>(kGearMergeCost.At(level)));
+  }
   Skills(t.skills);
   Companions(t.companions);
   PowerSurge(t.powerSurge);

@@ -68,6 +68,8 @@ inline constexpr double kCompanionOwnedPerLevel[] = {4, 8, 16, 32, 64, 128, 256}
 // Gear equip effect (percent of attack or health) and owned effect by rarity.
 inline constexpr double kGearBaseEffect[] = {10, 25, 60, 150, 380, 950, 2400};
 inline constexpr double kGearOwnedSlope[] = {2, 5, 12, 30, 75, 190, 480};
+// Fragments to enhance a weapon or an armour from level n: gear drops in larger batches than skills.
+inline constexpr PowerCurve kGearMergeCost{3.0, 1.5, 1.0};
 
 // Relics over 200 levels.
 inline constexpr PowerCurve kRelicOwnedAttack{5.0, 2.5, 1.1};

@@ -45,6 +45,10 @@ class CompanionsDataManager : public MonoSingleton<CompanionsDataManager> {
   // None when no companion is owned.
   const CompanionData* GetRandomCompanionUnlocked() const;
 
+  // What opens a companion slot: the first at the quest that teaches companions, the others at campaign
+  // levels 30, 50, 80 and 100.
+  static UnlockData GetSlotRequirement(int32_t slot) { return SlotRequirement(36, {29, 49, 79, 99}, slot); }
+
   SlotState GetSlotState(int32_t slot) const { return slots_.State(slot); }
   void SetSlotState(int32_t slot, SlotState state) { slots_.SetState(slot, state); }
   bool HasShownNotification(int32_t slot) const { return slots_.HasShownNotification(slot); }

@@ -18,6 +18,13 @@ bool ProgressData::IsUnlockAds() const {
   return isAds && Prefs::GetInt(fmt::format("skillAdsCount_{}{}", ToString(ownedType), id), 0) >= adsCount;
 }
 
+UnlockData SlotRequirement(int32_t questIndex, const std::vector<int32_t>& stages, int32_t slot) {
+  if (slot <= 0) return {.unlockType = UnlockType::Quest, .requireNumber = questIndex, .requireLevel = {}};
+  return {.unlockType = UnlockType::Level,
+          .requireNumber = 0,
+          .requireLevel = {.difficulty = Difficulty::Normal, .stage = stages.at(slot - 1), .colorRgb = {}}};
+}
+
 std::string ProgressBook::Key(const char* field, int32_t id) const {
   return fmt::format("{}{}_{}", prefix_, field, id);
 }

@@ -6,6 +6,7 @@
 
 #include "core/numbers/named_enum.h"
 #include "data/tables/attribute_type.h"
+#include "data/tables/quest_tables.h"
 
 namespace lf {
 
@@ -27,6 +28,11 @@ struct ProgressData {
 
 // The state of a skill or companion slot, saved as its number.
 LF_NAMED_ENUM(SlotState, int32_t, (Empty, 0), (Equipped, 1))
+
+// What opens each slot of a row of slots: the first at the main quest that teaches the slots, the others at
+// campaign stages (absolute stage indexes, one for each later slot). The battle's bar and the sheet read
+// the same requirements.
+UnlockData SlotRequirement(int32_t questIndex, const std::vector<int32_t>& stages, int32_t slot);
 
 // The progress records of one collectible table, one per row by id, saved under "<prefix>Level_<id>",
 // "<prefix>Fragment_<id>" and, for items that go into slots, "<prefix>EquippedSlot_<id>". Every change is

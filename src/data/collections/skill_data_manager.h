@@ -8,6 +8,7 @@
 #include "core/mono_singleton.h"
 #include "data/collections/progress_book.h"
 #include "data/tables/collectible_tables.h"
+#include "engine/scene/signal.h"
 
 namespace lf {
 
@@ -47,6 +48,14 @@ class SkillDataManager : public MonoSingleton<SkillDataManager> {
   void SetSkillSlotState(int32_t slot, SlotState state) { slots_.SetState(slot, state); }
   bool HasShownNotification(int32_t slot) const { return slots_.HasShownNotification(slot); }
   void SetShownNotification(int32_t slot) { slots_.SetShownNotification(slot); }
+  // What opens a skill slot: the first at the quest that teaches skills, the others at campaign levels 10,
+  // 20, 30, 60 and 100.
+  static UnlockData GetSlotRequirement(int32_t slot) {
+    return SlotRequirement(25, {9, 19, 29, 59, 99}, slot);
+  }
+  // Sent when a slot takes a skill (its id) or is emptied (-1): the battle's skill bar follows it.
+  Signal<int32_t, int32_t> onSlotChanged;
+
   bool IsAuto() const { return isAuto_; }
   void SetIsAuto(bool on);
 

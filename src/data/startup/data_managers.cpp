@@ -40,8 +40,7 @@ void AddDataManagers(Node& managers, const GameTables& tables) {
   auto& gears = managers.AddChild("GearsDataManager").Add<GearsDataManager>();
   gears.weaponsDataSo = &tables.weapons;
   gears.armorsDataSo = &tables.armors;
-  // Gear is enhanced on the same fragment curve as the other collectibles.
-  gears.mergeCosts = &tables.skills.mergeCosts;
+  gears.mergeCosts = &tables.gearMergeCosts;
   managers.AddChild("CompanionsDataManager").Add<CompanionsDataManager>().companionsDataSO =
       &tables.companions;
   managers.AddChild("CoinRewardManager").Add<CoinRewardManager>().coinDataSo = &tables.coins;

@@ -54,6 +54,7 @@ struct GameTables {
   GearsTable armors{GearType::Armor, {}, {}};
   SkillTable skills;
   CompanionTable companions;
+  std::vector<int32_t> gearMergeCosts;  // fragments to enhance a weapon or an armour from level i
   std::vector<PowerSurgeReward> powerSurge;
 
   HeroTable heroes;

@@ -125,6 +125,7 @@ void CheckCollectibles(const GameTables& t) {
                  fmt::format("should be {}: five of each rarity, in order", ToString(expected)));
     }
   }
+  Checker("gear_merge_costs.json").AtLeast(t.gearMergeCosts, kMaxCollectibleLevel, "", "mergeCosts");
   const Checker skills("skills.json");
   skills.Exactly(t.skills.rows, kSkills, "", "rows");
   for (size_t i = 0; i < t.skills.rows.size(); ++i) {

@@ -176,6 +176,7 @@ template <class V> void Fields(V& v, AudioClipData& r) { v("name", r.name); v("t
 template <class V> void Files(V& v, GameTables& t) {
   v.File("weapons.json", [&](auto& f) { f("gears", t.weapons.gearsData); });
   v.File("armors.json", [&](auto& f) { f("gears", t.armors.gearsData); });
+  v.File("gear_merge_costs.json", [&](auto& f) { f("mergeCosts", t.gearMergeCosts); });
   v.File("skills.json", [&](auto& f) { Fields(f, t.skills); });
   v.File("companions.json", [&](auto& f) { Fields(f, t.companions); });
   v.File("power_surge.json", [&](auto& f) { f("rewards", t.powerSurge); });

@@ -9,7 +9,6 @@
 #include "progression/heroes/popup_upgrade_rank_hero.h"
 #include "progression/heroes/sheet_hero_control.h"
 #include "progression/heroes/sheet_hero_infor.h"
-#include "progression/heroes/summary_enhance_all_popup.h"
 
 namespace lf {
 
@@ -25,8 +24,6 @@ void RegisterHeroTemplates(Templates& templates) {
   templates.RegisterComponent<PopupUnlockNewHero>("UI/Popups/PopupUnlockNewHero");
   templates.RegisterComponent<PopupHeroPreview>("UI/Popups/PopupHeroPreview");
   templates.RegisterComponent<PopupUnlockHeroStats>("UI/Popups/PopupUnlockHeroStats");
-  templates.Register("UI/EnhanceResultItem", &EnhanceResultItem::Build);
-  templates.RegisterComponent<SummaryEnhanceAllPopup>("UI/Popups/SummaryEnhanceAllPopup");
 }
 
 }  // namespace lf

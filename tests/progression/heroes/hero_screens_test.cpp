@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "progression/heroes/hero_templates.h"
 #include "progression/heroes/sheet_hero_control.h"
-#include "progression/heroes/summary_enhance_all_popup.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "support/engine_fixture.h"
 #include "support/popup_layer.h"
 
@@ -19,6 +19,7 @@ class SummaryTest : public testing::EngineTest {
  protected:
   SummaryTest() {
     RegisterHeroTemplates(runtime->templates());
+    RegisterEnhanceAllSummary(runtime->templates());
     manager = &testing::MakePopupLayer(*scene);
   }
   SummaryEnhanceAllPopup& Open(int count) {

@@ -10,16 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "progression/summary/enhance_result.h"
 
 namespace lf {
-
-// One item that an enhance-all raised: its icon, its level before and the levels it gained.
-struct EnhanceResult {
-  std::string Icon;
-  int32_t PrevLevel = 0;
-  int32_t IncreasedLevel = 0;
-  int32_t NewLevel() const { return PrevLevel + IncreasedLevel; }
-};
 
 // One row of the summary: the icon, the level before and the level after.
 class EnhanceResultItem : public Component {
@@ -62,5 +55,9 @@ class SummaryEnhanceAllPopup : public Popup {
   RoutineHandle display_;
   RoutineHandle closeTimer_;
 };
+
+class Templates;
+// Registers the summary and its row.
+void RegisterEnhanceAllSummary(Templates& templates);
 
 }  // namespace lf

@@ -2,8 +2,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_label.h"
-#include "progression/heroes/hero_layout_parts.h"
-#include "progression/heroes/summary_enhance_all_popup.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 
 namespace lf {
 namespace {
@@ -44,8 +43,8 @@ void SummaryEnhanceAllPopup::Build(Node& root) {
   _scrollRect = *list.view;
   _gridLayoutGroup = *list.content;
   _enhanceResultItemPrefab = Runtime::Current().templates().Find("UI/EnhanceResultItem");
-  ui::Label& invite =
-      hero_layout::KeyedText(*dialog.content, "_tapToClose", kit::Role::Name, "text_TapToClose");
+  ui::Label& invite = kit::Text(*dialog.content, "_tapToClose", kit::Role::Name);
+  invite.node().Add<ui::LocalizedLabel>().SetKey("text_TapToClose");
   kit::Size(invite.node(), {780, 56});
   invite.color = kit::palette::kMuted;
   _tapToClose = invite.node();

@@ -1,6 +1,7 @@
-#include "progression/heroes/summary_enhance_all_popup.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 
 namespace lf {
 
@@ -66,6 +67,11 @@ void SummaryEnhanceAllPopup::Hide() {
   if (Node* rows = _gridLayoutGroup.get())
     for (std::size_t i = 0; i < rows->childCount(); ++i) rows->child(i).Destroy();
   Popup::Hide();
+}
+
+void RegisterEnhanceAllSummary(Templates& templates) {
+  templates.Register("UI/EnhanceResultItem", &EnhanceResultItem::Build);
+  templates.RegisterComponent<SummaryEnhanceAllPopup>("UI/Popups/SummaryEnhanceAllPopup");
 }
 
 }  // namespace lf

@@ -1,0 +1,53 @@
+#include "progression/collectibles/slot_parts.h"
+
+#include <fmt/format.h>
+
+#include "core/kit/kit.h"
+#include "data/player/player_data.h"
+#include "data/progress/quest_progress_data.h"
+#include "engine/ui/localization.h"
+
+namespace lf::slot_parts {
+
+namespace {
+// "Quest 25" for a quest, "LV 30" for the 30th campaign level, as the battle's bar tells them.
+std::string ShortRequirement(const UnlockData& requirement) {
+  const auto& texts = ui::Localization::Get();
+  if (requirement.unlockType == UnlockType::Quest) {
+    return fmt::format(fmt::runtime(texts.Localize("text_SlotAtQuest")), requirement.requireNumber);
+  }
+  return fmt::format(fmt::runtime(texts.Localize("text_SlotAtLevel")),
+                     requirement.requireLevel.ConvertToInt() + 1);
+}
+}  // namespace
+
+UnlockProgress ReadProgress() {
+  const QuestProgressData* quests = QuestProgressData::Instance();
+  const PlayerData* profile = PlayerData::Instance();
+  return {.doingQuestIndex = quests ? quests->DoingQuestIndex() : 0,
+          .levelBossHp = profile ? profile->GetLevelBossHp() : 0};
+}
+
+UnlockFeatureButton& AddLock(Node& slot, const UnlockData& requirement) {
+  kit::LockCover cover = kit::MakeLockCover(slot, ShortRequirement(requirement));
+  auto& button = cover.root->Add<ui::Button>();
+  auto& lock = cover.root->Add<UnlockFeatureButton>();
+  lock._unlockRequirement = requirement;
+  lock._button = button;
+  lock.readProgress = ReadProgress;
+  return lock;
+}
+
+Disc BuildDisc(Node& root, float size) {
+  root.Add<ui::RectTransform>().sizeDelta = {size, size};
+  kit::Size(root, {size, size});
+  root.Add<ui::Image>().SetPicture("ui/slot-empty");
+  Disc disc{};
+  disc.icon = &kit::Picture(root, "icon", "icons/plus", {size * 0.8f, size * 0.8f});
+  disc.plus = &kit::Picture(root, "iconPlus", "icons/plus", {size * 0.4f, size * 0.4f}).node();
+  disc.selecting = &kit::Picture(root, "selecting", "frames/selected", {size * 1.2f, size * 1.2f}).node();
+  disc.selecting->SetActive(false);
+  return disc;
+}
+
+}  // namespace lf::slot_parts
