@@ -5,6 +5,7 @@
 #include "data/player/player_data.h"
 #include "engine/scene/node.h"
 #include "engine/time/routine.h"
+#include "progression/skills/sheet_skill.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -15,10 +16,6 @@ constexpr int32_t kTutorialRelicStones = 10;
 
 void SheetHeroControl::OnCreate() {
   buttons_ = {heroInfoSheetButton, skillSheetButton, relicSheetButton, masterySheetButton, traitSheetButton};
-  if (ui::Button* close = btnClose.get())
-    close->onClick.Connect(this, [] {
-      if (SheetController* controller = SheetController::Instance()) controller->CloseOpenedSheet();
-    });
 }
 
 Sheet* SheetHeroControl::OpenSheet(ButtonSheetControl& button, const Template& sheetTemplate) {
@@ -75,7 +72,12 @@ Task SheetHeroControl::HandOver(Ref<ButtonSheetControl> button) {
   co_await NextFrame{};
   co_await NextFrame{};
   ButtonSheetControl* tab = button.get();
-  if (auto* step = tab ? dynamic_cast<TabSheetTutorial*>(tab->GetSheet()) : nullptr) step->StartTabTutorial();
+  Sheet* sheet = tab ? tab->GetSheet() : nullptr;
+  if (auto* skills = dynamic_cast<SheetSkill*>(sheet)) {
+    skills->ShowTutAddSkill();
+  } else if (auto* step = dynamic_cast<TabSheetTutorial*>(sheet)) {
+    step->StartTabTutorial();
+  }
 }
 
 void SheetHeroControl::ShowTutAddSkill() { ShowTabTutorial(btnSkill.get(), skillSheetButton.get(), nullptr); }

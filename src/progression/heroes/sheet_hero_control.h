@@ -10,8 +10,8 @@
 
 namespace lf {
 
-// A tab sheet that has a tutorial step of its own to run when a hero-tab tutorial opens it: the skill,
-// relic, trait and mastery sheets.
+// A tab sheet that has a tutorial step of its own to run when a hero-tab tutorial opens it: the relic,
+// trait and mastery sheets (the skill sheet's step is its ShowTutAddSkill).
 class TabSheetTutorial {
  public:
   virtual ~TabSheetTutorial() = default;
@@ -35,7 +35,6 @@ class SheetHeroControl : public Sheet, public SheetTabOwner {
   Ref<ButtonSheetControl> relicSheetButton;
   Ref<ButtonSheetControl> masterySheetButton;
   Ref<ButtonSheetControl> traitSheetButton;
-  Ref<ui::Button> btnClose;
   std::string spOff = "ui/button-slate";
   std::string spOn = "ui/button-amber";
 

@@ -1,6 +1,8 @@
 #include <array>
 
+#include "core/kit/dialog.h"
 #include "core/kit/kit.h"
+#include "core/sheet_controller.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_label.h"
 #include "progression/heroes/button_group_sheet_hero.h"
@@ -16,9 +18,11 @@ using hero_layout::Free;
 using hero_layout::KeyedText;
 
 constexpr float kGap = 10;
+// The sheet stands on the tab bar and leaves the top bar in sight, as the other tab sheets do.
+constexpr float kSheetTop = 1500;
 constexpr float kHeaderHeight = 380;
 constexpr glm::vec2 kBannerSize{330, 380};
-constexpr float kBannerScale = 0.8f;
+constexpr float kBannerScale = 0.74f;
 constexpr float kMilestoneRows = 2;
 constexpr glm::vec2 kMilestoneCell{156, 96};
 constexpr int kMilestoneColumns = 6;
@@ -60,6 +64,9 @@ GearButton& MakeGearSlot(Node& parent, std::string name, GearType type, std::str
 SkillInfor& MakeSkillPanel(Node& parent, int index) {
   Node& row = Section(parent, "skillInfor" + std::to_string(index), kSkillRowHeight, "ui/panel-dim");
   auto& panel = row.Add<SkillInfor>();
+  row.Add<ui::Button>();
+  auto& info = row.Add<ButtonBase>();
+  panel.btnInfoSkill = info;
   ui::Image& icon = kit::Picture(row, "ic", "icons/plus", {96, 96});
   icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {20, 0}, {96, 96});
   panel.ic = icon;
@@ -147,13 +154,21 @@ ButtonBaseItemValue& MakePriceButton(Node& parent, std::string name, std::string
 }  // namespace
 
 void SheetHeroInfor::Build(Node& root) {
-  if (!root.Get<ui::RectTransform>()) root.Add<ui::RectTransform>().Stretch();
-  kit::Column(root, kGap);
+  // The tab stands on the tab bar as every sheet does; the hero sheet's tab row lies over its foot.
+  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
+  body = *frame.body->Get<ui::RectTransform>();
+  frame.title->node().Add<ui::LocalizedLabel>().SetKey("sheet_Hero");
+  frame.close->onClick.Connect(this, [] {
+    if (SheetController* sheets = SheetController::Instance(); sheets && sheets->AttackButton())
+      sheets->AttackButton()->OnClick();
+  });
+  Node& page = *frame.content;
+  kit::Column(page, kGap);
   auto& hero = root.Add<SheetHero>();
   sheetHero = hero;
 
   // --- the hero: banner, name, rank, level and experience, gear
-  Node& header = Section(root, "header", kHeaderHeight, "");
+  Node& header = Section(page, "header", kHeaderHeight, "");
   kit::Row(header, 16).controlCross = true;
   CanvasFigure& banner = hero_layout::Banner(header, "bannerHero", kBannerSize, kBannerScale);
   hero.bannerHero = banner;
@@ -214,7 +229,7 @@ void SheetHeroInfor::Build(Node& root) {
   btnStatsInfo = statsBase;
 
   // --- milestones
-  Node& milestones = Section(root, "itemsHeroOwnedEffects",
+  Node& milestones = Section(page, "itemsHeroOwnedEffects",
                              kMilestoneRows * kMilestoneCell.y + (kMilestoneRows - 1) * 8 + 32, "ui/well");
   Node& grid = kit::Fill(milestones, "grid", 16, 16, 16, 16);
   auto& gridLayout = grid.Add<ui::GridLayout>();
@@ -227,7 +242,7 @@ void SheetHeroInfor::Build(Node& root) {
   hero.itemAscension = MakeMilestoneTile(grid, kMilestoneTiles, true);
 
   // --- unique skills
-  Node& skills = root.AddChild("objSkillInfor");
+  Node& skills = page.AddChild("objSkillInfor");
   skills.Add<ui::RectTransform>();
   auto& skillsSize = skills.Add<ui::LayoutElement>();
   skillsSize.preferredHeight = 2 * kSkillRowHeight + 8;
@@ -237,7 +252,7 @@ void SheetHeroInfor::Build(Node& root) {
   objSkillInfor = skills;
 
   // --- the heroes
-  Node& heroes = Section(root, "objSelectHero", kHeroEntry.y + 8, "");
+  Node& heroes = Section(page, "objSelectHero", kHeroEntry.y + 8, "");
   kit::Row(heroes, 10);
   auto& list = heroes.Add<ListHeroItemSheet>();
   list.sheet = hero;
@@ -246,7 +261,7 @@ void SheetHeroInfor::Build(Node& root) {
   objSelectHero = heroes;
 
   // --- the buttons
-  Node& buttons = Section(root, "btnGrSelectHero", kButtonRowHeight, "");
+  Node& buttons = Section(page, "btnGrSelectHero", kButtonRowHeight, "");
   kit::Row(buttons, 16);
   btnGrSelectHero = buttons;
   auto& group = buttons.Add<ButtonGroupSheetHero>();
