@@ -3,13 +3,17 @@
 #include "core/kit/kit.h"
 #include "core/sheet_controller.h"
 #include "data/player/player_data.h"
+#include "engine/scene/log.h"
 #include "engine/scene/node.h"
 #include "engine/time/routine.h"
+#include "progression/heroes/sheet_hero_infor.h"
 #include "progression/skills/sheet_skill.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
 namespace {
+// The rank-up step waits a few frames more, for the hero list to be set up.
+constexpr int kRankUpWaitFrames = 5;
 // The relic tutorial finds a relic: it needs the stones for one.
 constexpr int32_t kTutorialRelicStones = 10;
 }  // namespace
@@ -51,6 +55,49 @@ void SheetHeroControl::SetAllSheetButtonBgOff() {
 void SheetHeroControl::Close() {
   Sheet::Close();
   if (ButtonSheetControl* info = heroInfoSheetButton.get()) info->OnClick();
+}
+
+void SheetHeroControl::ContinueTutorial(TutMainType step) {
+  ButtonSheetControl* infoTab = heroInfoSheetButton.get();
+  if (!infoTab) return;
+  infoTab->OnClick();
+  auto* info = dynamic_cast<SheetHeroInfor*>(infoTab->GetSheet());
+  if (!info) return;
+  try {
+    switch (step) {
+      case TutMainType::Quest12:
+        info->ShowTutGear();
+        break;
+      case TutMainType::Quest25:
+        ShowTutAddSkill();
+        break;
+      case TutMainType::TutUpgradeExpHero:
+        info->ShowTutUpgradeHero();
+        break;
+      case TutMainType::UpRankHero:
+        StartTask(RankUpTutorial());
+        break;
+      case TutMainType::TutRelic:
+        ShowTutFindRelic();
+        break;
+      case TutMainType::Quest93:
+        ShowTutMastery();
+        break;
+      case TutMainType::TutTrait:
+        ShowTutTrait();
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& error) {
+    log::Warn("{}", error.what());
+  }
+}
+
+Task SheetHeroControl::RankUpTutorial() {
+  for (int i = 0; i < kRankUpWaitFrames; ++i) co_await NextFrame{};
+  if (ButtonSheetControl* infoTab = heroInfoSheetButton.get())
+    if (auto* info = dynamic_cast<SheetHeroInfor*>(infoTab->GetSheet())) info->ShowTutUpgradeRankHero();
 }
 
 void SheetHeroControl::ShowTabTutorial(ui::Button* tab, ButtonSheetControl* button,

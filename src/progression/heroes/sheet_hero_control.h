@@ -48,6 +48,8 @@ class SheetHeroControl : public Sheet, public SheetTabOwner {
 
   Sheet* OpenSheet(ButtonSheetControl& button, const Template& sheetTemplate) override;
   void Close() override;
+  // The hero tab's share of a tutorial step: the information tab opens, then the step's own entry runs.
+  void ContinueTutorial(TutMainType step) override;
   void SetAllSheetButtonBgOff();
 
   // The tab tutorials: a spotlight on a tab whose tap opens it and hands over to the tab's own step.
@@ -62,6 +64,7 @@ class SheetHeroControl : public Sheet, public SheetTabOwner {
  private:
   void ShowTabTutorial(ui::Button* tab, ButtonSheetControl* button, std::function<void()> before);
   Task HandOver(Ref<ButtonSheetControl> button);
+  Task RankUpTutorial();
   std::map<std::string, Ref<Sheet>, std::less<>> sheetsDictionary_;
   std::vector<Ref<ButtonSheetControl>> buttons_;
   Ref<ButtonSheetControl> openingButton_;
