@@ -86,6 +86,13 @@ void SheetHero::SetUpHeroSelect(const ItemHeroData& hero, StatsMission state, It
   entry.OnSelectHero();
 }
 
+void SheetHero::Refresh() {
+  ItemSheetHero* entry = selected_.get();
+  if (!entry || running_) return;
+  dataHeroSelect_ = nullptr;
+  entry->OnSelectHero();
+}
+
 void SheetHero::RefreshSkillPanel(std::size_t index) {
   if (!dataHeroSelect_ || index >= skillInfor.size() || index >= dataHeroSelect_->uniqueSkills.size()) return;
   if (SkillInfor* panel = skillInfor[index].get())
@@ -371,6 +378,7 @@ void ListHeroItemSheet::SetUpDataHero() {
     entry->heroData = &heroes[i];
     entry->Init(*panel);
   }
+  panel->Refresh();
 }
 
 void ListHeroItemSheet::OnTut() {

@@ -69,6 +69,8 @@ class SheetHero : public Behaviour, public QBEventListener<UiGameEvent> {
 
   void SetUpHeroSelect(const ItemHeroData& hero, StatsMission state, ItemSheetHero& entry,
                        HeroRarityType rank);
+  // Shows the shown hero again, for a change made elsewhere (a hero granted, a level reached).
+  void Refresh();
   static int32_t GetExpHeroUpgrade();
   void UpdateLevel(int32_t experience, bool animate);
   void UpdateProcess(int32_t experience, bool animate);

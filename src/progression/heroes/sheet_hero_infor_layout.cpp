@@ -124,6 +124,7 @@ ItemSheetHero& MakeHeroEntry(Node& parent, int index) {
   entry.sliderFragment = *bar.root;
   entry.imgSliderFill = *bar.fill;
   entry.txtAmountFragment = *bar.text;
+  bar.text->node().SetName("txtAmountFragment");
   ui::Image& piece = kit::Picture(*bar.root, "icHeroFragment", "icons/items/hero-piece", {44, 44});
   piece.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {-6, 0}, {44, 44});
   entry.icHeroFragment = piece;

@@ -96,5 +96,23 @@ TEST_F(HeroSheetByTaps, ChoosingAnotherHeroIsKeptOverARestart) {
   EXPECT_EQ(Text("txtNameHero"), "Torvik");
 }
 
+TEST_F(HeroSheetByTaps, ARankUpPaysItsPiecesAndTheNextOneCostsFiveMore) {
+  Start(Opened({{"Torvik", "Unlock"}, {"piecesTorvik", "30"}}));
+  driver->Tap("face1");
+  driver->Run(0.3);
+  driver->Tap("btnUpgradeRank");
+  driver->Run(0.5);
+  ASSERT_TRUE(Shows("PopupUpgradeRankHero"));
+  EXPECT_EQ(Text("PopupUpgradeRankHero/btnUpgradeRank/txtPrice"), "30/10");
+  driver->Tap("PopupUpgradeRankHero/btnUpgradeRank");
+  driver->Run(0.5);
+  EXPECT_TRUE(Shows("PopupUpgradeRankHeroDone"));
+  EXPECT_EQ(driver->Saved().at("rankHero1"), "B");
+  EXPECT_EQ(driver->Saved().at("piecesTorvik"), "20");
+  driver->Tap("PopupUpgradeRankHeroDone/btnOk");
+  driver->Run(0.5);
+  EXPECT_EQ(Text("txtAmountFragment1"), "20/15");
+}
+
 }  // namespace
 }  // namespace lf::playtest
