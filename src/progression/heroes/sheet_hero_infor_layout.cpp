@@ -295,6 +295,8 @@ void SheetHeroInfor::Build(Node& root) {
   enhance.disable = *cover.root;
   const kit::AdButton ad = kit::MakeAdButton(enhanceSlot, "btnAds", "", kButtonSize);
   ad.text->node().Add<ui::LocalizedLabel>().SetKey("btn_Enhance");
+  // A narrower button than the kit's: the text starts past the advertisement mark.
+  ad.text->node().Get<ui::RectTransform>()->Inset(132, 30, 16, 12);
   ad.button->node().Get<ui::RectTransform>()->Stretch();
   auto& adButton = ad.button->node().Add<ButtonAdsBase>();
   adButton.btn = *ad.button;
