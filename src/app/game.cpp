@@ -34,6 +34,7 @@
 #include "progression/item_screens/item_screens.h"
 #include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
@@ -44,6 +45,7 @@
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -126,6 +128,8 @@ void StartGame(Application& app) {
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
   RegisterChestAds(templates);
   RegisterBlessingPopups(templates, tables);
+  RegisterDailyQuestPopup(templates, tables);
+  RegisterCalendar(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();

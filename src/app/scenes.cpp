@@ -31,9 +31,11 @@
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
@@ -167,6 +169,8 @@ void BuildGamePlayScene(Scene& scene) {
       };
   }
   AddBlessingButton(ui);
+  WireDailyQuests(ui);
+  WireCalendar(ui);
   AddBattle(scene, ui);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
