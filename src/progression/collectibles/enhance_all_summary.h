@@ -11,7 +11,7 @@
 namespace lf {
 
 // One row of the enhance-all summary: an item's icon, its level before and its level after.
-class EnhanceResultItem : public Behaviour {
+class EnhanceAllRow : public Behaviour {
  public:
   Ref<ui::Image> _icon;
   Ref<ui::Label> _prevLevelText;
@@ -24,7 +24,7 @@ class EnhanceResultItem : public Behaviour {
 // What an enhance-all raised: the rows appear one every 0.15 seconds of game time, the list following
 // the newest, and the popup can be closed once every row shows or a second has passed. Reused; closing
 // stops the rows and clears them.
-class SummaryEnhanceAllPopup : public Popup {
+class EnhanceAllSummary : public Popup {
  public:
   static constexpr float kRowSeconds = 0.15f;
   static constexpr float kCloseAfterSeconds = 1.0f;

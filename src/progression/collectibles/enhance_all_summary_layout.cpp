@@ -1,7 +1,7 @@
 #include "core/kit/dialog.h"
 #include "core/kit/kit.h"
 #include "engine/ui/localized_label.h"
-#include "progression/collectibles/summary_enhance_all_popup.h"
+#include "progression/collectibles/enhance_all_summary.h"
 
 namespace lf {
 
@@ -11,7 +11,7 @@ constexpr glm::vec2 kRowSize{740, 120};
 constexpr float kIconSize = 104;
 }  // namespace
 
-void EnhanceResultItem::Build(Node& root) {
+void EnhanceAllRow::Build(Node& root) {
   root.Add<ui::RectTransform>().sizeDelta = kRowSize;
   kit::Size(root, kRowSize);
   root.Add<ui::Image>().SetPicture("ui/panel-dim");
@@ -27,7 +27,7 @@ void EnhanceResultItem::Build(Node& root) {
   kit::Size(_newLevelText->node(), {180, 96});
 }
 
-void SummaryEnhanceAllPopup::Build(Node& root) {
+void EnhanceAllSummary::Build(Node& root) {
   kit::Dialog dialog = kit::MakeDialog(root, {.width = 880});
   rootCanvas = dialog.body;
   btnClose = *dialog.close;

@@ -1,31 +1,31 @@
-#include "progression/collectibles/summary_enhance_all_popup.h"
+#include "progression/collectibles/enhance_all_summary.h"
 
 #include <cmath>
 #include <string>
 
 namespace lf {
 
-void EnhanceResultItem::Init(const collectible_rules::EnhanceResult& result) {
+void EnhanceAllRow::Init(const collectible_rules::EnhanceResult& result) {
   _icon->SetPicture(result.Icon);
   _prevLevelText->SetText(std::to_string(result.PrevLevel));
   _newLevelText->SetText(std::to_string(result.NewLevel()));
 }
 
-Task SummaryEnhanceAllPopup::Show() {
+Task EnhanceAllSummary::Show() {
   HoldCloseButton(true);
   _tapToClose->SetActive(false);
   return Popup::Show();
 }
 
-void SummaryEnhanceAllPopup::Init(std::vector<collectible_rules::EnhanceResult> results) {
+void EnhanceAllSummary::Init(std::vector<collectible_rules::EnhanceResult> results) {
   rows_ = StartRoutine(Display(std::move(results)));
   closeTimer_ = StartRoutine(CloseLater());
 }
 
-Routine SummaryEnhanceAllPopup::Display(std::vector<collectible_rules::EnhanceResult> results) {
+Routine EnhanceAllSummary::Display(std::vector<collectible_rules::EnhanceResult> results) {
   for (const auto& result : results) {
     Node& row = _gridLayoutGroup->AddChild("row");
-    auto& item = row.Add<EnhanceResultItem>();
+    auto& item = row.Add<EnhanceAllRow>();
     item.Build(row);
     item.Init(result);
     // The newest row stays in sight.
@@ -35,20 +35,20 @@ Routine SummaryEnhanceAllPopup::Display(std::vector<collectible_rules::EnhanceRe
   EnableClose();
 }
 
-Routine SummaryEnhanceAllPopup::CloseLater() {
+Routine EnhanceAllSummary::CloseLater() {
   co_await WaitSeconds{kCloseAfterSeconds};
   EnableClose();
 }
 
-void SummaryEnhanceAllPopup::EnableClose() {
+void EnhanceAllSummary::EnableClose() {
   if (closable()) return;
   HoldCloseButton(false);
   _tapToClose->SetActive(true);
 }
 
-int SummaryEnhanceAllPopup::rowCount() const { return static_cast<int>(_gridLayoutGroup->childCount()); }
+int EnhanceAllSummary::rowCount() const { return static_cast<int>(_gridLayoutGroup->childCount()); }
 
-void SummaryEnhanceAllPopup::Hide() {
+void EnhanceAllSummary::Hide() {
   Popup::Hide();
   StopRoutine(rows_);
   StopRoutine(closeTimer_);
