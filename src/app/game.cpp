@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/modes/battle_scene.h"
 #include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
 #include "core/common_dialogs.h"
@@ -28,7 +29,10 @@
 #include "engine/scene/template.h"
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "mine/state/mine_data_manager.h"
 #include "progression/item_screens/item_screens.h"
+#include "quests/daily/daily_quest_data_manager.h"
+#include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/local_ad_network.h"
@@ -36,7 +40,11 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/dev/cheat_hack_ui.h"
 #include "services/review/review_manager.h"
+#include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
+#include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
@@ -90,6 +98,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
   templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
+  RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
   RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
@@ -101,6 +110,7 @@ void StartGame(Application& app) {
   // What the splash brings up, in this order: later loaders read what earlier ones loaded.
   Startup& startup = Startup::Get();
   RegisterDataLoaders();
+  RegisterTutorialLoader();
   // Chests the profile grants roll their summons through the summon shop's roll.
   startup.AddLoader("ChestSummons", [] { InstallChestSummons(); });
   startup.AddLoader("MultiLanguageManager", [] {
@@ -110,11 +120,20 @@ void StartGame(Application& app) {
     const PlayerData& profile = *PlayerData::Instance();
     AudioManager::Instance()->LoadData(profile.IsSoundOn(SoundType::BGM), profile.IsSoundOn(SoundType::SFX));
   });
+  startup.AddLoader("DailyQuestDataManager", [] { DailyQuestDataManager::Instance()->LoadData(); });
+  startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
+  RegisterChestAds(templates);
+  RegisterBlessingPopups(templates, tables);
+  startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
+  RegisterShopLoader();
+  RegisterNavigationLoader();
   RegisterCoinLoader();
   // A spin spent before a quit is paid now, once.
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterGuidanceTemplates(templates);
+  RegisterBattlePopups(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/fighters/enemy_manager.h"
+#include "battle/modes/battle_scene.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -11,6 +13,7 @@
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
 #include "core/shell/scene_controller.h"
+#include "core/shell/sheet_button_tabs.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "core/shell/sleep_ui.h"
 #include "core/shell/splash_scene.h"
@@ -23,11 +26,16 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "mine/state/mine_data_manager.h"
 #include "progression/item_screens/item_screens.h"
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
-#include "quests/tutorial/tut_data_manager.h"
-#include "quests/tutorial/tut_focus.h"
+#include "quests/daily/daily_quest_data_manager.h"
+#include "quests/guidance/guidance_setup.h"
+#include "shop/blessings/blessing_data_manager.h"
+#include "shop/blessings/blessing_setup.h"
+#include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 
 namespace lf {
@@ -86,21 +94,6 @@ void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curv
   panel.LayBackgrounds();
 }
 
-// The tutorial's spotlight over everything else, popups included (a spotlight may point into one), and
-// the manager that shows it with the tutorial flags.
-void AddTutorialLayer(Scene& scene) {
-  Node& layer = scene.AddRoot("TutorialCanvas");
-  layer.Add<ui::RectTransform>();
-  layer.Add<ui::Canvas>().sortingOrder = 150;
-  Node& overlay = layer.AddChild("TutFocus");
-  auto& focus = overlay.Add<TutFocus>();
-  focus.Build(overlay);
-  overlay.SetActive(false);
-  auto& tutorials = layer.AddChild("TutDataManager").Add<TutDataManager>();
-  tutorials.tutFocus = focus;
-  tutorials.LoadData();
-}
-
 // The battery saver: the sleep screen over everything, and the manager that hides what is drawn while
 // awake once the player has left the game alone.
 void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
@@ -113,6 +106,10 @@ void AddSleepMode(Scene& scene, std::vector<Ref<Node>> drawnWhileAwake) {
   auto& sleep = scene.AddRoot("SleepModeManager").Add<SleepModeManager>();
   sleep.sleepUI = screen;
   sleep.drawnWhileAwake = std::move(drawnWhileAwake);
+  sleep.isCampaign = [] {
+    const EnemyManager* battle = EnemyManager::Find();
+    return !battle || battle->GetStateSpamEnemy() == StateSpamEnemy::Normal;
+  };
 }
 
 }  // namespace
@@ -122,7 +119,15 @@ void BuildSplashScene(Scene& scene) {
   Node& managers = scene.AddRoot("Managers");
   managers.Add<KeepAcrossScenes>();
   managers.AddChild("SceneController").Add<SceneController>();
-  AddDataManagers(managers, Runtime::Current().Service<GameTables>());
+  const GameTables& tables = Runtime::Current().Service<GameTables>();
+  AddDataManagers(managers, tables);
+  managers.AddChild("DailyQuestDataManager").Add<DailyQuestDataManager>().dataQuestDailyDaySo =
+      &tables.dailyQuests;
+  managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
+  AddChestAdsManager(managers);
+  managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
+  AddShopManagers(managers, tables);
+  AddGuidanceManagers(managers);
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
 
@@ -136,26 +141,6 @@ void BuildLoadingScene(Scene& scene) {
 }
 
 void BuildGamePlayScene(Scene& scene) {
-  // The battlefield's scenery, back to front, over the upper part of the screen.
-  Node& field = scene.AddRoot("Field");
-  field.Add<ui::RectTransform>();
-  field.Add<ui::Canvas>().sortingOrder = -10;
-  struct Layer {
-    const char* picture;
-    float top;  // canvas units from the top of the screen
-  };
-  for (const Layer& layer :
-       {Layer{"scenery/sky", 0}, Layer{"scenery/clouds", 330}, Layer{"scenery/hills-far", 410},
-        Layer{"scenery/hills-near", 490}, Layer{"scenery/trees", 254}, Layer{"scenery/ground", 676},
-        Layer{"scenery/lanterns", 396}, Layer{"scenery/foreground", 936}}) {
-    ui::Image& image = kit::Picture(field, layer.picture, layer.picture, {1080, 100});
-    image.SetNativeSize();
-    image.preserveAspect = false;
-    auto* rect = image.node().Get<ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-    rect->anchoredPosition = {0, -layer.top};
-  }
-
   // The main interface, built whole before it wakes.
   Node& menu = scene.AddRoot("UiMainMenu");
   menu.SetActive(false);
@@ -180,13 +165,16 @@ void BuildGamePlayScene(Scene& scene) {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
+  ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
+  AddBlessingButton(ui);
+  AddBattle(scene, ui);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
+  AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   menu.SetActive(true);
-  AddTutorialLayer(scene);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
-  std::vector<Ref<Node>> drawnWhileAwake{field, menu};
-  for (const char* layer : {"PopupCanvas", "TutorialCanvas"})
+  std::vector<Ref<Node>> drawnWhileAwake{menu};
+  for (const char* layer : {"Battle", "CloudCanvas", "PopupCanvas", "TutorialCanvas"})
     if (Node* node = scene.Find(layer)) drawnWhileAwake.emplace_back(*node);
   AddSleepMode(scene, std::move(drawnWhileAwake));
 }

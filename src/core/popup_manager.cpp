@@ -38,6 +38,18 @@ Task PopupManager::Open(Ref<Popup> ref, std::function<void(Popup&)> startShow,
   if (Popup* still = ref.get(); still && showDone) showDone(*still);
 }
 
+bool PopupManager::OpenPopupAt(const std::string& path) {
+  for (const auto& ref : listPopup_) {
+    if (Popup* made = ref.get(); made && TemplatePath(typeid(*made)) == path) {
+      StartTask(Open(ref, nullptr, nullptr));
+      return true;
+    }
+  }
+  if (!Runtime::Current().templates().Find(path)) return false;
+  StartTask(Open(Ref<Popup>(Make(path, true)), nullptr, nullptr));
+  return true;
+}
+
 bool PopupManager::IsAnyPopupOpen() const {
   for (const auto& ref : listPopup_)
     if (const Popup* p = ref.get(); p && p->node().activeInHierarchy()) return true;

@@ -48,6 +48,10 @@ class PopupManager : public MonoSingleton<PopupManager> {
     if (!queueRoutine_) queueRoutine_ = StartRoutine(ShowQueue());
   }
 
+  // Opens the popup made from the template at `path`, reusing the one made before; false, and nothing
+  // opens, while no template is registered there.
+  bool OpenPopupAt(const std::string& path);
+
   bool IsAnyPopupOpen() const;
   void DisableAllPopup();
   void DisableAllPopupNotPool();

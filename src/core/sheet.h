@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/tut_main_type.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
 #include "engine/time/tween.h"
@@ -30,6 +31,9 @@ class Sheet : public Behaviour {
   virtual void SetActionBeforeOpen(std::function<void()> action) { beforeOpen_ = std::move(action); }
   virtual void Open();
   virtual void Close();
+  // Carries on the tutorial step that led the player here through this sheet's tab; a sheet without a
+  // share in the step ignores it.
+  virtual void ContinueTutorial(TutMainType step) { static_cast<void>(step); }
 
  private:
   void Rise();

@@ -1,7 +1,9 @@
 #include "core/sheet_button.h"
 
 #include "core/sheet_controller.h"
+#include "core/ui_game_event.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 
 namespace lf {
 
@@ -15,10 +17,19 @@ void SheetButton::OnClick() {
   OpenSheet();
 }
 
+const Template* SheetButton::SheetTemplate() const {
+  if (sheet) return sheet;
+  if (sheetPath.empty()) return nullptr;
+  return Runtime::Current().templates().Find(sheetPath);
+}
+
 void SheetButton::OpenSheet() {
   SheetController* controller = SheetController::Instance();
   if (!controller) return;
-  Sheet* opened = controller->OpenSheet(sheet, this);
+  const Template* made = SheetTemplate();
+  // A tab whose sheet is not built yet stays as it is; a tab with no sheet at all uncovers the battle.
+  if (!made && !sheetPath.empty()) return;
+  Sheet* opened = controller->OpenSheet(made, this);
   _sheet = opened ? Ref<Sheet>(*opened) : Ref<Sheet>();
   if (isSetAnim) SetAnimOpen(true);
 }
@@ -40,6 +51,14 @@ void SheetButton::SetAnimOpen(bool open) {
 
 void SheetButton::SetNoti(bool on) {
   if (Node* badge = noti.get()) badge->SetActive(on);
+}
+
+void SheetButton::OnClickTut() { StartTask(ContinueTutorialInSheet(UiGameEvent::shared().tutMainType)); }
+
+Task SheetButton::ContinueTutorialInSheet(TutMainType step) {
+  constexpr int kFramesForTheSheet = 2;
+  for (int i = 0; i < kFramesForTheSheet; ++i) co_await NextFrame{};
+  if (Sheet* open = _sheet.get()) open->ContinueTutorial(step);
 }
 
 bool SheetButton::IsLock() const {

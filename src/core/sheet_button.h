@@ -6,6 +6,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/template.h"
 #include "engine/time/behaviour.h"
+#include "engine/time/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
@@ -23,6 +24,9 @@ class SheetButton : public Behaviour {
   Ref<Node> noti;
   // The template of the tab's sheet; none for the battle tab. Templates live as long as the runtime.
   const Template* sheet = nullptr;
+  // Where the template is registered, when `sheet` is not set: looked up at each press, so a tab opens
+  // its sheet once that sheet exists, and does nothing before.
+  std::string sheetPath;
   bool _startSelect = false;
   Ref<ui::RectTransform> rectTransform;
   Ref<Node> icOn;
@@ -44,8 +48,16 @@ class SheetButton : public Behaviour {
   Sheet* GetSheet() const { return _sheet.get(); }
   bool IsLock() const;
   bool isOpen() const { return isOpen_; }
+  // Carries on, inside the tab's sheet, the tutorial step whose spotlight on this tab was just tapped.
+  virtual void OnClickTut();
 
   void OnBegin() override;
+
+ protected:
+  // The tab's sheet template, when one is registered.
+  const Template* SheetTemplate() const;
+  // The tutorial's hand-on after the tab was pressed: a couple of frames for the sheet to show.
+  Task ContinueTutorialInSheet(TutMainType step);
 
  private:
   Ref<Sheet> _sheet;

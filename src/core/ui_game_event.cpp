@@ -49,4 +49,10 @@ void UiGameEvent::TriggerNotiDailyMonth(bool on) {
   Trigger(UiGameEventType::NotiDailyMonth);
 }
 
+void UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType kind) {
+  shared().questDailyDayType = kind;
+  if (shared().countDaily) shared().countDaily(kind);
+  Trigger(UiGameEventType::DailyQuest);
+}
+
 }  // namespace lf

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 
 #include "core/kinds_from_data.h"
 #include "core/numbers/named_enum.h"
@@ -46,6 +47,9 @@ struct UiGameEvent {
   static void TriggerUpgradeRankHero(TutMainType step, const ItemHeroData* hero);
   static void TriggerCheckUpdateItemCollection(CollectionType collection, int itemId);
   static void TriggerNotiDailyMonth(bool on);
+  // Counts one more of a daily kind through the shared daily counter (Summon is recounted from the
+  // summon totals, Ads is left alone), then raises DailyQuest with the kind.
+  static void TriggerCheckDailyQuest(QuestDailyDayType kind);
 };
 
 struct UiGameEvent::Shared {
@@ -57,6 +61,8 @@ struct UiGameEvent::Shared {
   CollectionType collectionType{};
   int idItemCollection = 0;
   QuestDailyDayType questDailyDayType{};
+  // Where the daily-quest check counts; the daily quest manager sets it while it lives.
+  std::function<void(QuestDailyDayType)> countDaily;
   HeroRarityType heroRarityTypeNew{};
   bool isNoti = false;
 };

@@ -133,6 +133,10 @@ std::vector<std::string> AssetCatalogue::SourceFaults(std::string_view file, std
   std::istringstream lines{std::string{text}};
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
+    // A header's path is no asset, even where a source folder shares an asset folder's name.
+    if (line.find_first_not_of(" \t") != std::string::npos &&
+        line.compare(line.find_first_not_of(" \t"), 8, "#include") == 0)
+      continue;
     line = WithoutQuoteCharacters(std::move(line));
     const std::string where = fmt::format("{}:{}", file, number);
     for (std::sregex_iterator it{line.begin(), line.end(), kLiteral}, end; it != end; ++it) {

@@ -103,5 +103,16 @@ TEST_F(Settings, AChosenLanguageIsKeptForTheNextStart) {
   EXPECT_EQ(ItemLanguage::GetLocalize(static_cast<LanguageType>(9)), "text_English");
 }
 
+TEST_F(Settings, TheSleepButtonPutsTheCampaignToSleepAndDoesNothingInADungeon) {
+  bool campaign = false;
+  sleep->isCampaign = [&campaign] { return campaign; };
+  PopupSetting& settings = Open();
+  settings.btnSleepMode->InvokeOnClick();
+  EXPECT_FALSE(sleep->IsSleeping()) << "a dungeon runs on awake";
+  campaign = true;
+  settings.btnSleepMode->InvokeOnClick();
+  EXPECT_TRUE(sleep->IsSleeping());
+}
+
 }  // namespace
 }  // namespace lf

@@ -5,6 +5,7 @@
 #include "core/shell/drag_btn.h"
 #include "core/shell/sleep_ui.h"
 #include "data/player/player_data.h"
+#include "data/tables/quest_kinds.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer.h"
 #include "services_fixture.h"
@@ -121,6 +122,16 @@ TEST(SleepScreen, DotsBatteryAndClock) {
 
   EXPECT_EQ(SleepUI::ClockText(9 * 3600 + 5 * 60 + 59), "09:05");
   EXPECT_EQ(SleepUI::ClockText(0), "00:00");
+}
+
+TEST_F(Sleep, TheScreenTellsTheCampaignLevelAndFollowsEachClearedOne) {
+  profile->SetLevelBossHp(14);
+  sleep->EnterSleepMode();
+  EXPECT_EQ(screen->txtLevel->text(), "Normal 2 - 5");
+  profile->SetLevelBossHp(105);
+  QuestEvent::Trigger(MainQuestType::ClearLevel);
+  EXPECT_EQ(screen->txtLevel->text(), "Hard 1 - 6");
+  EXPECT_EQ(SleepUI::LevelText(0), "Normal 1 - 1");
 }
 
 }  // namespace

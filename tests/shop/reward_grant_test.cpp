@@ -284,8 +284,9 @@ TEST_F(SummonPopupTest, TheAutomaticLoopRunsUntilTheGemsRunOutThenSums) {
   int32_t pulls = 0;
   for (const auto& [result, count] : popup->totalRewards()) pulls += count;
   EXPECT_EQ(pulls, 3 * 35);
-  EXPECT_EQ(popup->TileCount(), static_cast<int>(popup->totalRewards().size()))
+  EXPECT_EQ(popup->_rewardSummary->curRewards().size(), popup->totalRewards().size())
       << "one summary tile per item";
+  EXPECT_EQ(popup->TileCount(), 0) << "the last display's tiles gave way to the summary";
   EXPECT_TRUE(popup->btnClose->interactable);
 }
 

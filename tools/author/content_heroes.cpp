@@ -11,6 +11,8 @@ namespace {
 constexpr int32_t kUniqueSkills = 2;
 // Every hero rig has the clips attack_1 to attack_3.
 constexpr int32_t kHeroAttackClips = 3;
+// The third, widest swing of every hero strikes all the foes in range.
+constexpr int32_t kHeroAreaAttack = 3;
 
 struct HeroDesign {
   const char* name;
@@ -56,6 +58,7 @@ void Heroes(HeroTable& table) {
     hero.effects = Milestones(i);
     hero.obtainHeroType = design.obtain;
     hero.maxAttack = kHeroAttackClips + 1;  // attacks are numbered 1 to maxAttack - 1
+    hero.skillBoards = {kHeroAreaAttack};
     std::string lower(design.name);
     lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
     hero.rig = "heroes/" + lower;
@@ -85,9 +88,12 @@ void Heroes(HeroTable& table) {
 
 void Upgrades(HeroUpgradeTable& table) {
   for (int32_t level = 0; level < table_sizes::kHeroLevels; ++level) {
-    const bool pays = level > 0 && level % kHeroLevelGemEvery == 0;
-    table.levels.push_back({static_cast<int32_t>(kHeroLevelCost.At(level)),
-                            pays ? RewardType::Gem : RewardType::None, pays ? kHeroLevelGems : 0});
+    // Every level pays a few gems, every tenth more: a run's reward is the last row's type.
+    const bool tenth = level > 0 && level % kHeroLevelGemEvery == 0;
+    table.levels.push_back({static_cast<int32_t>(kHeroLevelCost.At(level)), RewardType::Gem,
+                            level == 0 ? 0
+                            : tenth    ? kHeroLevelGems
+                                       : kHeroLevelGemsEach});
   }
   for (int32_t p = 0; p < table_sizes::kPromotions; ++p) {
     PromotionData promotion;

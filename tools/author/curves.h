@@ -52,11 +52,13 @@ inline constexpr TaperedExponential kGoldDungeonReward{800.0, 0.45, 0.7};
 inline constexpr PowerCurve kRelicDungeonReward{5.0, 1.0, 1.0};
 inline constexpr PowerCurve kTraitDungeonReward{10.0, 2.0, 1.0};
 
-// Hero levels: experience shards for each level-up from level n.
-inline constexpr PowerCurve kHeroLevelCost{12.0, 4.0, 1.45};
-// Every this many levels the level-up also pays gems.
+// Hero levels: the experience for each level-up from level n; a shard gives 50, so the first levels take
+// one shard each.
+inline constexpr PowerCurve kHeroLevelCost{50.0, 4.0, 1.45};
+// Every level-up pays a few gems, and every this many levels more.
 inline constexpr int32_t kHeroLevelGemEvery = 10;
 inline constexpr int32_t kHeroLevelGems = 50;
+inline constexpr int32_t kHeroLevelGemsEach = 5;
 inline constexpr double kRankBonusPercent[] = {20, 40, 70, 110, 160};
 
 // Collectibles through level 100: fragments to enhance from level n, and owned attack percent by rarity.

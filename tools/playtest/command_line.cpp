@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "tools/playtest/driver.h"
+#include "tools/playtest/player.h"
 
 namespace lf::playtest {
 namespace {
@@ -179,7 +180,9 @@ std::string CommandLine::Answer(std::string_view line) {
       driver_.Quit();
       answer = Ok();
     } else if (words.command == "play") {
-      throw PlaytestError("play: the game has no players yet");
+      const Words player = Split(Required(rest, "PLAYER"));
+      MakePlayer(player.command)->Play(driver_, Number(Required(player.rest, "SECONDS"), "SECONDS"));
+      answer = Ok();
     } else {
       throw PlaytestError(fmt::format("unknown command \"{}\"", words.command));
     }

@@ -1,5 +1,6 @@
 #include "tools/playtest/game_probe.h"
 
+#include "battle/fighters/enemy_manager.h"
 #include "core/game_manager.h"
 #include "core/popup_manager.h"
 #include "quests/tutorial/tut_data_manager.h"
@@ -16,8 +17,12 @@ class LanternfallProbe final : public GameProbe {
     return std::nullopt;
   }
 
-  // The battle mode has no holder yet.
-  std::optional<std::string> Mode() const override { return std::nullopt; }
+  // The enemy manager, like the game manager, lives in the battle's scene only.
+  std::optional<std::string> Mode() const override {
+    if (const EnemyManager* enemies = EnemyManager::Find())
+      return std::string(ToString(enemies->GetStateSpamEnemy()));
+    return std::nullopt;
+  }
 
   std::vector<std::string> Popups() const override {
     std::vector<std::string> names;

@@ -8,6 +8,7 @@
 #include "battle/fighters/character_control.h"
 #include "battle/fighters/enemy_boss_big.h"
 #include "battle/fighters/enemy_manager.h"
+#include "battle/fighters/skill_cooldowns.h"
 #include "core/game_manager.h"
 #include "engine/anim/world_figure.h"
 #include "engine/render/camera.h"
@@ -85,6 +86,8 @@ void CameraFollow::RetargetHero() {
 void CameraFollow::StartAttackBoss() {
   if (GameManager* game = GameManager::Find()) game->gameState = GameState::ZoomCamera;
   isFollowHero = false;
+  onStartAttackBoss();
+  SkillCooldowns::ResetAllSkills();
   if (characterControl) characterControl->StartAttackBoss();
 }
 
@@ -112,6 +115,7 @@ Routine CameraFollow::ZoomOnBoss(Ref<Node> boss) {
   SizeTween(defaultSize * kBossZoomFactor, defaultSize, duration);
   co_await WaitSeconds{duration};
   isFollowHero = true;
+  onPlayTimeAttackBoss();
   RetargetHero();
   SetGameStateUnlessEnded(GameState::Play);
 }
@@ -146,6 +150,7 @@ Routine CameraFollow::IntroduceGiant(Ref<Node> boss) {
   if (giant) {
     if (characterControl) giant->SetPosY(characterControl->node().position().y);
     giant->ChangeSortOrder();
+    onPlayTimeAttackBoss();
     giant->ZoomDone();
     RetargetHero();
   }

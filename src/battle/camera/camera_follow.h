@@ -6,6 +6,7 @@
 #include "core/mono_singleton.h"
 #include "core/qb_event_manager.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/signal.h"
 #include "engine/time/tween.h"
 
 namespace lf {
@@ -44,6 +45,9 @@ class CameraFollow : public MonoSingleton<CameraFollow>, public QBEventListener<
   float duration = 0.5f;  // seconds of the ordinary boss zoom
   float defaultSize = kResetSize;
   bool isFollowHero = true;
+  // The campaign panel's boss countdown: shown as a boss zoom starts, started as its fight begins.
+  Signal<> onStartAttackBoss;
+  Signal<> onPlayTimeAttackBoss;
 
   void ResetSizeCamera();
   void OnDefaultSize();

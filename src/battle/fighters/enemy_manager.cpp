@@ -4,6 +4,9 @@
 
 #include "battle/fighters/base_enemy.h"
 #include "battle/fighters/base_state_spam_enemy.h"
+#include "core/audio_manager.h"
+#include "core/screen_manager.h"
+#include "data/tables/reward_tables.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/time/random.h"
@@ -19,6 +22,21 @@ BaseStateSpamEnemy* EnemyManager::GetBaseStateSpamEnemy() const {
 BaseEnemy* EnemyManager::GetEnemy() const {
   BaseStateSpamEnemy* mode = GetBaseStateSpamEnemy();
   return mode ? mode->GetEnemyHeroAttack() : nullptr;
+}
+
+void EnemyManager::ChangeState(StateSpamEnemy state) {
+  if (ScreenManager* screens = MonoSingleton<ScreenManager>::Find()) screens->OpenScreen(state);
+  ClearListEnemy();
+  if (BaseStateSpamEnemy* old = GetBaseStateSpamEnemy()) old->StopState();
+  currentState = state;
+  const bool smallBoss = state == StateSpamEnemy::DungeonGem || state == StateSpamEnemy::DungeonGold ||
+                         state == StateSpamEnemy::DungeonRelic;
+  if (AudioManager* audio = AudioManager::Find()) {
+    if (smallBoss) audio->PlayOnly(SoundType::BGM, "BGM/BossNho");
+    if (state == StateSpamEnemy::DungeonTrait) audio->PlayOnly(SoundType::BGM, "BGM/BossTo");
+  }
+  if (BaseStateSpamEnemy* mode = GetBaseStateSpamEnemy()) mode->StartState();
+  InGameEvent::TriggerChangeStateSpawn();
 }
 
 void EnemyManager::AddListEnemy(BaseEnemy& enemy) { listEnemy_.emplace_back(&enemy); }

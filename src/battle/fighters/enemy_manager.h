@@ -31,6 +31,8 @@ class EnemyManager : public MonoSingleton<EnemyManager>, public LiveEnemies {
   BaseStateSpamEnemy* GetBaseStateSpamEnemy() const;
   StateSpamEnemy GetStateSpamEnemy() const { return currentState; }
   BaseEnemy* GetEnemy() const;
+  // Switches the battle to another mode: its screen, an empty field, the old mode stopped, the new started.
+  void ChangeState(StateSpamEnemy state);
 
   void AddListEnemy(BaseEnemy& enemy);
   // Takes the enemy off the list and tells the current mode.

@@ -8,6 +8,8 @@
 #include "battle/fighters/base_enemy.h"
 #include "battle/fighters/character_control.h"
 #include "core/object_pool.h"
+#include "data/collections/companions_data_manager.h"
+#include "data/player/player_data.h"
 #include "engine/anim/world_figure.h"
 #include "engine/scene/node.h"
 #include "engine/time/ease.h"
@@ -87,6 +89,27 @@ void Pet::OnBegin() {
     animHelper->onEvent.Connect(this, [this](const AnimationEvent& event) { OnAnimationEvent(event); });
     if (animHelper->HasRig()) stateMachine_.SetState(idleState_.get());
   }
+  RefreshPet();
+}
+
+void Pet::RefreshPet() {
+  const CompanionsDataManager* companions = CompanionsDataManager::Find();
+  const CompanionData* main = companions ? companions->MainCompanion() : nullptr;
+  if (main) {
+    ChangePet(main->rig, main->indexIdSkin);
+    RefreshStats();
+  }
+  EnablePet(main != nullptr);
+}
+
+void Pet::RefreshStats() {
+  const CompanionsDataManager* companions = CompanionsDataManager::Find();
+  if (!companions || companions->EquippedCompanionsCount() == 0) return;
+  damage = companions->GetTotalAttack();
+  const float average = companions->GetAvgAtkSpeed();
+  const PlayerData* profile = PlayerData::Find();
+  const float percent = profile ? profile->GetOwnerPercentPetSpeed() : 0.0f;
+  if (average > 0) AtkSpeed = average + average * percent / 100.0f;
 }
 
 void Pet::ChangePet(std::string_view rigName, int skinIndex) {

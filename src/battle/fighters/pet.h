@@ -84,6 +84,9 @@ class Pet : public MonoSingleton<Pet>, public BattleFighter {
   // Wears a companion's figure in its skin, and rests.
   void ChangePet(std::string_view rigName, int skinIndex);
   void EnablePet(bool enable);
+  // Wears the main equipped companion (hidden without one) and takes the equipped companions' stats.
+  void RefreshPet();
+  void RefreshStats();
   float GetTimerDelay() const { return 1.0f / AtkSpeed; }
   bool IsAttack() const;
   void ChangeStateIdle();

@@ -1,6 +1,7 @@
 #include "battle/scenery/cloud.h"
 
 #include "battle/camera/camera_follow.h"
+#include "battle/fighters/skill_cooldowns.h"
 #include "core/game_manager.h"
 #include "core/in_game_event.h"
 #include "engine/anim/canvas_figure.h"
@@ -26,6 +27,7 @@ void Cloud::OnAnimationEvent(const AnimationEvent& event) {
 }
 
 Routine Cloud::HandOver() {
+  SkillCooldowns::ResetAllSkills();
   co_await WaitSeconds{kHandOverSeconds};
   InGameEvent::TriggerEndState();
   if (GameManager* game = GameManager::Find()) game->gameState = GameState::Play;

@@ -30,6 +30,7 @@ void PopupSetting::OnInit() {
   Wire(swAutoSleep, [this](bool on) { SetAutoSleep(on); });
   if (ButtonBase* languages = btnLanguage.get()) languages->AddListener(this, &PopupSetting::OnLanguageClick);
   if (ButtonBase* policy = btnPolicy.get()) policy->AddListener(this, &PopupSetting::OnPolicyClick);
+  if (ButtonBase* sleep = btnSleepMode.get()) sleep->AddListener(this, &PopupSetting::OnSleepModeClick);
 }
 
 void PopupSetting::SetUpUI() {
@@ -74,6 +75,11 @@ void PopupSetting::OnLanguageClick() {
 
 void PopupSetting::OnPolicyClick() {
   if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupPolicy>();
+}
+
+void PopupSetting::OnSleepModeClick() {
+  SleepModeManager* sleep = SleepModeManager::Find();
+  if (sleep && sleep->CanSleepNow()) sleep->EnterSleepMode();
 }
 
 }  // namespace lf

@@ -12,7 +12,7 @@ namespace {
 constexpr glm::vec2 kRowSize{760, 112};
 constexpr glm::vec2 kSwitchSize{144, 48};
 constexpr float kKnobSize = 64;
-constexpr glm::vec2 kFooterButtonSize{320, 120};
+constexpr glm::vec2 kFooterButtonSize{256, 120};  // three side by side in the window
 
 void Localize(ui::Label& label, std::string_view key) { label.node().Add<ui::LocalizedLabel>().SetKey(key); }
 
@@ -61,6 +61,7 @@ void PopupSetting::Build(Node& root) {
   swAutoSleep = SwitchRow(*dialog.content, "swAutoSleep", "text_AutoSleep");
   btnLanguage = FooterButton(*dialog.footer, "btnLanguage", "text_Language");
   btnPolicy = FooterButton(*dialog.footer, "btnPolicy", "text_Policy");
+  btnSleepMode = FooterButton(*dialog.footer, "btnSleepMode", "text_SleepNow");
 }
 
 }  // namespace lf

@@ -147,7 +147,22 @@ void SheetButtonBattle::OnQBEvent(QuestEvent record) {
   if (isOpen()) DequeuePopup();
 }
 
-void SheetButtonBattle::DequeuePopup() { StartTask(Dequeue()); }
+void SheetButtonBattle::OnClickTut() {
+  if (tutUseSkillHero) tutUseSkillHero();
+}
+
+void SheetButtonBattle::ShowTutResearch() {
+  if (showTutResearch) showTutResearch();
+}
+
+void SheetButtonBattle::DequeuePopup() {
+  // The research tutorial goes first; the reminders wait for a later opening.
+  if (isTutResearchPending && isTutResearchPending()) {
+    ShowTutResearch();
+    return;
+  }
+  StartTask(Dequeue());
+}
 
 Task SheetButtonBattle::Dequeue() {
   co_await NextFrame{};

@@ -90,9 +90,16 @@ class SheetButtonBattle : public SheetButtonWithBadge, public QBEventListener<Qu
   std::function<UnlockProgress()> readProgress;
   // Set by the scene: shows the reminder of a text key.
   std::function<void(const std::string&)> showReminder;
+  // Set by the scene: whether the research tutorial waits for the battle, and its page, which clears it.
+  std::function<bool()> isTutResearchPending;
+  std::function<void()> showTutResearch;
+  // Set by the scene: the skill bar's step, which a spotlight on this tab leads to.
+  std::function<void()> tutUseSkillHero;
 
   void OpenSheet() override;
+  void OnClickTut() override;
   void DequeuePopup();
+  void ShowTutResearch();
   std::size_t queuedReminders() const { return queuePopup_.size(); }
 
   void OnBegin() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "core/mono_singleton.h"
@@ -29,10 +31,14 @@ class SleepModeManager : public MonoSingleton<SleepModeManager> {
   float sleepDelay = kSleepDelaySeconds;
   int renderSleep = kRenderSleepFrames;
   float idleTimer = 0.0f;
+  // Whether the battle is where the game may sleep on request: the campaign, not a dungeon. Set by the
+  // battle scene; without it, always.
+  std::function<bool()> isCampaign;
 
   int RenderSleep() const { return renderSleep; }
   bool IsSleeping() const { return isSleeping_; }
   bool IsChecking() const { return static_cast<bool>(idleCheck_); }
+  bool CanSleepNow() const { return !isSleeping_ && (!isCampaign || isCampaign()); }
 
   void OnBegin() override;
   void OnDisable() override;

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "core/numbers/level.h"
 #include "core/shell/sleep_mode_manager.h"
+#include "data/player/player_data.h"
+#include "data/tables/quest_kinds.h"
 #include "engine/scene/node.h"
 #include "engine/store/device.h"
 #include "engine/time/time.h"
@@ -45,8 +49,29 @@ void SleepUI::SetState(bool isActive) {
     if (ui::Label* text = txtInBattle.get()) text->SetText(inBattleText_);
     ShowClock();
     ShowBattery();
+    ShowLevel();
   }
   if (Node* root = rootCanvas.get()) root->SetActive(isActive);
+}
+
+std::string SleepUI::LevelText(int32_t levelBossHp) {
+  const int32_t tier =
+      std::clamp(levelBossHp / Level::kStagesPerDifficulty, 0, static_cast<int32_t>(Count<Difficulty>()) - 1);
+  Level level;
+  level.difficulty = static_cast<Difficulty>(tier);
+  level.stage = levelBossHp - tier * Level::kStagesPerDifficulty;
+  return level.ToString();
+}
+
+void SleepUI::ShowLevel() {
+  if (const PlayerData* profile = PlayerData::Find()) SetLevelText(LevelText(profile->GetLevelBossHp()));
+}
+
+void SleepUI::OnCreate() { QBEventManager::AddListener<QuestEvent>(this); }
+void SleepUI::OnRemoved() { QBEventManager::RemoveListener<QuestEvent>(this); }
+
+void SleepUI::OnQBEvent(QuestEvent record) {
+  if (record.EventType == MainQuestType::ClearLevel) ShowLevel();
 }
 
 void SleepUI::SetLevelText(std::string_view text) {

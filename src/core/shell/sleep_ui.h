@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/qb_event_manager.h"
+#include "core/quest_event.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
 #include "engine/ui/image.h"
@@ -12,8 +14,9 @@ namespace lf {
 
 // The only screen drawn while the game sleeps: the local clock, the campaign level, "in the battle" with
 // dots that come and go, and the battery. The dots and the battery change once every `RenderSleep`
-// frames of the sleep manager, the clock once a second of game time. Main thread.
-class SleepUI : public Behaviour {
+// frames of the sleep manager, the clock once a second of game time, the level as it is shown and at
+// every cleared level. Main thread.
+class SleepUI : public Behaviour, public QBEventListener<QuestEvent> {
  public:
   static constexpr std::string_view kInBattleKey = "text_InTheBattle";
   // The dots cycle: none, one, two, three, each for kRefreshesPerDot refreshes.
@@ -41,9 +44,14 @@ class SleepUI : public Behaviour {
   void SetState(bool isActive);
   // The level line, from the campaign's own text of its current level.
   void SetLevelText(std::string_view text);
+  // The campaign level as a player reads it: "Normal 2 - 5" for absolute stage 14.
+  static std::string LevelText(int32_t levelBossHp);
 
+  void OnCreate() override;
+  void OnRemoved() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnQBEvent(QuestEvent record) override;
 
   void Build(Node& root);
 
@@ -53,6 +61,7 @@ class SleepUI : public Behaviour {
   void ShowDots();
   void ShowBattery() const;
   void ShowClock() const;
+  void ShowLevel();
 
   int countPoint_ = 0;
   std::string inBattleText_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,11 +18,24 @@ class Startup {
  public:
   using Loader = std::function<void()>;
 
+  // The start-up managers, in the order they load, whatever order the game registers them in: each may
+  // read what those before it loaded.
+  static constexpr std::array<std::string_view, 18> kManagerOrder{
+      "PlayerData",           "HeroData",
+      "QuestProgressData",    "SkillDataManager",
+      "SummonDataManager",    "ResearchDataManager",
+      "GearsDataManager",     "CompanionsDataManager",
+      "TutDataManager",       "DailyQuestDataManager",
+      "MultiLanguageManager", "BlessingDataManager",
+      "AudioManager",         "ChestAdsManager",
+      "MineDataManager",      "ShopPackageManager",
+      "NavigateManager",      "CoinRewardManager"};
+
   static Startup& Get();
 
-  void AddLoader(std::string manager, Loader load) {
-    loaders_.emplace_back(std::move(manager), std::move(load));
-  }
+  // A manager of kManagerOrder takes its place in that order; any other loader runs after all of them,
+  // in the order added.
+  void AddLoader(std::string manager, Loader load);
   std::function<bool()> localizationLoaded;
   std::function<Task()> initAnalytics;
   std::function<Task()> initAds;

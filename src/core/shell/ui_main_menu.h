@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 
 namespace lf {
 
@@ -62,13 +63,19 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   std::vector<Ref<ui::Image>> waveMarks;
   // The feature buttons, left column then right, top down.
   std::vector<Ref<ButtonBaseScreenMain>> featureButtons;
-  // The quest card.
+  // The quest card: a button, its lines, its bar and reward, and the marks of a reward ready to claim.
   Ref<Node> questCard;
+  Ref<ui::Button> btnQuest;
   Ref<ui::Label> txtQuestTitle;
   Ref<ui::Label> txtQuestDes;
+  Ref<ui::Label> txtQuestAmount;
   Ref<ui::Image> questBarFill;
   Ref<ui::Image> questRewardIcon;
   Ref<ui::Label> txtQuestReward;
+  Ref<Node> questBadge;
+  Ref<Node> questGlow;
+  // The stat list's scrolling view.
+  Ref<ui::ScrollView> statScroll;
   // The skill bar.
   Ref<ui::Button> btnAuto;
   std::vector<Ref<Node>> skillSlots;
@@ -108,6 +115,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
  private:
   Node& Tab(SheetButton* tab);
   UnlockFeatureButton& AddLock(Node& node, const UnlockData& requirement);
+  void BuildQuestCard(Node& root);
+  void BuildTabBar(Node& root);
 };
 
 }  // namespace lf

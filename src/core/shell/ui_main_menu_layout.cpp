@@ -80,15 +80,22 @@ struct TabArt {
   std::string_view name;
   std::string_view icon;
   std::string_view text;
-  int32_t unlockQuest;  // 0: always open
+  std::string_view sheetPath;  // empty: the battle tab, which opens no sheet
+  UnlockType unlockType = UnlockType::Quest;
+  int32_t unlockAt = 0;  // a quest index or an absolute campaign stage; 0: always open
+  std::string_view lockText = {};
 };
-// Left to right as the bar shows them; the hero and shop tabs open at quest 12, the explore tab with the
-// research at 28, the pet tab at 36.
-constexpr std::array kTabs{TabArt{"tabHero", "icons/tab-hero", "Hero", 12},
-                           TabArt{"tabPet", "icons/tab-pet", "Pet", 36},
-                           TabArt{"tabBattle", "icons/tab-battle", "Battle", 0},
-                           TabArt{"tabExplore", "icons/tab-explore", "Explore", 28},
-                           TabArt{"tabShop", "icons/tab-shop", "Shop", 12}};
+// Left to right as the bar shows them. Each opens no later than the first tutorial that leads through it:
+// the hero and shop tabs at quest 12, the pet tab at quest 36, the explore tab with the mine at stage 3-10
+// (which comes before the research and the dungeons).
+constexpr std::array kTabs{
+    TabArt{"tabHero", "icons/tab-hero", "Hero", "UI/Sheets/SheetHeroControl", UnlockType::Quest, 12,
+           "Quest 12"},
+    TabArt{"tabPet", "icons/tab-pet", "Pet", "UI/Sheets/SheetCompanions", UnlockType::Quest, 36, "Quest 36"},
+    TabArt{"tabBattle", "icons/tab-battle", "Battle", {}},
+    TabArt{"tabExplore", "icons/tab-explore", "Explore", "UI/Sheets/SheetExplore", UnlockType::Level, 29,
+           "Stage 3-10"},
+    TabArt{"tabShop", "icons/tab-shop", "Shop", "UI/Sheets/SheetShop", UnlockType::Quest, 12, "Quest 12"}};
 
 UnlockData Requirement(UnlockType type, int32_t at) {
   UnlockData requirement;
@@ -159,7 +166,7 @@ T& MakeTab(Node& bar, const TabArt& art) {
   tab.icOff = off;
   on.SetActive(false);
   tab.noti = kit::Badge(node);
-
+  tab.sheetPath = std::string(art.sheetPath);
   return tab;
 }
 
@@ -236,28 +243,7 @@ void UiMainMenu::Build(Node& root) {
   column(kLeftFeatures, kFeatureLeftX);
   column(kRightFeatures, kFeatureRightX);
 
-  // --- the quest card's place
-  questCard =
-      TopLeft(root, "questCard", kQuestLeft, kQuestTop, {kQuestRight - kQuestLeft, kQuestBottom - kQuestTop});
-  questCard->Add<ui::Image>().SetPicture("ui/panel");
-  txtQuestTitle = kit::Text(*questCard, "txtTitle", kit::Role::Label, "Quest 1", ui::Align::Left);
-  txtQuestTitle->color = kit::palette::kLevel;
-  txtQuestTitle->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -8}, {290, 36});
-  txtQuestDes = kit::Text(*questCard, "txtDes", kit::Role::Label, "", ui::Align::Left);
-  txtQuestDes->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -44}, {290, 36});
-  Node& questBar = kit::Box(*questCard, "bar", {0, 0}, {20, 12}, {290, 18});
-  questBar.Add<ui::Image>().SetPicture("ui/bar-quest-track");
-  Node& questFill = kit::Fill(questBar, "fill", 4, 4, 4, 4);
-  questBarFill = questFill.Add<ui::Image>();
-  questBarFill->SetPicture("ui/bar-quest-fill");
-  questBarFill->kind = ui::Image::Kind::Filled;
-  questBarFill->SetFillAmount(0);
-  Node& reward = kit::Box(*questCard, "reward", {1, 0.5f}, {-12, 0}, {88, 88});
-  reward.Add<ui::Image>().SetPicture("ui/well");
-  questRewardIcon = kit::Picture(reward, "icon", "icons/gem", {52, 52});
-  questRewardIcon->node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -6}, {52, 52});
-  txtQuestReward = kit::Text(reward, "txtAmount", kit::Role::Label, "");
-  txtQuestReward->node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {88, 34});
+  BuildQuestCard(root);
 
   // --- the skill bar's place: AUTO and the slots
   Node& skillBar = TopLeft(root, "skillBar", 0, kSkillBarTop, {kScreenWidth, kSkillBarBottom - kSkillBarTop});
@@ -289,9 +275,60 @@ void UiMainMenu::Build(Node& root) {
   // --- the stat list
   Node& statArea = TopLeft(root, "statArea", 20, kSkillBarBottom + kRowGap,
                            {kScreenWidth - 40, kStatListBottom - kSkillBarBottom - kRowGap});
-  statList = *kit::MakeList(statArea, "statList", kRowGap).content;
+  const kit::List stats = kit::MakeList(statArea, "statList", kRowGap);
+  statList = *stats.content;
+  statScroll = *stats.view;
 
-  // --- the bottom bar
+  BuildTabBar(root);
+
+  // Popups opened beneath the cloud transition live here, over the rest of the interface.
+  beforeCloud = kit::Fill(root, "beforeCloud");
+
+  Node& toast = Centred(root, "Notification", kScreenWidth / 2, kToastY, {kScreenWidth, 120});
+  notification = toast.Add<Notification>();
+  notification->Build(toast);
+}
+
+void UiMainMenu::BuildQuestCard(Node& root) {
+  constexpr glm::vec2 kCardSize{kQuestRight - kQuestLeft, kQuestBottom - kQuestTop};
+  constexpr float kGlowOutset = 14;
+  constexpr float kLineWidth = 290;
+  questCard = TopLeft(root, "questCard", kQuestLeft, kQuestTop, kCardSize);
+  // The rim that lights a ready reward sits behind the card, a little outside it.
+  Node& glow = kit::Fill(*questCard, "glow", -kGlowOutset, -kGlowOutset, -kGlowOutset, -kGlowOutset);
+  glow.Add<ui::Image>().SetPicture("ui/quest-glow");
+  glow.SetActive(false);
+  questGlow = glow;
+  Node& face = kit::Fill(*questCard, "btnQuest");
+  face.Add<ui::Image>().SetPicture("ui/panel");
+  btnQuest = face.Add<ui::Button>();
+
+  txtQuestTitle = kit::Text(face, "txtTitle", kit::Role::Label, "", ui::Align::Left);
+  txtQuestTitle->color = kit::palette::kLevel;
+  txtQuestTitle->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -8}, {kLineWidth, 36});
+  txtQuestAmount = kit::Text(face, "txtAmount", kit::Role::Label, "", ui::Align::Right);
+  txtQuestAmount->color = kit::palette::kGain;
+  txtQuestAmount->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -8}, {kLineWidth, 36});
+  txtQuestDes = kit::Text(face, "txtDes", kit::Role::Label, "", ui::Align::Left);
+  txtQuestDes->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -44}, {kLineWidth, 36});
+  Node& questBar = kit::Box(face, "bar", {0, 0}, {20, 12}, {kLineWidth, 18});
+  questBar.Add<ui::Image>().SetPicture("ui/bar-quest-track");
+  Node& questFill = kit::Fill(questBar, "fill", 4, 4, 4, 4);
+  questBarFill = questFill.Add<ui::Image>();
+  questBarFill->SetPicture("ui/bar-quest-fill");
+  questBarFill->kind = ui::Image::Kind::Filled;
+  questBarFill->SetFillAmount(0);
+  Node& reward = kit::Box(face, "reward", {1, 0.5f}, {-12, 0}, {88, 88});
+  reward.Add<ui::Image>().SetPicture("ui/well");
+  questRewardIcon = kit::Picture(reward, "icon", "icons/gem", {52, 52});
+  questRewardIcon->node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -6}, {52, 52});
+  txtQuestReward = kit::Text(reward, "txtReward", kit::Role::Label, "");
+  txtQuestReward->node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {88, 34});
+  questBadge = kit::Badge(face);
+}
+
+void UiMainMenu::BuildTabBar(Node& root) {
+  constexpr float kLockedShade = 0.72f;  // the tab's icon shows dimly under its lock
   Node& tabBar = kit::Box(root, "tabBar", {0.5f, 0}, {0, 0}, {kScreenWidth + 8, kTabBarHeight});
   auto& row = kit::Row(tabBar, 0);
   row.controlMain = false;
@@ -307,11 +344,18 @@ void UiMainMenu::Build(Node& root) {
         static_cast<SheetButton*>(tabExplore.get()), static_cast<SheetButton*>(tabShop.get())}) {
     const auto art = std::find_if(kTabs.begin(), kTabs.end(),
                                   [tab](const TabArt& a) { return a.name == tab->node().name(); });
-    const kit::LockCover cover = kit::MakeLockCover(tab->node());
-    cover.text->node().SetActive(false);
-    UnlockFeatureButton& lock = AddLock(*cover.root, Requirement(UnlockType::Quest, art->unlockQuest));
+    const kit::LockCover cover = kit::MakeLockCover(tab->node(), art->lockText);
+    cover.root->Get<ui::Image>()->color = kit::Color{1, 1, 1, kLockedShade};
+    UnlockFeatureButton& lock = AddLock(*cover.root, Requirement(art->unlockType, art->unlockAt));
     lock._button = cover.root->Add<ui::Button>();
     tab->unlockFeature = *cover.root;
+    // The lock's line takes the place of the tab's name until it opens.
+    if (Node* name = tab->icOff->Find("txtName")) {
+      name->SetActive(false);
+      lock._onUnlock.Connect(tab, [name = Ref<Node>(*name)] {
+        if (name) name->SetActive(true);
+      });
+    }
   }
   tabBattle->_startSelect = true;
 
@@ -323,13 +367,6 @@ void UiMainMenu::Build(Node& root) {
   sheetController->attackButton = *tabBattle;
   sheetController->exploreButton = *tabExplore;
   sheetController->shopButton = *tabShop;
-
-  // Popups opened beneath the cloud transition live here, over the rest of the interface.
-  beforeCloud = kit::Fill(root, "beforeCloud");
-
-  Node& toast = Centred(root, "Notification", kScreenWidth / 2, kToastY, {kScreenWidth, 120});
-  notification = toast.Add<Notification>();
-  notification->Build(toast);
 }
 
 }  // namespace lf

@@ -119,9 +119,9 @@ void ButtonBaseItemValue::Pay() {
   SetState(CanAfford());
 }
 
-void ButtonBaseItemValue::OpenPopupNav() {
+void ButtonBaseItemValue::OpenNavigation(ItemType type) {
   if (const auto& opener = Runtime::Current().Service<NavigationOpener>().open) {
-    opener(itemType);
+    opener(type);
     return;
   }
   PopupNoti::OpenPopupNoti(NotiType::NeedMoreMaterials);

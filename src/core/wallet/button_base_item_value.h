@@ -50,7 +50,9 @@ class ButtonBaseItemValue : public ButtonBase {
   void SetMaxButton();
   // Opens the popup that shows where the item can be had: the navigation's own opener once it is set,
   // else the not-enough toast.
-  void OpenPopupNav();
+  void OpenPopupNav() { OpenNavigation(itemType); }
+  // The same for any item kind, for controls that are not cost buttons.
+  static void OpenNavigation(ItemType type);
   static void SetNavigationOpener(std::function<void(ItemType)> opener);
   // Whether the wallet holds the price now.
   bool CanAfford() const;

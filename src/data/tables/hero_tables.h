@@ -36,10 +36,11 @@ struct ItemHeroData {
   HeroRarityType heroRarityType = HeroRarityType::D;  // base rank
   std::vector<OwnedEffect> effects;
   ObtainHeroType obtainHeroType = ObtainHeroType::Stater;
-  int32_t maxAttack = 1;  // number of attack animations
-  std::string rig;        // figure below rigs/
-  std::string hitEffect;  // effect below rigs/
-  LargeNumber cost;       // price shown for the hero
+  int32_t maxAttack = 1;             // number of attack animations
+  std::vector<int32_t> skillBoards;  // the attack numbers that hit every foe in range
+  std::string rig;                   // figure below rigs/
+  std::string hitEffect;             // effect below rigs/
+  LargeNumber cost;                  // price shown for the hero
   std::vector<SkillData> uniqueSkills;
   ItemType itemTypePiece = ItemType::None;
 

@@ -181,6 +181,9 @@ void CheckHeroes(const GameTables& t) {
     heroes.That(ToString(hero.itemTypePiece) == "Pieces" + hero.nameHero, row, "itemTypePiece",
                 "is not the hero's own piece kind");
     heroes.Exactly(hero.uniqueSkills, kUniqueSkills, row, "uniqueSkills");
+    for (const int32_t attack : hero.skillBoards)
+      heroes.That(attack >= 1 && attack < hero.maxAttack, row, "skillBoards",
+                  "names an attack the hero lacks");
     for (const auto& effect : hero.effects) heroes.Reaches(effect.statsType, OwnedType::Hero, row, "effects");
     heroes.That(hero.effects.size() == t.heroes.heroes.front().effects.size(), row, "effects",
                 "has other milestones than the first hero");

@@ -46,7 +46,8 @@ template <class V> void Fields(V& v, OwnedEffect& r) {
 }
 template <class V> void Fields(V& v, ItemHeroData& r) {
   v("nameHero", r.nameHero); v("heroRarityType", r.heroRarityType); v("effects", r.effects);
-  v("obtainHeroType", r.obtainHeroType); v("maxAttack", r.maxAttack); v("rig", r.rig);
+  v("obtainHeroType", r.obtainHeroType); v("maxAttack", r.maxAttack);
+  v("skillBoards", r.skillBoards); v("rig", r.rig);
   v("hitEffect", r.hitEffect); v("cost", r.cost); v("uniqueSkills", r.uniqueSkills);
   v("itemTypePiece", r.itemTypePiece);
 }

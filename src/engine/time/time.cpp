@@ -1,5 +1,6 @@
 #include "engine/time/time.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "engine/scene/runtime.h"
@@ -35,6 +36,26 @@ std::chrono::seconds CalendarClock::LocalOffset(TimePoint at) const {
   std::tm local{};
   localtime_r(&t, &local);
   return std::chrono::seconds(local.tm_gmtoff);
+}
+
+CalendarClock::TimePoint CalendarClock::LocalNow() const {
+  const TimePoint now = UtcNow();
+  return now + LocalOffset(now);
+}
+
+std::string CalendarClock::LocalDayText() const {
+  const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(LocalNow()));
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return text;
+}
+
+CalendarClock::TimePoint CalendarClock::NextLocalMidnight() const {
+  const TimePoint now = UtcNow();
+  const auto localMidnight =
+      std::chrono::floor<std::chrono::days>(now + LocalOffset(now)) + std::chrono::days(1);
+  return TimePoint(localMidnight) - LocalOffset(now);
 }
 
 CalendarClock& CalendarClock::Get() { return *Runtime::Current().Service<ClockSlot>().clock; }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace lf {
 
@@ -35,6 +36,12 @@ class CalendarClock {
   virtual TimePoint UtcNow() const = 0;
   // Seconds to add to universal time to get local time at that moment, following TZ.
   virtual std::chrono::seconds LocalOffset(TimePoint at) const;
+  // The wall-clock time here, as a time point whose calendar fields read local.
+  TimePoint LocalNow() const;
+  // Today's local date, "yyyy-MM-dd".
+  std::string LocalDayText() const;
+  // The universal time of the next local midnight.
+  TimePoint NextLocalMidnight() const;
 
   static CalendarClock& Get();
   // Puts `clock` in place for the current runtime.

@@ -56,8 +56,6 @@ void RegisterItemScreens(Templates& templates, const GameTables& tables) {
 }
 
 void WireItemScreens(UiMainMenu& menu) {
-  const Templates& templates = Runtime::Current().templates();
-  if (menu.tabPet) menu.tabPet->sheet = &templates.Get("UI/Sheets/SheetCompanions");
   for (const Ref<ButtonBaseScreenMain>& button : menu.featureButtons) {
     if (!button || button->popupType != PopupType::PopupCollection) continue;
     button->openPopup = [] {

@@ -18,6 +18,7 @@
 #include "data/progress/summon_data_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/localization.h"
+#include "quests/navigate/navigate_manager.h"
 #include "quests/tutorial/hand_focus.h"
 #include "quests/tutorial/popup_tut.h"
 #include "quests/tutorial/tut_data_manager.h"
@@ -70,6 +71,12 @@ bool IsKey(RewardType reward) {
 }
 
 }  // namespace
+
+GemFlight SplitGemReward(int amount) {
+  const int icons = std::clamp(amount / MainQuestManager::kGemsPerIcon, 1, MainQuestManager::kMaxGemIcons);
+  const int share = amount / icons;
+  return {icons, share, amount - share * (icons - 1)};
+}
 
 int MainQuestManager::IndexDoingQuest() const {
   return _doingQuest ? _doingQuest->index : Cursor().DoingQuestIndex();
@@ -133,6 +140,7 @@ void MainQuestManager::ShowQuest(int questIndex) {
   if (_descriptionText) _descriptionText->SetText(Localize(fmt::format("Quest_{}", quest.index)));
   if (_rewardAmount) _rewardAmount->SetText(fmt::format("{}", quest.rewardAmount));
   if (textAmount) textAmount->SetText("");
+  if (progressFill) progressFill->SetFillAmount(0);
   switch (quest.type) {
     case MainQuestType::Enhance:
       UpdateProgressQuest(quest.type);
@@ -161,6 +169,8 @@ void MainQuestManager::ShowQuest(int questIndex) {
 
 void MainQuestManager::WriteAmount(int have, int goal) {
   if (textAmount) textAmount->SetText(fmt::format("({}/{})", have, goal));
+  if (progressFill && goal > 0)
+    progressFill->SetFillAmount(std::clamp(static_cast<float>(have) / static_cast<float>(goal), 0.0f, 1.0f));
 }
 
 void MainQuestManager::UpdateProgressQuest(MainQuestType type) {
@@ -264,7 +274,11 @@ void MainQuestManager::CheckTutStartedQuest() {
 void MainQuestManager::ShowNotification() {
   if (_notification) _notification->SetActive(true);
   if (glow) glow->SetActive(true);
-  if (scaleText) scaleText->SetActive(true);
+  if (progressFill) progressFill->SetFillAmount(1);
+  if (scaleText && !pulse_.IsActive())
+    pulse_ = tween::Scale(*scaleText, kPulseScale, kPulseSeconds)
+                 .SetEase(Ease::InOutSine)
+                 .SetLoops(-1, LoopType::Yoyo);
   if (Doing().index < kLastHintedQuest + 1) {
     UiGameEvent::TriggerHideNavQuestTutStats(Doing().attributeType);
     if (tutorialQuest) tutorialQuest->SetHandFocus(HandFocusDirection::left_down);
@@ -274,10 +288,8 @@ void MainQuestManager::ShowNotification() {
 void MainQuestManager::HideNotification() {
   if (_notification) _notification->SetActive(false);
   if (glow) glow->SetActive(false);
-  if (scaleText) {
-    scaleText->SetActive(false);
-    scaleText->SetLocalScale({1, 1, 1});
-  }
+  pulse_.Kill();
+  if (scaleText) scaleText->SetLocalScale({1, 1, 1});
 }
 
 void MainQuestManager::OnClickButton() {
@@ -304,10 +316,7 @@ void MainQuestManager::ClaimReward() {
     const StateSpamEnemy mode = KeyMode(quest.rewardType);
     player.SetKeyDungeon(mode, player.GetKeyDungeon(mode) + quest.rewardAmount);
   } else if (quest.rewardType == RewardType::Gem) {
-    // Each icon carries an even share and the last the remainder, so the whole reward lands.
-    const int icons = std::clamp(quest.rewardAmount / kGemsPerIcon, 1, kMaxGemIcons);
-    const int share = quest.rewardAmount / icons;
-    const int last = quest.rewardAmount - share * (icons - 1);
+    const auto [icons, share, last] = SplitGemReward(quest.rewardAmount);
     const auto credit = [](int amount) {
       PlayerData& wallet = *PlayerData::Instance();
       wallet.SetValue(ItemType::Gem, wallet.GetValue(ItemType::Gem) + LargeNumber(amount));
@@ -329,10 +338,34 @@ void MainQuestManager::ClaimReward() {
 
 void MainQuestManager::QuestNavigate() {
   const MainQuestData& quest = Doing();
-  if (quest.type != MainQuestType::Enhance || isShowNavigate) return;
-  isShowNavigate = true;
-  UiGameEvent::TriggerQuestTutStats(quest.attributeType);
-  StartRoutine(HideTut(quest.attributeType));
+  const auto go = [](NavigatePlace place) {
+    if (NavigateManager* navigate = NavigateManager::Instance()) navigate->NavigateTo(place);
+  };
+  switch (quest.type) {
+    case MainQuestType::Enhance:
+      if (isShowNavigate) return;
+      isShowNavigate = true;
+      UiGameEvent::TriggerQuestTutStats(quest.attributeType);
+      StartRoutine(HideTut(quest.attributeType));
+      break;
+    case MainQuestType::Summon:
+      go(NavigatePlace::SheetSummon);
+      break;
+    case MainQuestType::ClearDungeon:
+      go(NavigatePlace::SheetDungeon);
+      break;
+    case MainQuestType::Research:
+      go(NavigatePlace::SheetResearch);
+      break;
+    case MainQuestType::Mine:
+      go(NavigatePlace::ScreenMine);
+      break;
+    case MainQuestType::UpgradeLevelHero:
+      go(NavigatePlace::SheetHero);
+      break;
+    default:
+      break;  // the battle does these by itself
+  }
 }
 
 Routine MainQuestManager::HideTut(AttributeType attribute) {

@@ -10,6 +10,7 @@
 #include "core/qb_event_manager.h"
 #include "core/quest_event.h"
 #include "data/tables/quest_tables.h"
+#include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -18,6 +19,15 @@ namespace lf {
 
 class HandFocus;
 class QuestProgressData;
+
+// How a quest's gems fly to the counter: 20 a picture, at most 20 pictures, each carrying an even share
+// and the last one the remainder, so that every gem lands. A reward under 20 flies as one picture.
+struct GemFlight {
+  int icons = 1;
+  int share = 0;
+  int last = 0;
+};
+GemFlight SplitGemReward(int amount);
 
 // The main quest chain and its card on the main screen: one quest at a time, its progress counted from
 // quest events, a claim that pays the reward and starts the next quest, and the tutorials that certain
@@ -31,6 +41,8 @@ class MainQuestManager : public MonoSingleton<MainQuestManager>,
   static constexpr int kMaxGemIcons = 20;
   static constexpr int kLastHintedQuest = 25;  // the stat hints and the card's hand stop after it
   static constexpr float kHintSeconds = 1.0f;
+  static constexpr float kPulseScale = 1.08f;
+  static constexpr float kPulseSeconds = 0.45f;
 
   // Set by the scene: the quest rows and the card's parts.
   std::span<const MainQuestData> _data;
@@ -42,7 +54,10 @@ class MainQuestManager : public MonoSingleton<MainQuestManager>,
   Ref<ui::Image> _rewardIcon;
   Ref<Node> _notification;
   Ref<Node> glow;
+  // Pulses while the reward is ready.
   Ref<Node> scaleText;
+  // The card's bar: the count against the goal, full once the goal is met.
+  Ref<ui::Image> progressFill;
   Ref<HandFocus> tutorialQuest;
   Ref<Node> posIcGem;
   Ref<ui::RectTransform> rectTransform;
@@ -90,6 +105,7 @@ class MainQuestManager : public MonoSingleton<MainQuestManager>,
 
   const MainQuestData* _doingQuest = nullptr;
   bool isShowNavigate = false;
+  Tween pulse_;
 };
 
 }  // namespace lf

@@ -66,8 +66,16 @@ void TutFocus::Setup(std::function<void()> action) {
 }
 
 Routine TutFocus::AnimateFocus(Ref<ui::RectTransform> target, std::function<void()> animDone) {
-  // Measured after this frame's layout, so that a control made this frame stands where it will stay.
+  // Measured once it stands still: after this frame's layout, and after a sheet that carries it has risen.
   co_await EndOfFrame{};
+  for (int frame = 0; target && frame < kSettleFrames; ++frame) {
+    const render::Rect before = target->CanvasRect();
+    co_await NextFrame{};
+    co_await EndOfFrame{};
+    if (!target) break;
+    const render::Rect after = target->CanvasRect();
+    if (before.min == after.min && before.max == after.max) break;
+  }
   if (!target) {
     HideTut();
     if (onFailed) onFailed();
@@ -84,7 +92,7 @@ Routine TutFocus::AnimateFocus(Ref<ui::RectTransform> target, std::function<void
     // Pivoted on its middle, so that the pulse grows it evenly round the hole.
     outline->Place({0, 0}, centre, now);
     outline->pivot = {0.5f, 0.5f};
-    mask->hole = {origin + centre - now * 0.5f, origin + centre + now * 0.5f};
+    mask->hole = {origin + centre - now * 0.5f + kSeamUnits, origin + centre + now * 0.5f - kSeamUnits};
   };
   unmasked->Place({0, 0}, rect.min, size);
   placeRim(startSize);
@@ -115,14 +123,15 @@ Routine TutFocus::AnimateFocus(Ref<ui::RectTransform> target, std::function<void
 }
 
 void TutFocus::StartDoScale() {
-  const render::Rect rest = mask->hole;
+  // The rim's rest rectangle, from the hole that lies just inside it.
+  const render::Rect rest{mask->hole.min - kSeamUnits, mask->hole.max + kSeamUnits};
   pulse_ = tween::Scale(outline->node(), kPulseScale, kPulseSeconds)
                .SetEase(Ease::InOutSine)
                .SetLoops(-1, LoopType::Yoyo)
                .OnUpdate([this, rest] {
                  // The hole breathes with the rim, so the rim's dark edge always meets the cover.
                  const glm::vec2 half = rest.Size() * 0.5f * outline->node().localScale().x;
-                 mask->hole = {rest.Centre() - half, rest.Centre() + half};
+                 mask->hole = {rest.Centre() - half + kSeamUnits, rest.Centre() + half - kSeamUnits};
                });
 }
 

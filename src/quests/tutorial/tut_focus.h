@@ -29,6 +29,10 @@ class TutFocus : public Behaviour {
   static constexpr float kRimSizeFactor = 1.8f;
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseSeconds = 0.5f;
+  // The cover reaches this far under the rim's edge, so that the rim's soft outer pixel leaves no seam.
+  static constexpr float kSeamUnits = 1.0f;
+  // The longest wait for a moving control to come to rest before the spotlight closes on it.
+  static constexpr int kSettleFrames = 30;
 
   Ref<HandFocus> handFocus;
   Ref<ui::HoleMask> mask;

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <chrono>
 
 #include "data/store/secure_player_prefs.h"
@@ -11,26 +9,9 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
-Clock::time_point LocalNow() {
-  const CalendarClock& clock = CalendarClock::Get();
-  const Clock::time_point now = clock.UtcNow();
-  return now + clock.LocalOffset(now);
-}
+std::string LocalDayText() { return CalendarClock::Get().LocalDayText(); }
 
-std::string LocalDayText() {
-  const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(LocalNow()));
-  return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
-                     static_cast<unsigned>(day.day()));
-}
-
-// The universal time of the next local midnight.
-Clock::time_point NextLocalMidnight() {
-  const CalendarClock& clock = CalendarClock::Get();
-  const Clock::time_point now = clock.UtcNow();
-  const auto localMidnight =
-      std::chrono::floor<std::chrono::days>(now + clock.LocalOffset(now)) + std::chrono::days(1);
-  return Clock::time_point(localMidnight) - clock.LocalOffset(now);
-}
+Clock::time_point NextLocalMidnight() { return CalendarClock::Get().NextLocalMidnight(); }
 
 std::string QuotaKey(AdLocation location) {
   return std::string(ToString(location)) + std::string(AdsManager::kAdsCountSuffix);

@@ -125,3 +125,22 @@ void ButtonShowAdsInter::OnClick() {
 }
 
 }  // namespace lf
+
+namespace lf {
+
+AdsButtonParts MakeButtonAdsBase(Node& parent, std::string name, std::string_view text, glm::vec2 size,
+                                 bool withQuota) {
+  const kit::AdButton ad = kit::MakeAdButton(parent, std::move(name), text, size);
+  auto& button = ad.button->node().Add<ButtonAdsBase>();
+  button.btn = *ad.button;
+  button.txtValue = *ad.count;
+  button.adsObj = kit::Badge(ad.button->node());
+  Node& cover = *kit::MakeLockCover(ad.button->node()).root;
+  cover.SetActive(false);
+  button.disableObj = cover;
+  button.isAdsCount = withQuota;
+  ad.count->node().SetActive(withQuota);
+  return {&button, ad};
+}
+
+}  // namespace lf

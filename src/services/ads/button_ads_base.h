@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/kit/kit.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
 #include "engine/ui/button.h"
@@ -76,6 +77,15 @@ class ButtonAdsBase : public Behaviour {
   bool pressed_ = false;
   RoutineHandle press_;
 };
+
+// The kit's advertisement button with its behaviour: the badge, the cover while it cannot be pressed, and,
+// for a placement with a daily quota, the views left. Returns the behaviour and the kit's parts.
+struct AdsButtonParts {
+  ButtonAdsBase* ads;
+  kit::AdButton kit;
+};
+AdsButtonParts MakeButtonAdsBase(Node& parent, std::string name, std::string_view text, glm::vec2 size,
+                                 bool withQuota);
 
 // A control that asks for an interstitial at its placement when pressed, once the player is past the
 // first campaign stages. Main thread.

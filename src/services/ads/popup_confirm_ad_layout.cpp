@@ -12,18 +12,8 @@ void PopupConfirmAd::Build(Node& root) {
   txtDes = kit::Paragraph(*dialog.content, "txtDes");
   btnCancel = kit::Button(*dialog.footer, "btnCancel", kit::Tone::Neutral, "Cancel", kButtonSize);
 
-  const kit::AdButton ad = kit::MakeAdButton(*dialog.footer, "btnAd", "OK", kButtonSize);
-  auto& adButton = ad.button->node().Add<ButtonAdsBase>();
-  adButton.btn = *ad.button;
-  adButton.txtValue = *ad.count;
-  adButton.adsObj = kit::Badge(ad.button->node());
-  Node& cover = *kit::MakeLockCover(ad.button->node()).root;
-  cover.SetActive(false);
-  adButton.disableObj = cover;
   // A question asked once has no daily quota; a caller whose placement has one sets it on the button.
-  adButton.isAdsCount = false;
-  ad.count->node().SetActive(false);
-  btnAd = adButton;
+  btnAd = *MakeButtonAdsBase(*dialog.footer, "btnAd", "OK", kButtonSize, false).ads;
 }
 
 }  // namespace lf

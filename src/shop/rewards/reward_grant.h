@@ -7,12 +7,10 @@
 
 #include "data/player/player_data.h"
 #include "shop/rewards/claim_done_chain.h"
+#include "shop/summon/reward_summary.h"
 #include "shop/summon/summon_roll.h"
 
 namespace lf {
-
-// Pulls of one claim's chests, counted by item.
-using SummonTotals = std::unordered_map<SummonResult, int32_t, SummonResultHash>;
 
 // Credits the rewards of a claim: wallet kinds to their balances, summon chests as pulls split among gear,
 // companions and skills, the hero Pellune, and the master key into every dungeon. Everything is credited

@@ -7,6 +7,7 @@
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
 #include "engine/ui/localization.h"
+#include "shop/rewards/reward_summary_popup.h"
 
 namespace lf {
 
@@ -25,6 +26,10 @@ void RewardPopupShop::Claim(std::vector<Reward> rewards, std::optional<AdLocatio
 
 void RewardPopupShop::OnInit() {
   adsButton->onClick.Connect(this, &RewardPopupShop::OnClickAd);
+  grant_.showSummary = [](const SummonTotals& totals) {
+    PopupManager::Instance()->OpenPopup<RewardSummaryPopup>(
+        nullptr, [totals](RewardSummaryPopup& summary) { summary.Summary(totals); });
+  };
   for (const auto& cell : poolReward) cell.root->SetActive(false);
 }
 

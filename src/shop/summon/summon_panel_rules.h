@@ -6,6 +6,7 @@
 
 #include "data/tables/stats_mission.h"
 #include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace lf {
 
@@ -16,6 +17,10 @@ int32_t NextAdSummonPulls(int32_t pulls);
 
 // The advertisement placement of a summon kind's panel.
 AdLocation GetAdLocation(SummonType type);
+
+// Where a gem summon's spend is reported: the "500" location of the kind for 11 pulls, the "1500" one for
+// 35, `not_location` for any other count.
+LocationMessageType GetLocationMessageType(SummonType type, int32_t pulls);
 
 // A summon level gauge: the filled share, and the experience text, which is empty at the top level
 // (the panel shows its "max" text there).

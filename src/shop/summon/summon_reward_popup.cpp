@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/kit/kit.h"
+#include "core/popup_noti.h"
 #include "data/player/player_data.h"
 
 namespace lf {
@@ -15,12 +16,17 @@ const render::Color kUnaffordable{1, 0, 0, 1};
 }  // namespace
 
 void SummonRewardPopup::OnInit() {
-  _summonX11->onClick.Connect(this, [this] {
-    if (!blockSpam_ && x11_ && x11_()) UpdateCost();
-  });
-  _summonX35->onClick.Connect(this, [this] {
-    if (!blockSpam_ && x35_ && x35_()) UpdateCost();
-  });
+  // A repeat without the gems for it says so with a toast; the popup stays as it is.
+  const auto repeat = [this](const SummonAction& action) {
+    if (blockSpam_ || !action) return;
+    if (action()) {
+      UpdateCost();
+    } else {
+      PopupNoti::OpenPopupNoti(NotiType::NeedMoreMaterials);
+    }
+  };
+  _summonX11->onClick.Connect(this, [this, repeat] { repeat(x11_); });
+  _summonX35->onClick.Connect(this, [this, repeat] { repeat(x35_); });
   _autoGacha->onClick.Connect(this, &SummonRewardPopup::AutoGacha);
   _stopButton->onClick.Connect(this, &SummonRewardPopup::OnClickStop);
   _stopButton->node().SetActive(false);
@@ -56,8 +62,8 @@ Routine SummonRewardPopup::Display(std::vector<SummonResult> results) {
   if (!isAuto_) btnClose->interactable = false;
   bool rare = false;
   for (const SummonResult& result : results) {
-    tiles_.push_back(AddTile(result, 0));
-    rare = rare || result.rarityIndex >= kFirstGlowRarity;
+    AddTile(result, 0);
+    rare = rare || result.rarityIndex >= SummonRewardItem::kFirstGlowRarity;
     co_await NextFrame{};
   }
   if (rare) {
@@ -87,8 +93,11 @@ Routine SummonRewardPopup::AutoRun() {
   _stopButton->node().SetActive(false);
   if (!totals_.empty()) {
     ClearItems();
-    FitGrid(static_cast<int>(totals_.size()));
-    for (const auto& [result, count] : totals_) tiles_.push_back(AddTile(result, count));
+    _gridLayoutGroup->SetActive(false);
+    _rewardSummary->node().SetActive(true);
+    txtTitle->SetText("x" + std::to_string(TotalPulls()));
+    _rewardSummary->Summary(totals_);
+    co_await WaitUntil{[this] { return !_rewardSummary->filling(); }};
   }
   isAuto_ = false;
   EnableInteractable(true);
@@ -97,12 +106,22 @@ Routine SummonRewardPopup::AutoRun() {
 
 void SummonRewardPopup::EnableInteractable(bool enable) {
   _buttonsGroup->SetActive(enable);
+  _tapToClose->SetActive(enable);
   btnClose->interactable = enable;
 }
 
+int32_t SummonRewardPopup::TotalPulls() const {
+  int32_t pulls = 0;
+  for (const auto& [result, count] : totals_) pulls += count;
+  return pulls;
+}
+
 void SummonRewardPopup::ClearItems() {
+  _rewardSummary->ClearItem();
+  _rewardSummary->node().SetActive(false);
+  _gridLayoutGroup->SetActive(true);
   for (const auto& tile : tiles_) {
-    if (Node* node = tile.root.get()) node->Destroy();
+    if (SummonRewardItem* item = tile.get()) item->node().Destroy();
   }
   tiles_.clear();
 }

@@ -7,20 +7,11 @@
 #include "core/popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shop/summon/reward_summary.h"
+#include "shop/summon/summon_reward_item.h"
 #include "shop/summon/summon_roll.h"
 
 namespace lf {
-
-// One revealed pull: the item in a frame of its rarity; a rare one or better glows, and a legendary one or
-// better also shines with rays.
-struct SummonRewardItem {
-  Ref<Node> root;
-  Ref<ui::Image> frame;
-  Ref<ui::Image> image;
-  Ref<ui::Image> glowBorder;
-  Ref<ui::Image> rays;
-  Ref<ui::Label> text;
-};
 
 // The summon result: reveals each pull one tile a frame, repeats 11- and 35-pulls from inside, and runs
 // the automatic 35-pull loop, which goes on until stopped or out of gems and ends in a summary of every
@@ -28,8 +19,6 @@ struct SummonRewardItem {
 class SummonRewardPopup : public Popup {
  public:
   static constexpr float kAutoPauseSeconds = 0.5f;
-  static constexpr int kFirstGlowRarity = 3;
-  static constexpr int kFirstRaysRarity = 4;
 
   // A summon action: true when the pulls were made (and handed back through ShowRewards).
   using SummonAction = std::function<bool()>;
@@ -39,6 +28,8 @@ class SummonRewardPopup : public Popup {
   Ref<ui::Button> _summonX11, _summonX35, _autoGacha, _stopButton;
   Ref<ui::Label> _summonX11CostText, _summonX35CostText;
   Ref<Node> _buttonsGroup;
+  Ref<Node> _tapToClose;
+  Ref<RewardSummary> _rewardSummary;
 
   void Init(SummonAction x11, SummonAction x35, const LargeNumber& x11Cost, const LargeNumber& x35Cost);
   void ShowRewards(const std::vector<SummonResult>& results);
@@ -50,6 +41,7 @@ class SummonRewardPopup : public Popup {
   bool blockSpam() const { return blockSpam_; }
   bool isAuto() const { return isAuto_; }
   int TileCount() const { return static_cast<int>(tiles_.size()); }
+  int32_t TotalPulls() const;
   const std::unordered_map<SummonResult, int32_t, SummonResultHash>& totalRewards() const { return totals_; }
 
   void OnInit() override;
@@ -59,13 +51,13 @@ class SummonRewardPopup : public Popup {
  private:
   void ClearItems();
   void FitGrid(int tiles);
-  SummonRewardItem AddTile(const SummonResult& result, int32_t count);
+  void AddTile(const SummonResult& result, int32_t count);
   Routine Display(std::vector<SummonResult> results);
   Routine AutoRun();
 
   SummonAction x11_, x35_;
   LargeNumber x11Cost_, x35Cost_;
-  std::vector<SummonRewardItem> tiles_;
+  std::vector<Ref<SummonRewardItem>> tiles_;
   std::unordered_map<SummonResult, int32_t, SummonResultHash> totals_;
   bool blockSpam_ = false;
   bool isAutoGachaActive_ = false;

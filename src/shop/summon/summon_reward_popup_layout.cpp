@@ -11,16 +11,10 @@ namespace {
 constexpr float kTileSize = 152;
 constexpr int kColumns = 5;
 constexpr glm::vec2 kGridSpacing{16, 16};
+constexpr float kSummaryHeight = 3 * 152 + 2 * 16 + 24;  // three rows of tiles show at once
 constexpr glm::vec2 kCostButtonSize{232, 120};
 constexpr glm::vec2 kSmallButtonSize{168, 120};
 
-ui::Image& Behind(Node& parent, std::string name, std::string_view picture, float size) {
-  Node& node = kit::Box(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size});
-  auto& image = node.Add<ui::Image>();
-  image.SetPicture(picture);
-  image.raycastTarget = false;
-  return image;
-}
 }  // namespace
 
 void SummonRewardPopup::Build(Node& root) {
@@ -40,6 +34,17 @@ void SummonRewardPopup::Build(Node& root) {
   layout.align = ui::Align::Top;
   _gridLayoutGroup = grid;
 
+  // The totals of an automatic run take the grid's place, in a list that scrolls.
+  Node& summary = dialog.content->AddChild("rewardSummary");
+  summary.Add<ui::RectTransform>();
+  kit::Size(summary, {kColumns * (kTileSize + kGridSpacing.x), kSummaryHeight});
+  const kit::List list = kit::MakeGrid(summary, "scroll", {kTileSize, kTileSize}, kColumns, kGridSpacing);
+  auto& totals = summary.Add<RewardSummary>();
+  totals._scrollRect = *list.view;
+  totals.tileSize = kTileSize;
+  _rewardSummary = totals;
+  summary.SetActive(false);
+
   Node& buttons = dialog.footer->AddChild("buttonsGroup");
   buttons.Add<ui::RectTransform>();
   kit::Row(buttons, 16);
@@ -53,7 +58,9 @@ void SummonRewardPopup::Build(Node& root) {
   _summonX35 = *x35.button;
   _summonX35CostText = *x35.price;
   _autoGacha = kit::Button(buttons, "autoGacha", kit::Tone::Bonus, "AUTO", kSmallButtonSize);
-  btnClose = kit::Button(buttons, "btnClose", kit::Tone::Neutral, "OK", kSmallButtonSize);
+  btnClose = kit::Button(*dialog.footer, "btnClose", kit::Tone::Neutral, "OK", kSmallButtonSize);
+  // OK is the way out; it goes away while an automatic run has the popup.
+  _tapToClose = btnClose->node();
   _stopButton = kit::Button(*dialog.footer, "stopButton", kit::Tone::Danger, "STOP", {320, 120});
 }
 
@@ -63,24 +70,8 @@ void SummonRewardPopup::FitGrid(int tiles) {
       static_cast<float>(rows) * kTileSize + static_cast<float>(rows - 1) * kGridSpacing.y;
 }
 
-SummonRewardItem SummonRewardPopup::AddTile(const SummonResult& result, int32_t count) {
-  Node& node = _gridLayoutGroup->AddChild("item");
-  node.Add<ui::RectTransform>();
-  SummonRewardItem tile;
-  tile.root = node;
-  const bool glows = result.rarityIndex >= kFirstGlowRarity;
-  const bool shines = result.rarityIndex >= kFirstRaysRarity;
-  if (shines) tile.rays = Behind(node, "rays", "fx/rays", kTileSize * 1.7f);
-  if (glows) {
-    auto& glow = Behind(node, "glowBorder", "fx/glow", kTileSize * 1.45f);
-    glow.color = kit::RarityColor(result.rarityIndex);
-    tile.glowBorder = glow;
-  }
-  tile.frame = Behind(node, "frame", "frames/" + std::string(kit::RarityName(result.rarityIndex)), kTileSize);
-  tile.image = Behind(node, "image", result.icon, kTileSize * 0.72f);
-  tile.text = kit::Text(node, "text", kit::Role::Label, count > 0 ? "x" + std::to_string(count) : "",
-                        ui::Align::Bottom);
-  return tile;
+void SummonRewardPopup::AddTile(const SummonResult& result, int32_t count) {
+  tiles_.emplace_back(SummonRewardItem::Make(*_gridLayoutGroup, result, count, kTileSize));
 }
 
 }  // namespace lf

@@ -8,6 +8,7 @@
 
 #include "core/notification_event.h"
 #include "core/quest_event.h"
+#include "core/ui_game_event.h"
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
 #include "data/collections/skill_data_manager.h"
@@ -112,6 +113,9 @@ std::vector<SummonResult> PerformGacha(int32_t count, SummonType type, bool trig
     summons.IncreaseExp(type, count);
     summons.IncreaseSummonedTime(type, count);
     QuestEvent::Trigger(MainQuestType::Summon);
+    // The daily-quest check of summons: the kind rides in the shared slot, as every check's does.
+    UiGameEvent::shared().questDailyDayType = QuestDailyDayType::Summon;
+    UiGameEvent::Trigger(UiGameEventType::DailyQuest);
   }
   return results;
 }

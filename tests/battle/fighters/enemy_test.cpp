@@ -28,7 +28,7 @@ class StandIn : public BaseCharacter {
 };
 
 // A mode that offers nobody to the hero and writes down who left.
-class Journalling : public BaseStateSpamEnemy {
+class Journalling : public testing::TestMode {
  public:
   std::vector<std::string>* journal = nullptr;
   void RemoveListEnemy(BaseEnemy& enemy) override { journal->push_back("left " + enemy.node().name()); }

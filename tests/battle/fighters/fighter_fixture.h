@@ -2,6 +2,7 @@
 
 #include "battle/effects/hp_attack_normal.h"
 #include "battle/fighters/base_enemy.h"
+#include "battle/fighters/base_state_spam_enemy.h"
 #include "battle/fighters/stats.h"
 #include "engine/anim/world_figure.h"
 #include "engine/scene/node.h"
@@ -20,6 +21,17 @@ inline void BuildEnemy(Node& root, BaseEnemy& enemy) {
   enemy.animHelper = &figure;
   enemy.maxAttack = 2;
 }
+
+// A mode for fighter tests: no waves, no stage ends of its own; tests give it its targets and losses.
+class TestMode : public BaseStateSpamEnemy {
+ public:
+  void SetHealthBoss() override {}
+  void WinState() override {}
+  void LoseState() override {}
+
+ protected:
+  StateSpamEnemy Mode() const override { return StateSpamEnemy::Normal; }
+};
 
 // A damage number as the fighters spawn it.
 inline void BuildNumber(Node& root) {

@@ -20,7 +20,7 @@ namespace lf {
 namespace {
 
 // A mode that points the hero at the first listed enemy.
-class FirstListed : public BaseStateSpamEnemy {
+class FirstListed : public testing::TestMode {
  public:
   std::vector<std::string>* journal = nullptr;
   void RemoveListEnemy(BaseEnemy&) override {}

@@ -11,6 +11,7 @@
 #include "battle/fighters/enemy_boss_big.h"
 #include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/enemy_normal.h"
+#include "battle/fighters/fighter_fixture.h"
 #include "battle/fighters/pet.h"
 #include "battle/fighters/player_stats.h"
 #include "battle/templates/battle_templates.h"
@@ -29,7 +30,7 @@ namespace lf {
 namespace {
 
 // A mode for the test field: the hero fights the nearest living enemy, and every kill is counted.
-class Skirmish : public BaseStateSpamEnemy {
+class Skirmish : public testing::TestMode {
  public:
   int kills = 0;
   bool lost = false;

@@ -38,7 +38,8 @@ TEST_F(SceneryTest, TheCloudHandsTheStageResultOverAsItParts) {
     Frames(60);  // the clouds part at 1 s
     EXPECT_TRUE(heard.kinds.empty());
     Frames(30);
-    EXPECT_EQ(heard.kinds, std::vector<InGameEventType>{expected});
+    // Without a skill manager the reset still reaches the hero, before the result.
+    EXPECT_EQ(heard.kinds, (std::vector<InGameEventType>{InGameEventType::ResetCooldownSkill, expected}));
     EXPECT_EQ(game.gameState, GameState::Play);
     QBEventManager::RemoveListener<InGameEvent>(&heard);
     game.node().Destroy();

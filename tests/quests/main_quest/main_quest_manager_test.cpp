@@ -83,5 +83,18 @@ TEST_F(MainQuests, AFinishedChainStaysFinishedAcrossARestart) {
   EXPECT_EQ(profile->GetValue(ItemType::Coin), coins + LargeNumber(100)) << "the last reward is paid once";
 }
 
+TEST(QuestGems, FlyTwentyAPictureAndAllLand) {
+  struct Case {
+    int amount, icons, share, last;
+  };
+  for (const Case c : {Case{100, 5, 20, 20}, Case{1000, 20, 50, 50}, Case{45, 2, 22, 23}, Case{7, 1, 7, 7}}) {
+    const GemFlight flight = SplitGemReward(c.amount);
+    EXPECT_EQ(flight.icons, c.icons) << c.amount;
+    EXPECT_EQ(flight.share, c.share) << c.amount;
+    EXPECT_EQ(flight.last, c.last) << c.amount;
+    EXPECT_EQ(flight.share * (flight.icons - 1) + flight.last, c.amount);
+  }
+}
+
 }  // namespace
 }  // namespace lf

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "core/anim_helper.h"
+#include "core/popup.h"
+
+namespace lf::boss_card {
+
+// The boss cards' popups cover the screen: a dimmed backdrop, a body that opens and closes, and behind
+// everything on it a clear close button, so that a tap anywhere else closes once closing is allowed.
+Node& MakeTapAnywhereBody(Popup& popup, Node& root);
+// The chest that opens, an interface figure at `position` from the body's centre.
+AnimHelperUi& MakeChest(Node& body, glm::vec2 position);
+
+}  // namespace lf::boss_card

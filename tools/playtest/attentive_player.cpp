@@ -1,0 +1,217 @@
+#include "tools/playtest/attentive_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace lf::playtest {
+namespace {
+
+constexpr double kThousand = 1000.0;
+constexpr std::string_view kCard = "itemCard";
+
+const SeenControl* FindControl(const View& view, std::string_view path) {
+  for (auto it = view.controls.rbegin(); it != view.controls.rend(); ++it)
+    if (it->path == path) return &*it;
+  return nullptr;
+}
+
+// The text at `path`, or at a path that ends with "/" and it.
+std::optional<std::string> FindText(const View& view, std::string_view path) {
+  for (const SeenText& text : view.texts) {
+    const std::string_view seen = text.path;
+    if (seen == path ||
+        (seen.size() > path.size() && seen.ends_with(path) && seen[seen.size() - path.size() - 1] == '/'))
+      return text.text;
+  }
+  return std::nullopt;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view LastSegment(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// What a keen player presses first in a popup: what takes, then what goes on, then what closes.
+// Advertisement buttons are left alone: they only double what is already paid.
+constexpr std::array kPopupChoices{"btnClaim",   "btnFree", "btnOk",   "btnReceive",
+                                   "btnCollect", "btnNext", "btnDone", "btnClose"};
+
+bool IsAdvertisement(std::string_view name) {
+  const std::string lower = Lower(name);
+  return lower.find("ads") != std::string::npos || lower.ends_with("ad") ||
+         lower.find("x2") != std::string::npos;
+}
+
+}  // namespace
+
+std::optional<double> AttentivePlayer::ParseAmount(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc()) return std::nullopt;
+  // The unit letters count thousands in bijective base 26: A 1, Z 26, AA 27.
+  int unit = 0;
+  for (const char* c = end; c != text.data() + text.size(); ++c) {
+    if (*c < 'A' || *c > 'Z') return std::nullopt;
+    unit = unit * 26 + (*c - 'A' + 1);
+  }
+  return value * std::pow(kThousand, unit);
+}
+
+void AttentivePlayer::Play(Driver& driver, double seconds) {
+  for (double played = 0; played < seconds && !driver.quit(); played += kStepSeconds) {
+    if (sinceRead_ >= kReadSeconds) {
+      ReadSave(driver);
+      sinceRead_ = 0;
+    }
+    const View view = driver.Look();
+    // A fresh loss in the campaign: the boss waits until the hero has grown.
+    if (view.state == "Lose" && lastMode_ != "Lose") levelsSinceLoss_ = 0;
+    lastMode_ = view.state;
+    try {
+      Act(driver, view);
+    } catch (const PlaytestError&) {
+      // What it meant to touch moved away under its finger; it looks again.
+    }
+    driver.Run(kStepSeconds);
+    sinceRead_ += kStepSeconds;
+  }
+}
+
+void AttentivePlayer::ReadSave(Driver& driver) { saved_ = driver.Saved(); }
+
+bool AttentivePlayer::Act(Driver& driver, const View& view) {
+  if (view.scene != "GamePlayScene") {
+    // The splash's whole screen is the button that starts the game.
+    if (FindControl(view, "button")) {
+      driver.Tap("button");
+      return true;
+    }
+    return false;
+  }
+  return HandleSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
+         BackToBattle(driver, view) || CallBoss(driver, view) || BuyStat(driver, view);
+}
+
+bool AttentivePlayer::HandleSpotlight(Driver& driver, const View& view) {
+  if (!view.spotlight) return false;
+  // The spotlighted control is reachable once the rim has closed on it.
+  for (const SeenControl& control : view.controls) {
+    if (LastSegment(control.path) == LastSegment(*view.spotlight)) {
+      driver.Tap(control.path);
+      return true;
+    }
+  }
+  return true;  // waits for the rim to close
+}
+
+bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
+  if (view.popups.empty()) {
+    frontPopup_.clear();
+    return false;
+  }
+  if (view.popups.back() != frontPopup_) {
+    frontPopup_ = view.popups.back();
+    cardTaken_ = false;
+  }
+  const std::string front = frontPopup_ + "/";
+  // A message closes by itself.
+  if (frontPopup_ == "MessagePopup") return true;
+  for (const std::string_view choice : kPopupChoices) {
+    if (choice == kCard && cardTaken_) continue;
+    for (const SeenControl& control : view.controls) {
+      if (!control.enabled || !control.path.starts_with(front)) continue;
+      const std::string_view name = LastSegment(control.path);
+      if (name.starts_with(choice) && !IsAdvertisement(name)) {
+        if (choice == kCard) cardTaken_ = true;
+        driver.Tap(control.path);
+        return true;
+      }
+    }
+  }
+  // Something else to press: the first thing it offers.
+  for (const SeenControl& control : view.controls) {
+    const std::string_view name = LastSegment(control.path);
+    if (control.enabled && control.path.starts_with(front) && !IsAdvertisement(name) &&
+        !name.starts_with(kCard)) {
+      driver.Tap(control.path);
+      return true;
+    }
+  }
+  return true;  // still opening
+}
+
+bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
+  if (!FindControl(view, "btnQuest")) return false;
+  const std::optional<std::string> title = FindText(view, "btnQuest/txtTitle");
+  if (!title || title->rfind("Quest", 0) == 0) return false;  // "Quest 3" is one under way
+  driver.Tap("btnQuest");
+  return true;
+}
+
+bool AttentivePlayer::BackToBattle(Driver& driver, const View& view) {
+  // An open sheet lifts its tab; the battle tab stands low while another is open.
+  const SeenControl* battle = FindControl(view, "tabBattle");
+  if (!battle || battle->rect.height >= 200) return false;
+  driver.Tap("tabBattle");
+  return true;
+}
+
+bool AttentivePlayer::CallBoss(Driver& driver, const View& view) {
+  if (levelsSinceLoss_ < kLevelsBeforeRetry) return false;
+  for (const SeenControl& control : view.controls) {
+    if (LastSegment(control.path) == "btnAttackBoss" && control.enabled) {
+      driver.Tap(control.path);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
+  const auto coinsText = saved_.find("coin");
+  const std::optional<double> coins =
+      coinsText == saved_.end() ? std::nullopt : ParseAmount(coinsText->second);
+  if (!coins) return false;
+  const std::string quest = Lower(FindText(view, "btnQuest/txtDes").value_or(""));
+  // The quest names its stat; of the stats whose names stand in the quest's line the longest is meant
+  // ("Health recovery" asks for Recovery, not Health). It saves for that one; otherwise it buys the
+  // cheapest.
+  struct Offer {
+    const SeenControl* control = nullptr;
+    double cost = 0;
+    std::size_t match = 0;
+  };
+  std::optional<Offer> wanted, cheapest;
+  for (const SeenControl& control : view.controls) {
+    const std::string_view name = LastSegment(control.path);
+    if (!name.starts_with("buttonUpgrade") || !control.enabled) continue;
+    const std::string row(name.substr(std::string_view("buttonUpgrade").size()));
+    const std::optional<std::string> price = FindText(view, control.path + "/txtPrice");
+    const std::optional<double> cost = price ? ParseAmount(*price) : std::nullopt;
+    if (!cost) continue;
+    const std::string stat = Lower(FindText(view, "statList/txtName" + row).value_or("?"));
+    const std::size_t match = !quest.empty() && quest.find(stat) != std::string::npos ? stat.size() : 0;
+    const Offer offer{&control, *cost, match};
+    if (match > 0 && (!wanted || match > wanted->match)) wanted = offer;
+    if (!cheapest || offer.cost < cheapest->cost) cheapest = offer;
+  }
+  const std::optional<Offer> choice = wanted ? wanted : cheapest;
+  const SeenControl* best = choice && choice->cost <= *coins ? choice->control : nullptr;
+  const double bestPrice = choice ? choice->cost : 0;
+  if (!best) return false;
+  driver.Tap(best->path);
+  saved_["coin"] = std::to_string(*coins - bestPrice);
+  ++levelsSinceLoss_;
+  return true;
+}
+
+}  // namespace lf::playtest

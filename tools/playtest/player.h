@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace lf::playtest {
+
+class Driver;
+
+// Someone playing the game: acts only by touch on what `look` reports, and may read the game's state
+// (the save, the look's texts) to decide, never calling the game's operations. Main thread.
+class Player {
+ public:
+  virtual ~Player() = default;
+  // Plays on for `seconds` of game time.
+  virtual void Play(Driver& driver, double seconds) = 0;
+};
+
+// The player of that name ("attentive"); throws PlaytestError for a name the driver does not know.
+std::unique_ptr<Player> MakePlayer(std::string_view name);
+
+}  // namespace lf::playtest
