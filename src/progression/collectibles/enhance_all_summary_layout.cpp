@@ -39,7 +39,7 @@ void EnhanceAllSummary::Build(Node& root) {
   _scrollRect = *list.view;
   _gridLayoutGroup = *list.content;
   ui::Label& tap = kit::Text(*dialog.content, "tapToClose", kit::Role::Label, "");
-  tap.node().Add<ui::LocalizedLabel>().key = "text_TapToClose";
+  tap.node().Add<ui::LocalizedLabel>().key = "text_TapCrossToClose";
   tap.color = kit::palette::kMuted;
   kit::Size(tap.node(), {760, 48});
   _tapToClose = tap.node();
