@@ -30,7 +30,9 @@
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
@@ -67,7 +69,7 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
                   {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
                   {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
-                  {AdLocation::DungeonTrait, 2}};
+                  {AdLocation::DungeonTrait, 2},    {AdLocation::LuckySpin, 3}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -132,6 +134,8 @@ void StartGame(Application& app) {
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterEnhanceAllSummary(templates);
+  RegisterHeroTemplates(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 

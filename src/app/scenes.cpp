@@ -159,18 +159,19 @@ void BuildGamePlayScene(Scene& scene) {
     return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
   };
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
+  ui.tabHero->sheet = Runtime::Current().templates().Find("UI/Sheets/SheetHeroControl");
   for (const Ref<ButtonBaseScreenMain>& button : ui.featureButtons) {
     if (button && button->popupType == PopupType::PopupLuckySpin)
       button->openPopup = [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
-  ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddBlessingButton(ui);
   AddBattle(scene, ui);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
+  WireShopTab(ui);
   menu.SetActive(true);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
   std::vector<Ref<Node>> drawnWhileAwake{menu};

@@ -17,7 +17,7 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/collectibles/enhance_all_summary.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "progression/companions/companion_detail_popup.h"
 #include "progression/companions/pet_link.h"
 #include "quests/tutorial/tut_data_manager.h"
@@ -347,8 +347,8 @@ void SheetCompanions::EnhanceAll() {
   }
   PlayEffectSound("SFX/sfx_Enhance");
   if (PopupManager* popups = PopupManager::Instance()) {
-    popups->OpenPopup<EnhanceAllSummary>(
-        nullptr, [results = std::move(results)](EnhanceAllSummary& popup) { popup.Init(results); });
+    popups->OpenPopup<SummaryEnhanceAllPopup>(
+        nullptr, [results = std::move(results)](SummaryEnhanceAllPopup& popup) { popup.Init(results); });
   }
   if (SheetController* sheets = SheetController::Instance(); sheets && sheets->PetSheetButton()) {
     sheets->PetSheetButton()->SetNoti(false);

@@ -15,7 +15,7 @@
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/detail_frame.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/collectibles/enhance_all_summary.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "progression/gear/gear_detail_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
@@ -270,8 +270,8 @@ void GearsPopup::EnhanceAll() {
   if (results.empty()) return;
   PlayEffectSound("SFX/sfx_Enhance");
   if (PopupManager* popups = PopupManager::Instance()) {
-    popups->OpenPopup<EnhanceAllSummary>(
-        nullptr, [results = std::move(results)](EnhanceAllSummary& popup) { popup.Init(results); });
+    popups->OpenPopup<SummaryEnhanceAllPopup>(
+        nullptr, [results = std::move(results)](SummaryEnhanceAllPopup& popup) { popup.Init(results); });
   }
 }
 

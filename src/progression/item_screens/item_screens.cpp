@@ -10,7 +10,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/template.h"
-#include "progression/collectibles/enhance_all_summary.h"
 #include "progression/collections/collection_rules.h"
 #include "progression/collections/popup_collection.h"
 #include "progression/companions/companion_detail_popup.h"
@@ -52,7 +51,6 @@ void RegisterItemScreens(Templates& templates, const GameTables& tables) {
   templates.RegisterComponent<GearDetailPopup>("UI/Popups/GearDetailPopup");
   templates.RegisterComponent<GearDetailPopupPreview>("UI/Popups/GearDetailPopupPreview");
   RegisterListing(templates, "UI/Popups/PopupCollection", &PopupCollection::gameTables, tables);
-  templates.RegisterComponent<EnhanceAllSummary>("UI/Popups/EnhanceAllSummary");
 }
 
 void WireItemScreens(UiMainMenu& menu) {

@@ -14,7 +14,7 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/collectibles/enhance_all_summary.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "progression/skills/skill_detail_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
@@ -286,8 +286,8 @@ void SheetSkill::EnhanceAll() {
   if (results.empty()) return;
   PlayEffectSound("SFX/sfx_Enhance");
   if (PopupManager* popups = PopupManager::Instance()) {
-    popups->OpenPopup<EnhanceAllSummary>(
-        nullptr, [results = std::move(results)](EnhanceAllSummary& popup) { popup.Init(results); });
+    popups->OpenPopup<SummaryEnhanceAllPopup>(
+        nullptr, [results = std::move(results)](SummaryEnhanceAllPopup& popup) { popup.Init(results); });
   }
 }
 

@@ -30,7 +30,7 @@ void RewardPopupShop::OnInit() {
     PopupManager::Instance()->OpenPopup<RewardSummaryPopup>(
         nullptr, [totals](RewardSummaryPopup& summary) { summary.Summary(totals); });
   };
-  for (const auto& cell : poolReward) cell.root->SetActive(false);
+  for (const auto& cell : poolReward) cell->node().SetActive(false);
 }
 
 void RewardPopupShop::OnBeforeShow() {
@@ -46,7 +46,7 @@ void RewardPopupShop::ClaimRewardAndShow(std::vector<Reward> rewards, std::optio
   RewardGrant::ExpandHeroPieces(rewards);
   curReward_ = std::move(rewards);
   Prepare(hasPellune ? std::nullopt : ad, std::move(claimDone));
-  listReward_ = grant_.ClaimItem(curReward_, false, claimDone_);
+  listReward_ = RecordsOf(grant_.ClaimItem(curReward_, false, claimDone_));
   DisplayReward();
 }
 
@@ -55,11 +55,22 @@ void RewardPopupShop::ClaimRewardAndShow(const Reward& reward, std::optional<AdL
   curReward_ = {reward};
   RewardGrant::ExpandHeroPieces(curReward_);
   Prepare(ad, std::move(claimDone));
-  listReward_ = grant_.ClaimItem(curReward_, false, claimDone_);
+  listReward_ = RecordsOf(grant_.ClaimItem(curReward_, false, claimDone_));
   DisplayReward();
 }
 
-void RewardPopupShop::ShowReward(std::vector<Reward> records, std::function<void()> claimDone) {
+ItemRewardData RewardPopupShop::RecordOf(const Reward& reward) const {
+  return {reward.Amount, std::string(SpriteManager::Instance()->GetSpriteReward(reward.Type)), spBackItem,
+          false, reward.Name()};
+}
+
+std::vector<ItemRewardData> RewardPopupShop::RecordsOf(const std::vector<Reward>& rewards) const {
+  std::vector<ItemRewardData> records;
+  for (const Reward& reward : rewards) records.push_back(RecordOf(reward));
+  return records;
+}
+
+void RewardPopupShop::ShowReward(std::vector<ItemRewardData> records, std::function<void()> claimDone) {
   curReward_.clear();
   Prepare(std::nullopt, std::move(claimDone));
   listReward_ = std::move(records);
@@ -77,33 +88,41 @@ void RewardPopupShop::Prepare(std::optional<AdLocation> ad, std::function<void()
 
 void RewardPopupShop::DisplayReward() {
   if (auto* audio = AudioManager::Find()) audio->Play(SoundType::SFX, "SFX/sfx_get_reward_mid");
-  for (const auto& cell : poolReward) cell.root->SetActive(false);
+  for (const auto& cell : poolReward) {
+    cell->node().SetActive(false);
+    cell->isActive = false;
+  }
   displayed_.clear();
   const bool single = listReward_.size() < 2;
   containerRewards->SetActive(!single);
   containerSingle->SetActive(single);
+  itemSingle->node().SetActive(false);
   if (single) {
-    itemSingle.root->SetActive(false);
-    if (!listReward_.empty()) Fill(itemSingle, listReward_.front());
+    if (listReward_.empty()) return;
+    ItemRewardData record = listReward_.front();
+    if (!record.isNoBG) record.back = spBackItem;
+    itemSingle->Init(record);
     return;
   }
-  for (const Reward& reward : listReward_) Fill(GetItemFromPool(), reward);
-}
-
-RewardCellRefs& RewardPopupShop::GetItemFromPool() {
-  const auto free = static_cast<int>(displayed_.size());
-  if (free == static_cast<int>(poolReward.size())) {
-    poolReward.push_back(AddCell());
+  for (const ItemRewardData& record : listReward_) {
+    ItemReward& cell = GetItemFromPool();
+    cell.Init(record);
+    displayed_.emplace_back(cell);
   }
-  displayed_.push_back(free);
-  return poolReward[free];
 }
 
-void RewardPopupShop::Fill(const RewardCellRefs& cell, const Reward& reward) const {
-  cell.icon->SetPicture(SpriteManager::Instance()->GetSpriteReward(reward.Type));
-  cell.amount->SetText(reward.Amount.ToString());
-  cell.name->SetText(reward.Name());
-  cell.root->SetActive(false);
+ItemReward& RewardPopupShop::GetItemFromPool() {
+  for (const auto& cell : poolReward) {
+    if (!cell->isActive) {
+      cell->isActive = true;
+      return *cell;
+    }
+  }
+  ItemReward& made = AddCell();
+  poolReward.emplace_back(made);
+  made.node().SetActive(false);
+  made.isActive = true;
+  return made;
 }
 
 void RewardPopupShop::OnShowDone() {
@@ -116,11 +135,11 @@ void RewardPopupShop::OnShowDone() {
 
 Routine RewardPopupShop::Reveal() {
   if (displayed_.empty()) {
-    itemSingle.root->SetActive(!listReward_.empty());
+    if (!listReward_.empty()) itemSingle->SetActive();
     co_return;
   }
-  for (const int index : displayed_) {
-    poolReward[index].root->SetActive(true);
+  for (const Ref<ItemReward>& cell : displayed_) {
+    if (ItemReward* shown = cell.get()) shown->SetActive();
     co_await WaitSeconds{kRevealGapSeconds};
     co_await NextFrame{};
   }
@@ -146,7 +165,10 @@ void RewardPopupShop::OnClickAd() {
 
 void RewardPopupShop::OnClosePopup() {
   Popup::OnClosePopup([this] {
-    for (const auto& cell : poolReward) cell.root->SetActive(false);
+    for (const auto& cell : poolReward) {
+      cell->node().SetActive(false);
+      cell->isActive = false;
+    }
     displayed_.clear();
     listReward_.clear();
     curReward_.clear();

@@ -12,7 +12,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/localization.h"
 #include "services/ads/ads_manager.h"
-#include "shop/rewards/reward_popup_shop.h"
+#include "services/analytics/analytics_manager.h"
+#include "shop/rewards/reward_popup.h"
 #include "shop/spin/spin_ledger.h"
 
 namespace lf {
@@ -44,7 +45,7 @@ float PopupSpin::TurnCurve(float t) {
 void PopupSpin::OnInit() {
   btnSpinNormal->onClick.Connect(this, &PopupSpin::OnClickSpin);
   btnSpinAds->onClick.Connect(this, [this] {
-    if (spinning_ || AdsLeft() <= 0) return;
+    if (spinning_ || AdsLeft() <= 0 || SpinLedger::Pending()) return;
     AdsManager::Instance()->ShowVideoReward(kSpinAd, [this] { OnClickSpinAd(); });
   });
 }
@@ -95,7 +96,8 @@ Routine PopupSpin::IE_StartTime() {
 }
 
 void PopupSpin::OnClickSpin() {
-  if (spinning_) return;
+  // One spin is owed at a time: the last one's icons are still landing.
+  if (spinning_ || SpinLedger::Pending()) return;
   auto& profile = *PlayerData::Instance();
   profile.SetTimeSpin();
   profile.SetCountSpin(0);
@@ -151,12 +153,26 @@ Routine PopupSpin::IE_Spin() {
 }
 
 void PopupSpin::OnReward() {
-  SpinLedger::Settle([this](const Reward& reward) {
-    btnClose->interactable = false;
-    PopupManager::Instance()->OpenPopup<RewardPopupShop>(
-        [reward](RewardPopupShop& popup) { popup.ClaimRewardAndShow(reward); },
-        [this](RewardPopupShop&) { btnClose->interactable = true; });
-  });
+  const auto owed = SpinLedger::Pending();
+  if (!owed) return;
+  btnClose->interactable = false;
+  PopupManager::Instance()->OpenPopup<RewardPopup>(
+      [reward = *owed](RewardPopup& popup) {
+        // The ledger follows the claim until the popup reports it paid, in that same frame.
+        popup.onOwedChanged = [](std::optional<Reward> still) {
+          if (still) {
+            SpinLedger::Record(*still);
+          } else {
+            SpinLedger::Forget();
+          }
+        };
+        popup.ClaimReward(reward);
+        if (AnalyticsManager* analytics = AnalyticsManager::instance())
+          analytics->Gem_earn_virtual_currency(reward.Amount.ToString(),
+                                               ToString(LocationMessageType::lucky_spin), ItemType::None,
+                                               reward.Type);
+      },
+      [this](RewardPopup&) { btnClose->interactable = true; });
 }
 
 void PopupSpin::SetActiveButton(bool active) {

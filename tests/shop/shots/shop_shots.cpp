@@ -74,9 +74,12 @@ int main(int argc, char** argv) {
     Frames(app, 1);
 
     lf::PopupManager::Instance()->OpenPopup<lf::RewardPopupShop>([](lf::RewardPopupShop& popup) {
-      popup.ShowReward({{lf::RewardType::Coin, lf::LargeNumber(24800)},
-                        {lf::RewardType::Gem, lf::LargeNumber(120)},
-                        {lf::RewardType::WoodenChest, lf::LargeNumber(3)}});
+      std::vector<lf::ItemRewardData> cells;
+      for (const lf::Reward& reward : {lf::Reward{lf::RewardType::Coin, lf::LargeNumber(24800)},
+                                       lf::Reward{lf::RewardType::Gem, lf::LargeNumber(120)},
+                                       lf::Reward{lf::RewardType::WoodenChest, lf::LargeNumber(3)}})
+        cells.push_back(popup.RecordOf(reward));
+      popup.ShowReward(std::move(cells));
       popup.adsButton->node().SetActive(true);
     });
     Frames(app, 90);
