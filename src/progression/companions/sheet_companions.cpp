@@ -17,9 +17,9 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/summary/summary_enhance_all_popup.h"
 #include "progression/companions/companion_detail_popup.h"
 #include "progression/companions/pet_link.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -89,7 +89,7 @@ void CompanionElement::SetInfo(const CompanionData& row) {
 }
 
 void CompanionElement::UpdateFragmentProcess() {
-  ShowFragments(Progress().fragments, Team().GetMergeCost(Level()));
+  ShowFragments(Progress().fragments, Level(), [](int32_t level) { return Team().GetMergeCost(level); });
 }
 
 bool CompanionElement::CanEnhance() const { return Team().CanEnhance(Progress()); }

@@ -15,8 +15,8 @@
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/detail_frame.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/summary/summary_enhance_all_popup.h"
 #include "progression/gear/gear_detail_popup.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -65,7 +65,7 @@ void GearElement::Init(const GearData& row, GearsPopup& popup, bool isEquipped) 
 }
 
 void GearElement::UpdateFragmentProcess() {
-  ShowFragments(Progress().fragments, Gears().GetMergeCost(Level()));
+  ShowFragments(Progress().fragments, Level(), [](int32_t level) { return Gears().GetMergeCost(level); });
 }
 
 bool GearElement::CanEnhance() const { return Gears().CanEnhance(Progress()); }

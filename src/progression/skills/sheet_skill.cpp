@@ -14,8 +14,8 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/summary/summary_enhance_all_popup.h"
 #include "progression/skills/skill_detail_popup.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -57,7 +57,7 @@ void SkillElement::SetInfo(const SkillData& row) {
 }
 
 void SkillElement::UpdateFragmentProcess() {
-  ShowFragments(Progress().fragments, Skills().GetMergeCost(Level()));
+  ShowFragments(Progress().fragments, Level(), [](int32_t level) { return Skills().GetMergeCost(level); });
 }
 
 bool SkillElement::CanEnhance() const { return Skills().CanEnhance(Progress()); }
