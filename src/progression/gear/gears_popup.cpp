@@ -126,13 +126,15 @@ void GearElement::ShowDetailPopup() {
 
 // --- GearsPopup
 
-void GearsPopup::Open(GearType kind) {
+void GearsPopup::Open(GearType kind, std::function<void(GearsPopup&)> shown) {
   PopupManager* popups = PopupManager::Instance();
   if (!popups) return;
   if (kind == GearType::Armor) {
-    popups->OpenPopup<ArmorsPopup>();
+    popups->OpenPopup<ArmorsPopup>(
+        nullptr, shown ? [shown](ArmorsPopup& popup) { shown(popup); } : std::function<void(ArmorsPopup&)>());
   } else {
-    popups->OpenPopup<WeaponsPopup>();
+    popups->OpenPopup<WeaponsPopup>(nullptr, shown ? [shown](WeaponsPopup& popup) { shown(popup); }
+                                                   : std::function<void(WeaponsPopup&)>());
   }
 }
 

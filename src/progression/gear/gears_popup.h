@@ -77,8 +77,8 @@ class GearsPopup : public Popup {
   Ref<ButtonBase> _quickEquipButton;
   Ref<ui::Label> txtTitle;
 
-  // Opens the popup of a kind: weapons for Weapon, armour for Armor.
-  static void Open(GearType kind);
+  // Opens the popup of a kind: weapons for Weapon, armour for Armor; `shown` runs once it has opened.
+  static void Open(GearType kind, std::function<void(GearsPopup&)> shown = nullptr);
 
   virtual GearType GetGearType() const = 0;
   virtual std::string GetAttributeName() const = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/popup_manager.h"
+#include "core/sheet_controller.h"
 #include "core/shell/button_base_screen_main.h"
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/ui_main_menu.h"
@@ -16,6 +17,9 @@
 #include "progression/companions/sheet_companions.h"
 #include "progression/gear/gear_detail_popup.h"
 #include "progression/gear/gears_popup.h"
+#include "progression/heroes/gear_button.h"
+#include "progression/heroes/sheet_hero_control.h"
+#include "progression/heroes/sheet_hero_infor.h"
 #include "progression/skills/sheet_skill.h"
 #include "progression/skills/skill_detail_popup.h"
 
@@ -34,6 +38,13 @@ void RegisterListing(Templates& templates, std::string path, const Table* Screen
   });
 }
 
+// The hero panel, when the hero sheet is the open sheet and shows it.
+SheetHeroInfor* OpenHeroInfo() {
+  SheetController* sheets = SheetController::Instance();
+  auto* hero = sheets ? dynamic_cast<SheetHeroControl*>(sheets->GetSheetOpen()) : nullptr;
+  return hero ? dynamic_cast<SheetHeroInfor*>(hero->GetSheetOpen()) : nullptr;
+}
+
 }  // namespace
 
 void RegisterItemScreens(Templates& templates, const GameTables& tables) {
@@ -46,9 +57,22 @@ void RegisterItemScreens(Templates& templates, const GameTables& tables) {
   templates.RegisterComponent<CompanionDetailPopupPreview>("UI/Popups/CompanionDetailPopupPreview");
   RegisterListing<WeaponsPopup, GearsTable>(templates, "UI/Popups/WeaponsPopup", &WeaponsPopup::gearsTable,
                                             tables.weapons);
-  RegisterListing<ArmorsPopup, GearsTable>(templates, "UI/Popups/ArmorsPopup", &ArmorsPopup::gearsTable,
-                                           tables.armors);
+  templates.Register("UI/Popups/ArmorsPopup", [&tables](Node& root) {
+    auto& popup = root.Add<ArmorsPopup>();
+    popup.gearsTable = &tables.armors;
+    popup.isHeroInfoOpen = [] { return OpenHeroInfo() != nullptr; };
+    popup.showTutWeapon = [] {
+      if (SheetHeroInfor* info = OpenHeroInfo()) info->ShowTutWeapon();
+    };
+    popup.Build(root);
+  });
   templates.RegisterComponent<GearDetailPopup>("UI/Popups/GearDetailPopup");
+  // The hero panel's gear buttons and gear tutorials open the weapon and armour popups.
+  GearPopupHooks& gearHooks = GearPopupHooks::Get();
+  gearHooks.open = [](GearType kind) { GearsPopup::Open(kind); };
+  gearHooks.startTutorial = [](GearType kind) {
+    GearsPopup::Open(kind, [](GearsPopup& popup) { popup.ShowTut(); });
+  };
   templates.RegisterComponent<GearDetailPopupPreview>("UI/Popups/GearDetailPopupPreview");
   RegisterListing(templates, "UI/Popups/PopupCollection", &PopupCollection::gameTables, tables);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "progression/collectibles/collectible_element.h"
 #include "progression/collectibles/collectible_slot.h"
+#include "progression/heroes/sheet_hero_control.h"
 
 namespace lf {
 
@@ -86,8 +87,8 @@ class UniqueSkillSlot : public SkillSlot {
 
 // The skill tab of the hero sheet: every skill of the table as a tile, the six slots of the battle's
 // skill bar, quick equip (the last owned skills of the table, one per open slot) and enhance all, and the
-// red dots of a better skill left out. Made once and kept. Main thread.
-class SheetSkill : public Sheet {
+// red dots of a better skill left out. It fills the hero sheet's frame; made once and kept. Main thread.
+class SheetSkill : public Sheet, public TabSheetTutorial {
  public:
   // Set by the layout.
   Ref<Node> _skillElementContainer;
@@ -119,6 +120,8 @@ class SheetSkill : public Sheet {
   bool CanQuickEquipped() const;
   void ShowTutAddSkill();
   void OnClickDone();
+  // The hero sheet's skill tutorial hands over here once the tab is open.
+  void StartTabTutorial() override { ShowTutAddSkill(); }
 
   void Open() override;
   void Close() override;
