@@ -416,6 +416,10 @@ void SheetCompanions::ShowTutAddPet() {
   }
 }
 
+void SheetCompanions::ContinueTutorial(TutMainType step) {
+  if (step == TutMainType::Quest36) ShowTutAddPet();
+}
+
 void SheetCompanions::OnClickDone() { TutDataManager::OpenPages({"tut_36.2", "tut_36.3"}, nullptr); }
 
 }  // namespace lf

@@ -144,6 +144,8 @@ class SheetCompanions : public Sheet {
   void DisplayCompanionTraits(const CompanionData& row);
   void ShowTutAddPet();
   void OnClickDone();
+  // The companion tutorial of quest 36 arrives through the pet tab and goes on here.
+  void ContinueTutorial(TutMainType step) override;
   bool isChangePetThisFrame() const { return isChangePetThisFrame_; }
 
   void OnCreate() override;
