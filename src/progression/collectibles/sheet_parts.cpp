@@ -18,9 +18,7 @@ constexpr int kColumns = 5;
 constexpr glm::vec2 kButtonSize{440, 120};
 }  // namespace
 
-namespace {
-// The sheet frame of a sheet of its own: returns its content.
-Node& SheetOfItsOwn(Sheet& sheet, Node& root, std::string_view titleKey) {
+Frame MakeFrame(Sheet& sheet, Node& root, std::string_view titleKey, float slotPanelHeight, float gridTop) {
   kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
   sheet.body = *frame.body->Get<ui::RectTransform>();
   frame.title->node().Add<ui::LocalizedLabel>().key = std::string(titleKey);
@@ -31,15 +29,9 @@ Node& SheetOfItsOwn(Sheet& sheet, Node& root, std::string_view titleKey) {
       sheet.Close();
     }
   });
-  return *frame.content;
-}
-}  // namespace
-
-Frame MakeFrame(Sheet& sheet, Node& root, std::string_view titleKey, float slotPanelHeight, float gridTop) {
-  if (!root.Get<ui::RectTransform>()) root.Add<ui::RectTransform>().Stretch();
   Frame parts{};
-  Node& content = titleKey.empty() ? root : SheetOfItsOwn(sheet, root, titleKey);
-  parts.content = &content;
+  parts.content = frame.content;
+  Node& content = *frame.content;
 
   Node& well = kit::Fill(content, "well", 0, kButtonsHeight + 16, 0, gridTop);
   well.Add<ui::Image>().SetPicture("ui/well");

@@ -31,8 +31,7 @@ struct Frame {
   ButtonBase* enhanceAll;
 };
 
-// A sheet of its own has the sheet frame with its title (a text key); its close button goes back to the
-// battle. A tab of another sheet (an empty title) fills the content of that sheet's frame.
+// The sheet frame with its title (a text key); its close button goes back to the battle.
 Frame MakeFrame(Sheet& sheet, Node& root, std::string_view titleKey, float slotPanelHeight, float gridTop);
 
 // One tile per row, named after the field that holds them: "_skillElements3".

@@ -87,7 +87,7 @@ class UniqueSkillSlot : public SkillSlot {
 
 // The skill tab of the hero sheet: every skill of the table as a tile, the six slots of the battle's
 // skill bar, quick equip (the last owned skills of the table, one per open slot) and enhance all, and the
-// red dots of a better skill left out. It fills the hero sheet's frame; made once and kept. Main thread.
+// red dots of a better skill left out. Made once and kept. Main thread.
 class SheetSkill : public Sheet, public TabSheetTutorial {
  public:
   // Set by the layout.

@@ -26,7 +26,8 @@ void SkillSlot::Build(Node& root) {
 }
 
 void SheetSkill::Build(Node& root) {
-  const sheet_parts::Frame frame = sheet_parts::MakeFrame(*this, root, "", kSlotPanelHeight, kGridTop);
+  const sheet_parts::Frame frame =
+      sheet_parts::MakeFrame(*this, root, "text_Skills", kSlotPanelHeight, kGridTop);
   _skillElementContainer = *frame.grid;
   sheet_parts::AddTiles(*frame.grid, skillDataSo->rows.size(), "_skillElements", _skillElements);
   _boardSelecting = *frame.board;
