@@ -17,6 +17,7 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
+#include "progression/collectibles/slot_parts.h"
 #include "progression/companions/companion_detail_popup.h"
 #include "progression/companions/pet_link.h"
 #include "progression/summary/summary_enhance_all_popup.h"
@@ -165,8 +166,10 @@ void CompanionSlot::SetCompanion(CompanionElement* tile) {
   if (tile) {
     Team().SetSlotState(_slotId, SlotState::Equipped);
     SetSkeletonDataAsset(tile->Data->rig, tile->Data->indexIdSkin);
+    slot_parts::ShowDiscBack(*_back, static_cast<int32_t>(tile->Data->rarity));
     ChangeState(SlotState::Equipped);
   } else {
+    slot_parts::ShowDiscBack(*_back, std::nullopt);
     Team().SetSlotState(_slotId, SlotState::Empty);
     ChangeState(SlotState::Empty);
   }

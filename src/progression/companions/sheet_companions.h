@@ -79,6 +79,7 @@ class CompanionElement : public CollectibleElement {
 // companion, the one that fights. Locked until its requirement is met. Main thread.
 class CompanionSlot : public CollectibleSlot<CompanionElement> {
  public:
+  Ref<ui::Image> _back;
   Ref<CanvasFigure> _skeletonGraphic;
   Ref<UnlockFeatureButton> _lock;
   Ref<Node> _notification;

@@ -61,6 +61,7 @@ class SkillElement : public CollectibleElement {
 // A place of the skill bar: empty (a plus) or showing its skill, and locked until its requirement is met.
 class SkillSlot : public CollectibleSlot<SkillElement> {
  public:
+  Ref<ui::Image> _back;
   Ref<ui::Image> _icon;
   std::vector<Ref<UnlockFeatureButton>> _locks;
 
