@@ -150,15 +150,22 @@ void PopupWelcomeBack::GenerateAllItemReward() {
   for (const Ref<ItemWelcomeBack>& cell : listItems)
     if (ItemWelcomeBack* item = cell.get()) item->node().Destroy();
   listItems.clear();
-  std::vector<std::pair<const GearData*, int32_t>> pending;
+  struct Pending {
+    const GearData* gear;
+    int32_t count;
+    std::size_t order;  // its place in the dictionary, which equal rarities keep
+  };
+  std::vector<Pending> pending;
   for (const auto& [name, count] : rewardData)
-    if (const GearData* gear = FindGear(name)) pending.emplace_back(gear, count);
-  std::ranges::stable_sort(pending, {},
-                           [](const auto& entry) { return static_cast<int>(entry.first->rarity); });
-  for (const auto& [gear, count] : pending) {
+    if (const GearData* gear = FindGear(name)) pending.push_back({gear, count, pending.size()});
+  std::ranges::sort(pending, [](const Pending& a, const Pending& b) {
+    if (a.gear->rarity != b.gear->rarity) return a.gear->rarity < b.gear->rarity;
+    return a.order < b.order;
+  });
+  for (const Pending& entry : pending) {
     Node& made = itemWelcomeBackPrefab->Instantiate(parentSpamItem.get());
     auto* cell = made.Get<ItemWelcomeBack>();
-    cell->SetUp(*gear, count, *this);
+    cell->SetUp(*entry.gear, entry.count, *this);
     listItems.emplace_back(*cell);
   }
 }
