@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "battle/modes/battle_scene.h"
+#include "battle/relics/effects/battle_skills.h"
 #include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
 #include "core/common_dialogs.h"
@@ -68,10 +69,10 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   auto& ads = adsNode.Add<AdsManager>();
   ads.network = network;
   // Views a local day; placements without a row have no quota.
-  ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
-                  {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
-                  {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
-                  {AdLocation::DungeonTrait, 2},    {AdLocation::LuckySpin, 3}};
+  ads.adsCount = {
+      {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5}, {AdLocation::SummonCompanion, 5},
+      {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2}, {AdLocation::DungeonRelic, 2},
+      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -140,6 +141,7 @@ void StartGame(Application& app) {
   RegisterBattleTemplates(templates);
   RegisterEnhanceAllSummary(templates);
   RegisterHeroTemplates(templates);
+  RegisterBattleSkills(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 
