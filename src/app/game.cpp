@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "battle/modes/battle_scene.h"
+#include "battle/relics/effects/battle_skills.h"
 #include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
 #include "core/common_dialogs.h"
@@ -140,6 +141,7 @@ void StartGame(Application& app) {
   RegisterBattleTemplates(templates);
   RegisterEnhanceAllSummary(templates);
   RegisterHeroTemplates(templates);
+  RegisterBattleSkills(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 

@@ -4,6 +4,7 @@
 
 #include "battle/fighters/enemy_manager.h"
 #include "battle/modes/battle_scene.h"
+#include "battle/relics/effects/battle_skills.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -172,6 +173,7 @@ void BuildGamePlayScene(Scene& scene) {
   WireDailyQuests(ui);
   WireCalendar(ui);
   AddBattle(scene, ui);
+  AddBattleSkills(ui, Runtime::Current().Service<GameTables>().relics);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
