@@ -31,8 +31,11 @@
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
 #include "mine/state/mine_data_manager.h"
+#include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
 #include "quests/tutorial/popup_tut.h"
 #include "services/ads/ads_manager.h"
@@ -43,6 +46,7 @@
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -50,6 +54,7 @@
 #include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
 #include "shop/summon/summon_roll.h"
+#include "shop/welcome_back/welcome_back_setup.h"
 
 namespace lf {
 namespace {
@@ -65,10 +70,10 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   auto& ads = adsNode.Add<AdsManager>();
   ads.network = network;
   // Views a local day; placements without a row have no quota.
-  ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
-                  {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
-                  {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
-                  {AdLocation::DungeonTrait, 2}};
+  ads.adsCount = {
+      {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5}, {AdLocation::SummonCompanion, 5},
+      {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2}, {AdLocation::DungeonRelic, 2},
+      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -125,6 +130,9 @@ void StartGame(Application& app) {
   startup.AddLoader("BlessingDataManager", [] { BlessingDataManager::Instance()->LoadData(); });
   RegisterChestAds(templates);
   RegisterBlessingPopups(templates, tables);
+  RegisterDailyQuestPopup(templates, tables);
+  RegisterCalendar(templates, tables);
+  RegisterWelcomeBack(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();
@@ -133,6 +141,8 @@ void StartGame(Application& app) {
   startup.AddLoader("UnpaidSpin", [] { PopupSpin::SettleUnpaidSpin(); });
   startup.localizationLoaded = [] { return ui::Localization::Get().loaded(); };
   RegisterBattleTemplates(templates);
+  RegisterEnhanceAllSummary(templates);
+  RegisterHeroTemplates(templates);
   RegisterBattleSkills(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);

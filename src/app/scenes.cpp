@@ -32,12 +32,15 @@
 #include "progression/stats/stat_item.h"
 #include "progression/stats/stat_ledger.h"
 #include "quests/daily/daily_quest_data_manager.h"
+#include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
+#include "shop/welcome_back/welcome_back_setup.h"
 
 namespace lf {
 namespace {
@@ -160,19 +163,23 @@ void BuildGamePlayScene(Scene& scene) {
     return item == ItemType::Gem ? profile->GetGem() : profile->GetCoin();
   };
   AddStatRows(*ui.statList, data, Runtime::Current().Service<GameTables>().statUpgrades);
+  ui.tabHero->sheet = Runtime::Current().templates().Find("UI/Sheets/SheetHeroControl");
   for (const Ref<ButtonBaseScreenMain>& button : ui.featureButtons) {
     if (button && button->popupType == PopupType::PopupLuckySpin)
       button->openPopup = [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupSpin>();
       };
   }
-  ui.tabShop->sheet = &Runtime::Current().templates().Get("UI/Sheets/SheetShop");
   AddBlessingButton(ui);
+  WireDailyQuests(ui);
+  WireCalendar(ui);
+  WireWelcomeBack(ui);
   AddBattle(scene, ui);
   AddBattleSkills(ui, Runtime::Current().Service<GameTables>().relics);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
+  WireShopTab(ui);
   menu.SetActive(true);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
   std::vector<Ref<Node>> drawnWhileAwake{menu};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progression/summary/enhance_result.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,12 +49,7 @@ std::string GearFullName(const GearData& gear, const std::function<std::string(s
 std::string AdsCountKey(std::string_view source, int32_t id);
 
 // One row of the enhance-all summary: an item's icon, its level before and how many levels it gained.
-struct EnhanceResult {
-  std::string Icon;
-  int32_t PrevLevel = 0;
-  int32_t IncreasedLevel = 0;
-  int32_t NewLevel() const { return PrevLevel + IncreasedLevel; }
-};
+using EnhanceResult = ::lf::EnhanceResult;
 
 // Enhances one item for as long as it can, counting the levels; none when it could not gain one.
 template <class CanEnhance, class Enhance>

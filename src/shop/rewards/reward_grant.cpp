@@ -7,6 +7,7 @@
 #include "data/heroes/hero_data.h"
 #include "engine/scene/log.h"
 #include "engine/time/random.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace lf {
 
@@ -68,7 +69,13 @@ std::vector<Reward> RewardGrant::ClaimItem(const std::vector<Reward>& rewards, b
     }
     log::Info("Claiming reward: {} - Amount: {}", ToString(reward.Type), reward.Amount.ToString());
     shown.push_back(reward);
-    if (profile.SetValue(reward.Type, reward.Amount)) continue;
+    if (profile.SetValue(reward.Type, reward.Amount)) {
+      if (AnalyticsManager* analytics = AnalyticsManager::instance())
+        analytics->Gem_earn_virtual_currency(reward.Amount.ToString(),
+                                             ToString(LocationMessageType::daily_reward),
+                                             *FromString<ItemType>(ToString(reward.Type)), RewardType::None);
+      continue;
+    }
     if (const int32_t perChest = PullsPerChest(reward.Type)) {
       ClaimGearCompanionSkill(reward.Amount.ToInt() * perChest, reclaim, done);
     } else if (reward.Type == RewardType::Pellune) {

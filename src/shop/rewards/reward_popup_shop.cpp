@@ -6,7 +6,9 @@
 #include "core/audio_manager.h"
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
+#include "data/heroes/hero_data.h"
 #include "engine/ui/localization.h"
+#include "progression/heroes/popup_unlock_new_hero.h"
 #include "shop/rewards/reward_summary_popup.h"
 
 namespace lf {
@@ -26,11 +28,16 @@ void RewardPopupShop::Claim(std::vector<Reward> rewards, std::optional<AdLocatio
 
 void RewardPopupShop::OnInit() {
   adsButton->onClick.Connect(this, &RewardPopupShop::OnClickAd);
+  grant_.showNewHero = [](const std::string& name) {
+    if (const ItemHeroData* hero = HeroData::Instance()->GetHeroByName(name))
+      PopupManager::Instance()->OpenPopup<PopupUnlockNewHero>(
+          [hero](PopupUnlockNewHero& popup) { popup.SetUp(*hero); });
+  };
   grant_.showSummary = [](const SummonTotals& totals) {
     PopupManager::Instance()->OpenPopup<RewardSummaryPopup>(
         nullptr, [totals](RewardSummaryPopup& summary) { summary.Summary(totals); });
   };
-  for (const auto& cell : poolReward) cell.root->SetActive(false);
+  for (const auto& cell : poolReward) cell->node().SetActive(false);
 }
 
 void RewardPopupShop::OnBeforeShow() {
@@ -46,7 +53,7 @@ void RewardPopupShop::ClaimRewardAndShow(std::vector<Reward> rewards, std::optio
   RewardGrant::ExpandHeroPieces(rewards);
   curReward_ = std::move(rewards);
   Prepare(hasPellune ? std::nullopt : ad, std::move(claimDone));
-  listReward_ = grant_.ClaimItem(curReward_, false, claimDone_);
+  listReward_ = RecordsOf(grant_.ClaimItem(curReward_, false, claimDone_));
   DisplayReward();
 }
 
@@ -55,11 +62,22 @@ void RewardPopupShop::ClaimRewardAndShow(const Reward& reward, std::optional<AdL
   curReward_ = {reward};
   RewardGrant::ExpandHeroPieces(curReward_);
   Prepare(ad, std::move(claimDone));
-  listReward_ = grant_.ClaimItem(curReward_, false, claimDone_);
+  listReward_ = RecordsOf(grant_.ClaimItem(curReward_, false, claimDone_));
   DisplayReward();
 }
 
-void RewardPopupShop::ShowReward(std::vector<Reward> records, std::function<void()> claimDone) {
+ItemRewardData RewardPopupShop::RecordOf(const Reward& reward) const {
+  return {reward.Amount, std::string(SpriteManager::Instance()->GetSpriteReward(reward.Type)), spBackItem,
+          false, reward.Name()};
+}
+
+std::vector<ItemRewardData> RewardPopupShop::RecordsOf(const std::vector<Reward>& rewards) const {
+  std::vector<ItemRewardData> records;
+  for (const Reward& reward : rewards) records.push_back(RecordOf(reward));
+  return records;
+}
+
+void RewardPopupShop::ShowReward(std::vector<ItemRewardData> records, std::function<void()> claimDone) {
   curReward_.clear();
   Prepare(std::nullopt, std::move(claimDone));
   listReward_ = std::move(records);
@@ -77,33 +95,41 @@ void RewardPopupShop::Prepare(std::optional<AdLocation> ad, std::function<void()
 
 void RewardPopupShop::DisplayReward() {
   if (auto* audio = AudioManager::Find()) audio->Play(SoundType::SFX, "SFX/sfx_get_reward_mid");
-  for (const auto& cell : poolReward) cell.root->SetActive(false);
+  for (const auto& cell : poolReward) {
+    cell->node().SetActive(false);
+    cell->isActive = false;
+  }
   displayed_.clear();
   const bool single = listReward_.size() < 2;
   containerRewards->SetActive(!single);
   containerSingle->SetActive(single);
+  itemSingle->node().SetActive(false);
   if (single) {
-    itemSingle.root->SetActive(false);
-    if (!listReward_.empty()) Fill(itemSingle, listReward_.front());
+    if (listReward_.empty()) return;
+    ItemRewardData record = listReward_.front();
+    if (!record.isNoBG) record.back = spBackItem;
+    itemSingle->Init(record);
     return;
   }
-  for (const Reward& reward : listReward_) Fill(GetItemFromPool(), reward);
-}
-
-RewardCellRefs& RewardPopupShop::GetItemFromPool() {
-  const auto free = static_cast<int>(displayed_.size());
-  if (free == static_cast<int>(poolReward.size())) {
-    poolReward.push_back(AddCell());
+  for (const ItemRewardData& record : listReward_) {
+    ItemReward& cell = GetItemFromPool();
+    cell.Init(record);
+    displayed_.emplace_back(cell);
   }
-  displayed_.push_back(free);
-  return poolReward[free];
 }
 
-void RewardPopupShop::Fill(const RewardCellRefs& cell, const Reward& reward) const {
-  cell.icon->SetPicture(SpriteManager::Instance()->GetSpriteReward(reward.Type));
-  cell.amount->SetText(reward.Amount.ToString());
-  cell.name->SetText(reward.Name());
-  cell.root->SetActive(false);
+ItemReward& RewardPopupShop::GetItemFromPool() {
+  for (const auto& cell : poolReward) {
+    if (!cell->isActive) {
+      cell->isActive = true;
+      return *cell;
+    }
+  }
+  ItemReward& made = AddCell();
+  poolReward.emplace_back(made);
+  made.node().SetActive(false);
+  made.isActive = true;
+  return made;
 }
 
 void RewardPopupShop::OnShowDone() {
@@ -116,11 +142,11 @@ void RewardPopupShop::OnShowDone() {
 
 Routine RewardPopupShop::Reveal() {
   if (displayed_.empty()) {
-    itemSingle.root->SetActive(!listReward_.empty());
+    if (!listReward_.empty()) itemSingle->SetActive();
     co_return;
   }
-  for (const int index : displayed_) {
-    poolReward[index].root->SetActive(true);
+  for (const Ref<ItemReward>& cell : displayed_) {
+    if (ItemReward* shown = cell.get()) shown->SetActive();
     co_await WaitSeconds{kRevealGapSeconds};
     co_await NextFrame{};
   }
@@ -131,6 +157,15 @@ Routine RewardPopupShop::WaitToClose() {
   taptocloseGO->SetActive(true);
   HoldCloseButton(false);
   btnClose->interactable = true;
+}
+
+void RewardPopupShop::WaitUntil(std::function<void()> action, std::function<bool()> condition) {
+  StartRoutine(RunWhen(std::move(action), std::move(condition)));
+}
+
+Routine RewardPopupShop::RunWhen(std::function<void()> action, std::function<bool()> condition) {
+  co_await lf::WaitUntil{std::move(condition)};
+  action();
 }
 
 void RewardPopupShop::OnClickAd() {
@@ -146,7 +181,10 @@ void RewardPopupShop::OnClickAd() {
 
 void RewardPopupShop::OnClosePopup() {
   Popup::OnClosePopup([this] {
-    for (const auto& cell : poolReward) cell.root->SetActive(false);
+    for (const auto& cell : poolReward) {
+      cell->node().SetActive(false);
+      cell->isActive = false;
+    }
     displayed_.clear();
     listReward_.clear();
     curReward_.clear();

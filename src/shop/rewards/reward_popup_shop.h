@@ -9,18 +9,10 @@
 #include "engine/ui/label.h"
 #include "services/ads/ads_manager.h"
 #include "shop/rewards/claim_done_chain.h"
+#include "shop/rewards/item_reward.h"
 #include "shop/rewards/reward_grant.h"
 
 namespace lf {
-
-// One reward cell of the popup: its frame, icon and amount.
-struct RewardCellRefs {
-  Ref<Node> root;
-  Ref<ui::Image> back;
-  Ref<ui::Image> icon;
-  Ref<ui::Label> amount;
-  Ref<ui::Label> name;
-};
 
 // The general reward popup: credits a claim's rewards at once (or shows rewards a caller has already
 // credited), then shows them over the open chest, one cell at a time 0.1 s apart. With an advertisement
@@ -36,8 +28,10 @@ class RewardPopupShop : public Popup {
   Ref<ui::Label> txtOk;
   Ref<Node> containerRewards;
   Ref<Node> containerSingle;
-  RewardCellRefs itemSingle;
-  std::vector<RewardCellRefs> poolReward;
+  Ref<ItemReward> itemSingle;
+  std::vector<Ref<ItemReward>> poolReward;
+  // The background of the cells of granted rewards.
+  std::string spBackItem = "frames/rare";
   Ref<Node> taptocloseGO;
   Ref<ui::Button> adsButton;
   Ref<Node> chest;
@@ -51,10 +45,15 @@ class RewardPopupShop : public Popup {
   void ClaimRewardAndShow(const Reward& reward, std::optional<AdLocation> ad = std::nullopt,
                           std::function<void()> claimDone = nullptr);
   // Rewards the caller has credited; no advertisement is offered.
-  void ShowReward(std::vector<Reward> records, std::function<void()> claimDone = nullptr);
+  void ShowReward(std::vector<ItemRewardData> records, std::function<void()> claimDone = nullptr);
+  // The cell of a granted reward: its amount, icon and name on the granted background.
+  ItemRewardData RecordOf(const Reward& reward) const;
+
+  // Runs `action` once `condition` holds, checked every frame while the popup is shown.
+  void WaitUntil(std::function<void()> action, std::function<bool()> condition);
 
   RewardGrant& Grant() { return grant_; }
-  const std::vector<Reward>& Shown() const { return listReward_; }
+  const std::vector<ItemRewardData>& Shown() const { return listReward_; }
 
   void OnInit() override;
   void OnBeforeShow() override;
@@ -65,18 +64,19 @@ class RewardPopupShop : public Popup {
  private:
   void Prepare(std::optional<AdLocation> ad, std::function<void()> claimDone);
   void DisplayReward();
-  RewardCellRefs& GetItemFromPool();
-  RewardCellRefs AddCell();
-  void Fill(const RewardCellRefs& cell, const Reward& reward) const;
+  ItemReward& GetItemFromPool();
+  ItemReward& AddCell();
+  std::vector<ItemRewardData> RecordsOf(const std::vector<Reward>& rewards) const;
   void OnClickAd();
   Routine Reveal();
   Routine WaitToClose();
+  Routine RunWhen(std::function<void()> action, std::function<bool()> condition);
 
   RewardGrant grant_;
   ClaimDoneChain claimDone_;
   std::vector<Reward> curReward_;
-  std::vector<Reward> listReward_;
-  std::vector<int> displayed_;  // pool indices in display order
+  std::vector<ItemRewardData> listReward_;
+  std::vector<Ref<ItemReward>> displayed_;
   std::optional<AdLocation> ad_;
 };
 

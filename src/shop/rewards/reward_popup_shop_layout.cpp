@@ -15,9 +15,19 @@ constexpr glm::vec2 kChestSize{460, 400};
 constexpr float kChestLift = 300;
 constexpr float kChestScale = 1.6f;  // how far the chest's centre sits above the window's top edge
 
-RewardCellRefs MakeCell(Node& container, int index) {
+ItemReward& MakeCell(Node& container, int index) {
   const kit::RewardCell cell = kit::MakeRewardCell(container, "item" + std::to_string(index), kCellSize);
-  return {*cell.root, *cell.back, *cell.icon, *cell.amount, *cell.name};
+  auto& item = cell.root->Add<ItemReward>();
+  item.imgBack = *cell.back;
+  item.imgIcon = *cell.icon;
+  item.txtAmount = *cell.amount;
+  item.txtName = *cell.name;
+  // The outline of a borderless cell, whose icon is its background.
+  ui::Image& outline = kit::Picture(cell.back->node(), "outline", "frames/selected", {kCellSize, kCellSize});
+  outline.raycastTarget = false;
+  item.outline = outline;
+  outline.node().SetActive(false);
+  return item;
 }
 }  // namespace
 
@@ -59,7 +69,7 @@ void RewardPopupShop::Build(Node& root) {
   gridLayout.spacing = {32, 24};
   gridLayout.align = ui::Align::Centre;
   containerRewards = grid;
-  for (int index = 0; index < kInitialCells; ++index) poolReward.push_back(MakeCell(grid, index));
+  for (int index = 0; index < kInitialCells; ++index) poolReward.emplace_back(MakeCell(grid, index));
 
   Node& single = kit::Fill(well, "containerSingle", 16, 16, 16, 16);
   containerSingle = single;
@@ -75,7 +85,7 @@ void RewardPopupShop::Build(Node& root) {
   taptocloseGO = btnClose->node();
 }
 
-RewardCellRefs RewardPopupShop::AddCell() {
+ItemReward& RewardPopupShop::AddCell() {
   return MakeCell(*containerRewards, static_cast<int>(poolReward.size()));
 }
 

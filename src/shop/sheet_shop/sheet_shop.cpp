@@ -25,9 +25,10 @@ Sheet* SheetShop::OpenSheet(ButtonSheetControl& button, const Template& sheetTem
   return sheet;
 }
 
-void SheetShop::ContinueTutorial(TutMainType) { StartTask(ContinueTutorialTask()); }
+void SheetShop::ContinueTutorial(TutMainType step) { StartTask(ContinueTutorialTask(step)); }
 
-Task SheetShop::ContinueTutorialTask() {
+Task SheetShop::ContinueTutorialTask(TutMainType step) {
+  if (step != TutMainType::Quest12 && step != TutMainType::Quest25 && step != TutMainType::Quest36) co_return;
   if (ButtonSheetControl* summon = btnSummon.get()) summon->OnClick();
   co_await NextFrame{};
   if (auto* summon = dynamic_cast<SheetSummon*>(sheetOpen_.get())) summon->ShowTut();

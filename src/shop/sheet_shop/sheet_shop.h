@@ -35,7 +35,7 @@ class SheetShop : public Sheet, public SheetTabOwner {
   void Build(Node& root);
 
  private:
-  Task ContinueTutorialTask();
+  Task ContinueTutorialTask(TutMainType step);
 
   std::map<std::string, Ref<Sheet>> sheetsDictionary_;
   Ref<ButtonSheetControl> openingButton_;

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "core/popup_manager.h"
+#include "core/popup_noti.h"
+#include "core/shell/button_base_screen_main.h"
+#include "core/shell/ui_main_menu.h"
 #include "core/sprite_manager.h"
 #include "core/ui_game_event.h"
 #include "data/player/player_data.h"
@@ -12,7 +15,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/localization.h"
 #include "services/ads/ads_manager.h"
-#include "shop/rewards/reward_popup_shop.h"
+#include "services/analytics/analytics_manager.h"
+#include "shop/rewards/reward_popup.h"
 #include "shop/spin/spin_ledger.h"
 
 namespace lf {
@@ -42,9 +46,13 @@ float PopupSpin::TurnCurve(float t) {
 }
 
 void PopupSpin::OnInit() {
-  btnSpinNormal->onClick.Connect(this, &PopupSpin::OnClickSpin);
-  btnSpinAds->onClick.Connect(this, [this] {
-    if (spinning_ || AdsLeft() <= 0) return;
+  btnSpinNormal->AddListener(this, &PopupSpin::OnClickSpin);
+  // A spin that is not ready says so.
+  const auto wait = [] { PopupNoti::OpenPopupNoti(NotiType::WaitTime); };
+  btnSpinNormal->AddListenerDisable(wait);
+  btnSpinAds->AddListenerDisable(wait);
+  btnSpinAds->AddListener([this] {
+    if (spinning_ || AdsLeft() <= 0 || SpinLedger::Pending()) return;
     AdsManager::Instance()->ShowVideoReward(kSpinAd, [this] { OnClickSpinAd(); });
   });
 }
@@ -70,7 +78,7 @@ void PopupSpin::CheckSpinFree() {
   profile.CheckResetFreeSpin();
   if (profile.GetCountSpin() == 1) {
     txtFree->SetText(ui::Localization::Get().Localize("btn_Spin"));
-    btnSpinNormal->interactable = !spinning_;
+    btnSpinNormal->SetState(!spinning_, true);
     return;
   }
   StopRoutine(countdown_);
@@ -79,7 +87,7 @@ void PopupSpin::CheckSpinFree() {
 
 Routine PopupSpin::IE_StartTime() {
   auto& profile = *PlayerData::Instance();
-  btnSpinNormal->interactable = false;
+  btnSpinNormal->SetState(false, true);
   auto remaining = std::chrono::duration_cast<std::chrono::seconds>(profile.GetTimeResetFreeSpin() -
                                                                     CalendarClock::Get().UtcNow())
                        .count();
@@ -91,11 +99,12 @@ Routine PopupSpin::IE_StartTime() {
   profile.SetCountSpin(1);
   profile.SetTimeSpin();
   txtFree->SetText(ui::Localization::Get().Localize("btn_Spin"));
-  btnSpinNormal->interactable = !spinning_;
+  btnSpinNormal->SetState(!spinning_, true);
 }
 
 void PopupSpin::OnClickSpin() {
-  if (spinning_) return;
+  // One spin is owed at a time: the last one's icons are still landing.
+  if (spinning_ || SpinLedger::Pending()) return;
   auto& profile = *PlayerData::Instance();
   profile.SetTimeSpin();
   profile.SetCountSpin(0);
@@ -151,23 +160,37 @@ Routine PopupSpin::IE_Spin() {
 }
 
 void PopupSpin::OnReward() {
-  SpinLedger::Settle([this](const Reward& reward) {
-    btnClose->interactable = false;
-    PopupManager::Instance()->OpenPopup<RewardPopupShop>(
-        [reward](RewardPopupShop& popup) { popup.ClaimRewardAndShow(reward); },
-        [this](RewardPopupShop&) { btnClose->interactable = true; });
-  });
+  const auto owed = SpinLedger::Pending();
+  if (!owed) return;
+  btnClose->interactable = false;
+  PopupManager::Instance()->OpenPopup<RewardPopup>(
+      [reward = *owed](RewardPopup& popup) {
+        // The ledger follows the claim until the popup reports it paid, in that same frame.
+        popup.onOwedChanged = [](std::optional<Reward> still) {
+          if (still) {
+            SpinLedger::Record(*still);
+          } else {
+            SpinLedger::Forget();
+          }
+        };
+        popup.ClaimReward(reward);
+        if (AnalyticsManager* analytics = AnalyticsManager::instance())
+          analytics->Gem_earn_virtual_currency(reward.Amount.ToString(),
+                                               ToString(LocationMessageType::lucky_spin), ItemType::None,
+                                               reward.Type);
+      },
+      [this](RewardPopup&) { btnClose->interactable = true; });
 }
 
 void PopupSpin::SetActiveButton(bool active) {
   btnClose->interactable = active;
-  btnSpinNormal->interactable = active && PlayerData::Instance()->GetCountSpin() == 1;
-  btnSpinAds->interactable = active && AdsLeft() > 0;
+  btnSpinNormal->SetState(active && PlayerData::Instance()->GetCountSpin() == 1, true);
+  btnSpinAds->SetState(active && AdsLeft() > 0);
 }
 
 void PopupSpin::RefreshAdButton() {
   const int32_t left = AdsLeft();
-  btnSpinAds->interactable = !spinning_ && left > 0;
+  btnSpinAds->SetState(!spinning_ && left > 0);
   const auto* ads = AdsManager::Instance();
   const int32_t quota = ads ? ads->GetCountAdsDefault(kSpinAd) : 0;
   txtAdsCount->SetText(ui::Localization::Get().Localize("btn_Spin") + " " + std::to_string(left) + "/" +
@@ -177,6 +200,10 @@ void PopupSpin::RefreshAdButton() {
 void PopupSpin::OnClosePopup() {
   if (spinning_) return;
   Popup::OnClosePopup();
+  // The main screen's spin button keeps its badge while advertisement spins are left.
+  if (const UiMainMenu* menu = UiMainMenu::Find())
+    for (const Ref<ButtonBaseScreenMain>& button : menu->featureButtons)
+      if (button && button->popupType == PopupType::PopupLuckySpin) button->SetNoti(AdsLeft() > 0);
 }
 
 }  // namespace lf

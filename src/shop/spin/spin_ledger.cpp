@@ -22,12 +22,16 @@ std::optional<Reward> SpinLedger::Pending() {
                 SecurePlayerPrefs::GetLargeNumber(kPendingAmountKey)};
 }
 
+void SpinLedger::Forget() {
+  SecurePlayerPrefs::DeleteKey(kPendingTypeKey);
+  SecurePlayerPrefs::DeleteKey(kPendingAmountKey);
+}
+
 bool SpinLedger::Settle(const std::function<void(const Reward&)>& pay) {
   const auto pending = Pending();
   if (!pending) return false;
   // Forget first: should paying open something that settles again, the reward is not paid twice.
-  SecurePlayerPrefs::DeleteKey(kPendingTypeKey);
-  SecurePlayerPrefs::DeleteKey(kPendingAmountKey);
+  Forget();
   pay(*pending);
   return true;
 }

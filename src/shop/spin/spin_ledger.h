@@ -17,6 +17,8 @@ class SpinLedger {
   static std::optional<Reward> Pending();
   // Pays the pending reward once and forgets it, in the same frame's save; false when nothing was owed.
   static bool Settle(const std::function<void(const Reward&)>& pay);
+  // Paid by whoever holds it now: nothing is owed any more.
+  static void Forget();
 };
 
 }  // namespace lf

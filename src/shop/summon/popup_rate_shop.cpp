@@ -4,8 +4,19 @@
 
 #include "core/kit/kit.h"
 #include "data/progress/summon_data_manager.h"
+#include "engine/ui/localization.h"
 
 namespace lf {
+
+std::string PopupRateShop::RarityName(SummonType type, int32_t rarity) {
+  // Gear rarities by their own words, the others by the shared rarity words; the member name stands in
+  // for a word the texts lack.
+  const std::string member(type == SummonType::Gears ? ToString(static_cast<GearRarity>(rarity))
+                                                     : ToString(static_cast<Rarity>(rarity)));
+  const std::string key = (type == SummonType::Gears ? "summon_GearRarity_" : "Rarity_") + member;
+  const auto& texts = ui::Localization::Get();
+  return texts.Has(key) ? texts.Localize(key) : member;
+}
 
 void PopupRateShop::OnInit() {
   btnLeft->onClick.Connect(this, &PopupRateShop::OnClickLeft);
@@ -33,10 +44,9 @@ void PopupRateShop::Refresh() {
   const auto& rates = SummonDataManager::Instance()->GetSummonRate(currentLevel_).rates;
   for (size_t index = 0; index < txtRate.size(); ++index) {
     const auto rarity = static_cast<int32_t>(index);
-    txtRarity[index]->SetText(currentSummonType_ == SummonType::Gears
-                                  ? ToString(static_cast<GearRarity>(rarity))
-                                  : ToString(static_cast<Rarity>(rarity)));
+    txtRarity[index]->SetText(RarityName(currentSummonType_, rarity));
     txtRate[index]->SetText(index < rates.size() ? SummonRateText(rates[index]) : "");
+    // The row takes its rarity's colour; its disc is drawn in it already.
     txtRarity[index]->color = txtRate[index]->color = kit::RarityColor(rarity);
   }
   btnLeft->interactable = currentLevel_ > 1;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/popup.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "shop/summon/summon_roll.h"
 
@@ -15,7 +17,11 @@ class PopupRateShop : public Popup {
   Ref<ui::Label> txtLevel;
   std::vector<Ref<ui::Label>> txtRarity;
   std::vector<Ref<ui::Label>> txtRate;
+  std::vector<Ref<ui::Image>> imgIcon;
   Ref<ui::Button> btnLeft, btnRight;
+
+  // The name of a rarity of a summon kind as the rows show it.
+  static std::string RarityName(SummonType type, int32_t rarity);
 
   void SetUp(int32_t level, SummonType type);
   void OnClickLeft();

@@ -6,6 +6,7 @@
 #include "core/kit/kit.h"
 #include "core/popup_noti.h"
 #include "data/player/player_data.h"
+#include "engine/ui/localization.h"
 
 namespace lf {
 
@@ -30,6 +31,10 @@ void SummonRewardPopup::OnInit() {
   _autoGacha->onClick.Connect(this, &SummonRewardPopup::AutoGacha);
   _stopButton->onClick.Connect(this, &SummonRewardPopup::OnClickStop);
   _stopButton->node().SetActive(false);
+  const auto& texts = ui::Localization::Get();
+  kit::ButtonLabel(*btnClose).SetText(texts.Localize("btn_Ok"));
+  kit::ButtonLabel(*_autoGacha).SetText(texts.Localize("summon_Auto"));
+  kit::ButtonLabel(*_stopButton).SetText(texts.Localize("summon_Stop"));
 }
 
 void SummonRewardPopup::Init(SummonAction x11, SummonAction x35, const LargeNumber& x11Cost,
