@@ -257,6 +257,7 @@ void SkillChecker::CastSkill(float timerPlay) {
   if (!prefab) return;
   auto* skill = ObjectPool::Spawn<Skill>(*prefab);
   spawnedSkill_ = skill;
+  ++castCount_;
   if (!skill) return;
   skill->ApplyRelicBoost();
   skill->Cast(timerPlay);
