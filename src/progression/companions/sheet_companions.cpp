@@ -1,7 +1,6 @@
 #include "progression/companions/sheet_companions.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
