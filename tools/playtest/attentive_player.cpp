@@ -189,9 +189,15 @@ bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
 }
 
 bool AttentivePlayer::BackToBattle(Driver& driver, const View& view) {
-  // An open sheet lifts its tab; the battle tab stands low while another is open.
+  // An open sheet lifts its tab; the battle tab stands low while another is open. It reads a sheet a
+  // moment first, as a tutorial may be about to point into it.
   const SeenControl* battle = FindControl(view, "tabBattle");
-  if (!battle || battle->rect.height >= 200) return false;
+  if (!battle || battle->rect.height >= 200) {
+    sheetSeconds_ = 0;
+    return false;
+  }
+  sheetSeconds_ += kStepSeconds;
+  if (sheetSeconds_ < kSheetReadSeconds) return true;
   driver.Tap("tabBattle");
   return true;
 }

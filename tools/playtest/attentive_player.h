@@ -24,6 +24,8 @@ class AttentivePlayer : public Player {
   static constexpr int kLevelsBeforeRetry = 3;
   // How often it presses one control of a popup before it takes it for done.
   static constexpr int kPressesPerControl = 2;
+  // How long it looks at a sheet before it goes back to the battle.
+  static constexpr double kSheetReadSeconds = 2.0;
 
   void Play(Driver& driver, double seconds) override;
 
@@ -53,6 +55,7 @@ class AttentivePlayer : public Player {
   std::map<std::string, int> presses_;
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
+  double sheetSeconds_ = 0;
 };
 
 }  // namespace lf::playtest
