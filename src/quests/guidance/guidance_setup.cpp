@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/popup_manager.h"
+#include "core/wallet/button_base_item_value.h"
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/startup.h"
 #include "core/shell/ui_main_menu.h"
@@ -245,6 +246,11 @@ void RegisterNavigationLoader() {
 
 void RegisterGuidanceTemplates(Templates& templates) {
   templates.RegisterComponent<PopupNavigateItem>("UI/Popups/PopupNavigateItem");
+  // A price the player cannot pay leads to where its item is had.
+  ButtonBaseItemValue::SetNavigationOpener([](ItemType item) {
+    if (PopupManager* popups = PopupManager::Instance())
+      popups->OpenPopup<PopupNavigateItem>([item](PopupNavigateItem& popup) { popup.Init(item); });
+  });
 }
 
 void AddGuidance(Scene& scene, UiMainMenu& menu, const GameTables& tables) {
