@@ -36,9 +36,9 @@ struct PowerCurve {
 // health of an ordinary boss: the walls the player meets.
 // About 8 % a stage at first, 4 % by stage 100 and 2 % by stage 1,000; 1e21 at the last stage.
 inline constexpr TaperedExponential kCampaignBossHealth{60.0, 0.217, 0.7};
-inline constexpr double kGiantBossFactor = 8.0;
+inline constexpr double kGiantBossFactor = 2.0;
 // Coins outgrow health a little, as each upgrade level costs more than the last.
-inline constexpr TaperedExponential kCoinPerStage{24.0, 0.235, 0.7};
+inline constexpr TaperedExponential kCoinPerStage{36.0, 0.235, 0.7};
 // Offline coins per minute, as a share of a stage's coins.
 inline constexpr double kWelcomeBackShareOfStage = 0.35;
 

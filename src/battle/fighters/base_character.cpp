@@ -1,5 +1,7 @@
 #include "battle/fighters/base_character.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "battle/effects/hp_attack_normal.h"
@@ -74,9 +76,15 @@ void BaseCharacter::SpamHpAttack(const Template& text, const Node& anchor, const
   if (auto* floating = number.Get<HpAttackNormal>()) floating->Animation(value, attackCount);
 }
 
+std::string BaseCharacter::DamageText(const LargeNumber& damage) {
+  // Small hits read as whole numbers; the curves give them fractions no player needs to see.
+  if (damage < LargeNumber(kWholeDamageBelow)) return fmt::format("{:.0f}", std::round(damage.ToDouble()));
+  return damage.ToString();
+}
+
 void BaseCharacter::TakenDamage(const Template& text, const LargeNumber& damage, int attackCount) {
   const LargeNumber total = damage * static_cast<float>(attackCount);
-  SpamHpAttack(text, posSpamHpAttack ? *posSpamHpAttack : node(), total.ToString(), attackCount);
+  SpamHpAttack(text, posSpamHpAttack ? *posSpamHpAttack : node(), DamageText(total), attackCount);
   Stats& own = GetStats();
   if (own.IsDead()) return;
   own.currentHealth = own.currentHealth - total;

@@ -51,6 +51,9 @@ class BaseCharacter : public Behaviour, public BattleFighter {
   // The damage entry of every hit: multiplied by the attack count, shown as a number even on a dead fighter,
   // then taken off the health, killing at zero.
   virtual void TakenDamage(const Template& text, const LargeNumber& damage, int attackCount);
+  // A damage number as it floats up: whole below a thousand, the large-number form above.
+  static std::string DamageText(const LargeNumber& damage);
+  static constexpr float kWholeDamageBelow = 1000.0f;
   // Alive and on the field: what a fighter may walk to.
   bool IsFightable() const;
   // Whether the target is within range across the field (height is ignored).

@@ -23,6 +23,12 @@ float PlayerStats::RangeFromOwnedPercent() {
   return player ? player->GetOwnerPercentRangeAttack() * kRangeAtFullPercent / 100.0f : kRangeAtFullPercent;
 }
 
+LargeNumber PlayerStats::BasicDamage(HeroData& heroes) {
+  // The roster works its basic attack out anew only as it answers for the attack.
+  heroes.GetStat(AttributeType::ATTACK);
+  return heroes.GetBasicDamage();
+}
+
 void PlayerStats::InitializeStats() {
   HeroData& heroes = *HeroData::Instance();
   maxHealth = heroes.GetStat(AttributeType::HEALTH);
@@ -32,7 +38,7 @@ void PlayerStats::InitializeStats() {
   doubleShot = heroes.GetStat(AttributeType::DOUBLE_SHOT);
   tripleShot = heroes.GetStat(AttributeType::TRIPLE_SHOT);
   speedAttack = heroes.GetStat(AttributeType::ATTACK_SPEED).ToFloat();
-  damage = heroes.GetBasicDamage();
+  damage = BasicDamage(heroes);
   currentHealth = maxHealth;
   rangeSee = RangeFromOwnedPercent();
 }
@@ -42,7 +48,7 @@ void PlayerStats::UpdateStats(AttributeType type) {
   HeroData& heroes = *HeroData::Instance();
   switch (type) {
     case AttributeType::ATTACK:
-      damage = heroes.GetBasicDamage();
+      damage = BasicDamage(heroes);
       break;
     case AttributeType::HEALTH: {
       const LargeNumber raised = heroes.GetStat(AttributeType::HEALTH);

@@ -59,6 +59,7 @@ class PlayerStats : public Stats {
   void OnDeath() override;
 
  private:
+  static LargeNumber BasicDamage(HeroData& heroes);
   static float RangeFromOwnedPercent();
   void FillBar();
 

@@ -72,6 +72,11 @@ void CampaignLevel::SetActiveHeathBarBoss(bool on) {
   if (timeCountBoss) timeCountBoss->node().SetActive(on);
 }
 
+void CampaignLevel::SetPanelShown(bool shown) {
+  node().SetActive(shown);
+  SetTrackShown(shown);
+}
+
 void CampaignLevel::WinState() {
   node().SetActive(true);
   SetActiveHeathBarBoss(false);

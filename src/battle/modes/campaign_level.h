@@ -43,6 +43,8 @@ class CampaignLevel : public Behaviour {
   void StartAttackBoss();
   void PlayTimeAttackBoss();
   void SetActiveHeathBarBoss(bool on);
+  // The panel with the track, or neither (while a stage ends).
+  void SetPanelShown(bool shown);
   void WinState();
   void LoseState();
   void SetNotTutFirstTapBoss();

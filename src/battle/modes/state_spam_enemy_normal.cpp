@@ -182,11 +182,13 @@ void StateSpamEnemyNormal::NewWave() {
 }
 
 BaseEnemy* StateSpamEnemyNormal::SpawnEnemy(const Template& prefab, const glm::vec3& at,
-                                            const LargeNumber& health, const LargeNumber& damage) {
+                                            const LargeNumber& health, const LargeNumber& damage,
+                                            HeathBar* bar) {
   Node& spawned = ObjectPool::Spawn(prefab, spawnParent.get());
   spawned.SetPosition(at);
   auto* enemy = spawned.Get<BaseEnemy>();
   if (!enemy) return nullptr;
+  if (bar) enemy->SetHeathBar(*bar);
   enemy->SetUp(health, damage);
   return enemy;
 }
@@ -297,7 +299,7 @@ void StateSpamEnemyNormal::StartWinState() {
   stageEnding_ = true;
   if (campaignLevel) {
     campaignLevel->SetActiveButtonAttackBoss(false);
-    campaignLevel->SetActiveHeathBarBoss(false);
+    campaignLevel->SetPanelShown(false);
   }
   if (!IsGiantLevel(LevelBossHp())) {
     BaseStateSpamEnemy::StartWinState();
@@ -360,7 +362,7 @@ void StateSpamEnemyNormal::StartLoseState() {
   if (stageEnding_) return;
   stageEnding_ = true;
   BaseStateSpamEnemy::StartLoseState();
-  if (campaignLevel) campaignLevel->SetActiveHeathBarBoss(false);
+  if (campaignLevel) campaignLevel->SetPanelShown(false);
 }
 
 void StateSpamEnemyNormal::LoseState() {

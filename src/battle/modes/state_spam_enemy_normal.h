@@ -10,6 +10,7 @@
 namespace lf {
 
 class CampaignLevel;
+class HeathBar;
 class RewardKillEnemyModeNormal;
 class Template;
 
@@ -84,7 +85,7 @@ class StateSpamEnemyNormal : public BaseStateSpamEnemy {
   void SpamBoss();
   void AttackBossNow();
   BaseEnemy* SpawnEnemy(const Template& prefab, const glm::vec3& at, const LargeNumber& health,
-                        const LargeNumber& damage);
+                        const LargeNumber& damage, HeathBar* bar = nullptr);
   void FinishLevelWin();
   void ShowLevelTutorial(int levelBossHp);
   Routine WaitOpenCard();

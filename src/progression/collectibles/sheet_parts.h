@@ -31,7 +31,7 @@ struct Frame {
   ButtonBase* enhanceAll;
 };
 
-// The sheet's close button goes back to the battle.
+// The sheet frame with its title (a text key); its close button goes back to the battle.
 Frame MakeFrame(Sheet& sheet, Node& root, std::string_view titleKey, float slotPanelHeight, float gridTop);
 
 // One tile per row, named after the field that holds them: "_skillElements3".

@@ -17,9 +17,10 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/summary/summary_enhance_all_popup.h"
+#include "progression/collectibles/slot_parts.h"
 #include "progression/companions/companion_detail_popup.h"
 #include "progression/companions/pet_link.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -89,7 +90,7 @@ void CompanionElement::SetInfo(const CompanionData& row) {
 }
 
 void CompanionElement::UpdateFragmentProcess() {
-  ShowFragments(Progress().fragments, Team().GetMergeCost(Level()));
+  ShowFragments(Progress().fragments, Level(), [](int32_t level) { return Team().GetMergeCost(level); });
 }
 
 bool CompanionElement::CanEnhance() const { return Team().CanEnhance(Progress()); }
@@ -165,8 +166,10 @@ void CompanionSlot::SetCompanion(CompanionElement* tile) {
   if (tile) {
     Team().SetSlotState(_slotId, SlotState::Equipped);
     SetSkeletonDataAsset(tile->Data->rig, tile->Data->indexIdSkin);
+    slot_parts::ShowDiscBack(*_back, static_cast<int32_t>(tile->Data->rarity));
     ChangeState(SlotState::Equipped);
   } else {
+    slot_parts::ShowDiscBack(*_back, std::nullopt);
     Team().SetSlotState(_slotId, SlotState::Empty);
     ChangeState(SlotState::Empty);
   }
@@ -414,6 +417,10 @@ void SheetCompanions::ShowTutAddPet() {
         HandFocusDirection::right_down, [this] { OnClickDone(); }, nullptr, _quickEquipButton->Button(),
         nullptr, false);
   }
+}
+
+void SheetCompanions::ContinueTutorial(TutMainType step) {
+  if (step == TutMainType::Quest36) ShowTutAddPet();
 }
 
 void SheetCompanions::OnClickDone() { TutDataManager::OpenPages({"tut_36.2", "tut_36.3"}, nullptr); }

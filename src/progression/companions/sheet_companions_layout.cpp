@@ -39,6 +39,7 @@ ui::Label& StatPair(Node& parent, std::string name, std::string_view key) {
 void CompanionSlot::Build(Node& root, float size) {
   const slot_parts::Disc disc = slot_parts::BuildDisc(root, size);
   disc.icon->node().SetActive(false);
+  _back = *disc.back;
   _iconPlus = *disc.plus;
   _selectingObject = *disc.selecting;
   Node& figureNode = kit::Box(root, "figure", {0.5f, 0}, {0, size * 0.12f}, {size, size});

@@ -44,6 +44,10 @@ std::string HeroPortrait(const ItemHeroData& hero) {
 }
 std::string HeroBannerRig(const ItemHeroData& hero) { return hero.rig + "-banner"; }
 
+void ShowRankBadge(const Ref<ui::Image>& badge, HeroRarityType rank) {
+  if (ui::Image* image = badge.get()) image->SetPicture(RankBadge(rank));
+}
+
 void ShowBanner(CanvasFigure& figure, const ItemHeroData& hero, HeroRarityType rank) {
   figure.SetRig(HeroBannerRig(hero), "default");
   figure.State().SetSkin(ToString(rank));
@@ -75,18 +79,18 @@ void SheetHero::SetUpHeroSelect(const ItemHeroData& hero, StatsMission state, It
   UpdateLevel(HeroProgress::Experience(), false);
   buttonGroupHero->SetUpButtonBottom(state, hero, rank);
   const int32_t level = HeroProgress::Level();
-  for (std::size_t j = 0; j < itemsHeroOwnedEffects.size(); ++j) {
-    ItemHeroOwnedEffect* tile = itemsHeroOwnedEffects[j].get();
-    if (!tile) continue;
-    if (j < hero.effects.size()) {
-      const OwnedEffect& effect = hero.effects[j];
-      tile->SetUp(effect.levelTarget, level, effect.statsType, effect.value, hero, false);
-    }
-  }
+  SetUpMilestoneTiles(itemsHeroOwnedEffects, hero, level, false);
   if (ItemHeroOwnedEffect* promotion = itemAscension.get())
     promotion->SetUp(kPromotionLevels.front(), level, AttributeType::ATTACK, 0, hero, false);
   for (std::size_t j = 0; j < skillInfor.size(); ++j) RefreshSkillPanel(j);
   entry.OnSelectHero();
+}
+
+void SheetHero::Refresh() {
+  ItemSheetHero* entry = selected_.get();
+  if (!entry || running_) return;
+  dataHeroSelect_ = nullptr;
+  entry->OnSelectHero();
 }
 
 void SheetHero::RefreshSkillPanel(std::size_t index) {
@@ -374,6 +378,7 @@ void ListHeroItemSheet::SetUpDataHero() {
     entry->heroData = &heroes[i];
     entry->Init(*panel);
   }
+  panel->Refresh();
 }
 
 void ListHeroItemSheet::OnTut() {

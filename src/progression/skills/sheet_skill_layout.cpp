@@ -17,6 +17,7 @@ constexpr float kGridTop = 312;
 
 void SkillSlot::Build(Node& root) {
   const slot_parts::Disc disc = slot_parts::BuildDisc(root, kSlotSize);
+  _back = *disc.back;
   _icon = *disc.icon;
   _iconPlus = *disc.plus;
   _selectingObject = *disc.selecting;

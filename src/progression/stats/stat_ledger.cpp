@@ -3,7 +3,6 @@
 #include "battle/fighters/character_control.h"
 #include "battle/fighters/player_stats.h"
 #include "core/game_manager.h"
-
 #include "data/heroes/hero_data.h"
 #include "data/player/player_data.h"
 
@@ -16,7 +15,7 @@ int32_t ProfileStatLedger::GetLevelStats(AttributeType stat) const {
 
 void ProfileStatLedger::UpgradeLevel(AttributeType stat) {
   if (HeroData* heroes = HeroData::Instance()) heroes->UpgradeLevel(stat);
-  // The hero in the battle fights with the new level at once.
+  // The hero on the field fights with the new level at once.
   const GameManager* game = GameManager::Find();
   if (auto* hero = game ? dynamic_cast<CharacterControl*>(game->GetChar()) : nullptr)
     hero->GetPlayerStats().UpdateStats(stat);

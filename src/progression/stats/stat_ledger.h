@@ -24,7 +24,8 @@ class StatLedger {
   virtual void SetCoin(const LargeNumber& coins) = 0;
 };
 
-// The ledger of play: the hero roster's upgrade levels and stats, and the profile's coins. Without them
+// The ledger of play: the hero roster's upgrade levels and stats, and the profile's coins; a level bought
+// also changes the hero on the battlefield. Without them
 // (a scene built on its own) levels and coins read as zero and nothing is bought.
 class ProfileStatLedger : public StatLedger {
  public:

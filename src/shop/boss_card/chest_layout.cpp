@@ -12,14 +12,16 @@ namespace {
 constexpr glm::vec2 kChestSize{520, 520};
 }  // namespace
 
-Node& MakeTapAnywhereBody(Popup& popup, Node& root) {
+Node& MakeTapAnywhereBody(Popup& popup, Node& root, std::optional<glm::vec4> closeArea) {
   root.Add<ui::RectTransform>().Stretch();
   kit::Backdrop(root);
   Node& body = kit::Fill(root, "body");
   popup.rootCanvas = body;
-  Node& closeArea = kit::Fill(body, "btnClose");
-  closeArea.Add<ui::Image>().color = {0, 0, 0, 0};
-  popup.btnClose = closeArea.Add<ui::Button>();
+  Node& close = closeArea ? kit::Box(body, "btnClose", {0.5f, 0.5f}, {closeArea->x, closeArea->y},
+                                     {closeArea->z, closeArea->w})
+                          : kit::Fill(body, "btnClose");
+  close.Add<ui::Image>().color = {0, 0, 0, 0};
+  popup.btnClose = close.Add<ui::Button>();
   return body;
 }
 

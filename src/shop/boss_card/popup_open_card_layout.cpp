@@ -16,7 +16,8 @@ constexpr float kCardGap = 32;
 constexpr glm::vec2 kIconSize{160, 160};
 constexpr float kTitleY = 560;
 constexpr float kTutorialY = -330;
-constexpr float kTapToCloseY = -520;
+constexpr float kTapToCloseY = -560;
+constexpr float kCloseAreaHeight = 360;
 
 ItemCard& MakeCard(Node& row, int index) {
   Node& node = kit::Box(row, "itemCard" + std::to_string(index), {0.5f, 0.5f}, {0, 0}, kCardSize);
@@ -42,7 +43,9 @@ ItemCard& MakeCard(Node& row, int index) {
 }  // namespace
 
 void PopupOpenCard::Build(Node& root) {
-  Node& body = boss_card::MakeTapAnywhereBody(*this, root);
+  // Below the cards, where "Tap to close" stands.
+  Node& body =
+      boss_card::MakeTapAnywhereBody(*this, root, glm::vec4{0, kTapToCloseY, 1080, kCloseAreaHeight});
 
   ui::Label& title = kit::Text(body, "txtTitle", kit::Role::Critical);
   title.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, kTitleY}, {900, 96});

@@ -152,6 +152,15 @@ Routine RewardPopupShop::WaitToClose() {
   btnClose->interactable = true;
 }
 
+void RewardPopupShop::WaitUntil(std::function<void()> action, std::function<bool()> condition) {
+  StartRoutine(RunWhen(std::move(action), std::move(condition)));
+}
+
+Routine RewardPopupShop::RunWhen(std::function<void()> action, std::function<bool()> condition) {
+  co_await lf::WaitUntil{std::move(condition)};
+  action();
+}
+
 void RewardPopupShop::OnClickAd() {
   if (!ad_) return;
   const AdLocation location = *ad_;

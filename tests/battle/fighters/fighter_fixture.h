@@ -3,6 +3,8 @@
 #include "battle/effects/hp_attack_normal.h"
 #include "battle/fighters/base_enemy.h"
 #include "battle/fighters/base_state_spam_enemy.h"
+#include "battle/fighters/character_control.h"
+#include "battle/fighters/player_stats.h"
 #include "battle/fighters/stats.h"
 #include "engine/anim/world_figure.h"
 #include "engine/scene/node.h"
@@ -32,6 +34,18 @@ class TestMode : public BaseStateSpamEnemy {
  protected:
   StateSpamEnemy Mode() const override { return StateSpamEnemy::Normal; }
 };
+
+// Wires a hero: its stats and a figure on a body that turns; plain hits show `number`, critical ones `crit`.
+inline void BuildHero(Node& root, const Template& number, const Template& crit) {
+  auto& heroStats = root.Add<PlayerStats>();
+  auto& control = root.Add<CharacterControl>();
+  Node& body = root.AddChild("body");
+  control.stats = &heroStats;
+  control.transDuration = &body;
+  control.animHelper = &body.Add<WorldFigure>();
+  control.textNormal = control.textDouble = control.textTriple = &number;
+  control.textCrit = &crit;
+}
 
 // A damage number as the fighters spawn it.
 inline void BuildNumber(Node& root) {

@@ -42,16 +42,7 @@ class HeroTest : public testing::ProfileTest {
                  enemy.textNormal = &number;
                }};
 
-  Template heroTemplate{"Test/Hero", [this](Node& root) {
-                          auto& heroStats = root.Add<PlayerStats>();
-                          auto& control = root.Add<CharacterControl>();
-                          Node& body = root.AddChild("body");
-                          control.stats = &heroStats;
-                          control.transDuration = &body;
-                          control.animHelper = &body.Add<WorldFigure>();
-                          control.textNormal = control.textDouble = control.textTriple = &number;
-                          control.textCrit = &crit;
-                        }};
+  Template heroTemplate{"Test/Hero", [this](Node& root) { testing::BuildHero(root, number, crit); }};
 
   HeroTest() {
     heroTable.heroes[0].rig = "heroes/vashrel";
