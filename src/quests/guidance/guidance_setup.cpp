@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "core/popup_manager.h"
-#include "core/wallet/button_base_item_value.h"
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/startup.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/shell/unlock_feature_button.h"
 #include "core/ui_game_event.h"
+#include "core/wallet/button_base_item_value.h"
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
 #include "data/player/player_data.h"
