@@ -54,6 +54,7 @@
 #include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
 #include "shop/summon/summon_roll.h"
+#include "shop/welcome_back/welcome_back_setup.h"
 
 namespace lf {
 namespace {
@@ -131,6 +132,7 @@ void StartGame(Application& app) {
   RegisterBlessingPopups(templates, tables);
   RegisterDailyQuestPopup(templates, tables);
   RegisterCalendar(templates, tables);
+  RegisterWelcomeBack(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();

@@ -40,6 +40,7 @@
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
+#include "shop/welcome_back/welcome_back_setup.h"
 
 namespace lf {
 namespace {
@@ -172,6 +173,7 @@ void BuildGamePlayScene(Scene& scene) {
   AddBlessingButton(ui);
   WireDailyQuests(ui);
   WireCalendar(ui);
+  WireWelcomeBack(ui);
   AddBattle(scene, ui);
   AddBattleSkills(ui, Runtime::Current().Service<GameTables>().relics);
   WireItemScreens(ui);

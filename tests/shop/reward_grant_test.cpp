@@ -17,6 +17,7 @@
 #include "engine/time/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "progression/heroes/popup_unlock_new_hero.h"
 #include "shop/packages/shop_package_manager.h"
 #include "shop/rewards/popup_select_hero_piece.h"
 #include "shop/rewards/reward_grant.h"
@@ -209,7 +210,8 @@ TEST_F(RewardPopupTest, AClaimWithNothingToShowOpensNoPopup) {
   EXPECT_FALSE(popups->IsAnyPopupOpen());
 }
 
-TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
+TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActionsAndItsNewHeroIsAnnounced) {
+  runtime->templates().RegisterComponent<PopupUnlockNewHero>("UI/Popups/PopupUnlockNewHero");
   std::vector<std::string> ran;
   RewardPopupShop::Claim({{RewardType::Gem, LargeNumber(10)}}, std::nullopt, [&] { ran.push_back("first"); });
   Frames(30);
@@ -221,7 +223,10 @@ TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
   EXPECT_TRUE(ran.empty()) << "nothing runs before the popup has closed";
   TapOk();
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
-  EXPECT_FALSE(popups->IsAnyPopupOpen());
+  Frames(30);
+  // The fixture's roster has no banner for the hero, so the announcement is only seen to be opened.
+  EXPECT_NE(popups->Find<PopupUnlockNewHero>(), nullptr) << "Pellune is announced once the claim closes";
+  EXPECT_FALSE(popups->Find<RewardPopupShop>()->node().activeInHierarchy());
 }
 
 TEST_F(RewardPopupTest, AnOfferedAdvertisementHoldsTheWayOutForThreeSecondsButNotForPellune) {

@@ -25,6 +25,7 @@ constexpr float kBarToFullSeconds = 0.1f;
 constexpr int32_t kStarLevel = 100;
 constexpr float kFloatRise = 70;
 constexpr float kFloatSeconds = 0.7f;
+constexpr const char* kPromotionIcon = "icons/settings/star";
 
 std::string Lower(std::string_view name) {
   std::string lower(name);
@@ -80,8 +81,11 @@ void SheetHero::SetUpHeroSelect(const ItemHeroData& hero, StatsMission state, It
   buttonGroupHero->SetUpButtonBottom(state, hero, rank);
   const int32_t level = HeroProgress::Level();
   SetUpMilestoneTiles(itemsHeroOwnedEffects, hero, level, false);
-  if (ItemHeroOwnedEffect* promotion = itemAscension.get())
+  if (ItemHeroOwnedEffect* promotion = itemAscension.get()) {
     promotion->SetUp(kPromotionLevels.front(), level, AttributeType::ATTACK, 0, hero, false);
+    // The promotion tile keeps its star rather than a stat's icon.
+    if (ui::Image* icon = promotion->imageIc.get()) icon->SetPicture(kPromotionIcon);
+  }
   for (std::size_t j = 0; j < skillInfor.size(); ++j) RefreshSkillPanel(j);
   entry.OnSelectHero();
 }

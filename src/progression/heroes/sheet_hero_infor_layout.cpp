@@ -223,7 +223,7 @@ void SheetHeroInfor::Build(Node& root) {
   gearButtonArmor = armor;
   btnWeapon = weapon.button;
   btnArmor = armor.button;
-  ui::Button& stats = kit::IconButton(gearRow, "btnStatsInfo", "icons/power", kit::Tone::Free, 120);
+  ui::Button& stats = kit::IconButton(gearRow, "btnStatsInfo", "icons/hero-stats", kit::Tone::Free, 120);
   kit::Size(stats.node(), {120, 120});
   auto& statsBase = stats.node().Add<ButtonBase>();
   statsBase.button = stats;

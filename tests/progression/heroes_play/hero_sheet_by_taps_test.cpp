@@ -66,6 +66,15 @@ TEST_F(HeroSheetByTaps, AnEnhanceByTapLevelsTheHeroAndItsRewardIsKeptWhateverThe
   EXPECT_EQ(driver->Look().errors, 0);
 }
 
+TEST_F(HeroSheetByTaps, HoldingEnhanceRepeatsUntilTheFirstLevelGained) {
+  Start(Opened({{"expShard", "50"}}));
+  driver->Hold("btnEnhance", 3);
+  driver->Run(1);
+  EXPECT_EQ(driver->Saved().at("levelHeroCurrent0"), "2") << "a level-up ends the hold";
+  EXPECT_EQ(driver->Saved().at("expShard"), "48") << "two enhances of 50 cover the first level's 54";
+  EXPECT_TRUE(Shows("PopupNextLevelRewardHero"));
+}
+
 TEST_F(HeroSheetByTaps, AtAGateThePromotionTakesItsPriceAndOpensTheNextLevels) {
   Start(Opened({{"expShard", "100000"}, {"gem", "100000"}, {"levelHeroCurrent0", "100"}}));
   EXPECT_EQ(Text("txtFragment"), "Max level");
