@@ -48,7 +48,7 @@ class AttentivePlayer : public Player {
   std::map<std::string, std::string> saved_;
   double sinceRead_ = kReadSeconds;
   int levelsSinceLoss_ = kLevelsBeforeRetry;
-  std::optional<std::string> lastMode_;
+  std::optional<std::string> lastState_;
   // The popup in front, its controls' presses, the last of them, and the controls that led to an
   // advertisement.
   std::string frontPopup_;
