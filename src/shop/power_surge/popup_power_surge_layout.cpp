@@ -8,20 +8,23 @@ namespace lf {
 namespace {
 
 constexpr float kTrackWidth = 820;
-constexpr glm::vec2 kChestSize{170, 150};
+constexpr glm::vec2 kChestSize{130, 120};
 constexpr int kIconsPerChest = 4;
+constexpr float kChestScale = 0.55f;
 
 ItemRewardPowerSurge& MakeChest(Node& track, int index, float x) {
-  Node& cell = kit::Box(track, "chest" + std::to_string(index), {0, 0.5f}, {x - kChestSize.x / 2, 70},
+  Node& cell = kit::Box(track, "chest" + std::to_string(index), {0, 0.5f}, {x - kChestSize.x / 2, 10},
                         {kChestSize.x, 220});
   auto& chest = cell.Add<ItemRewardPowerSurge>();
-  ui::Image& glow = kit::Picture(cell, "lightObj", "fx/glow", {240, 240});
-  glow.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 40}, {240, 240});
+  ui::Image& glow = kit::Picture(cell, "lightObj", "fx/glow", {200, 200});
+  glow.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 125}, {200, 200});
   glow.raycastTarget = false;
   chest.lightObj = glow.node();
   Node& figureNode = kit::Box(cell, "chest", {0.5f, 1}, {0, 0}, kChestSize);
   auto& figure = figureNode.Add<CanvasFigure>();
   figure.SetRig("props/chest");
+  // The chest is drawn for the reward popup's stage; here it stands in a row of six.
+  figureNode.SetLocalScale({kChestScale, kChestScale, 1});
   figure.raycastTarget = true;
   chest.animHelper = figure;
   figureNode.Add<ui::Button>();
@@ -73,10 +76,10 @@ void PopupPowerSurge::Build(Node& root) {
   imgFill = *bar.fill;
   txtCountAds = *bar.text;
   const auto& rows = tables ? tables->powerSurge : std::vector<PowerSurgeReward>{};
+  // The chests stand evenly along the bar, each over its own count.
+  const float step = rows.empty() ? 0.0f : kTrackWidth / static_cast<float>(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const float x =
-        std::clamp(kTrackWidth * static_cast<float>(rows[i].countAds) / static_cast<float>(kMaxCount),
-                   kChestSize.x / 2, kTrackWidth - kChestSize.x / 2);
+    const float x = step * (static_cast<float>(i) + 0.5f);
     ItemRewardPowerSurge& chest = MakeChest(rail, static_cast<int>(i), x);
     chest.SetData(rows[i].countAds, tables->GetSpriteItem(rows[i].rewardTypes), rows[i]);
     itemRewardPowerSurges.emplace_back(chest);
