@@ -42,8 +42,8 @@ std::string_view LastSegment(std::string_view path) {
 
 // What a keen player presses first in a popup: what takes, then what goes on, then what closes.
 // Advertisement buttons are left alone: they only double what is already paid.
-constexpr std::array kPopupChoices{"btnClaim",   "btnFree", "btnOk",   "btnReceive",
-                                   "btnCollect", "btnNext", "btnDone", "btnClose"};
+constexpr std::array kPopupChoices{"itemCard",   "btnClaim", "btnFree", "btnOk",   "btnReceive",
+                                   "btnCollect", "btnNext",  "btnDone", "btnClose"};
 
 bool IsAdvertisement(std::string_view name) {
   const std::string lower = Lower(name);
