@@ -11,6 +11,7 @@
 #include "battle/fighters/heath_bar.h"
 #include "battle/fighters/pet.h"
 #include "battle/modes/campaign_level.h"
+#include "battle/modes/hero_enhance_tutorial.h"
 #include "battle/modes/reward_kill_enemy_mode_normal.h"
 #include "battle/modes/state_spam_enemy_normal.h"
 #include "battle/modes/time_count_boss.h"
@@ -130,6 +131,7 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   Node& managers = world.AddChild("Managers");
   auto& game = managers.Add<GameManager>();
   auto& enemies = managers.Add<EnemyManager>();
+  managers.Add<HeroEnhanceTutorialCheck>();
   enemies.battleCamera = camera;
   Node& field = world.AddChild("Field");
 
