@@ -166,8 +166,12 @@ void StateSpamEnemyNormal::SetUpLevel(bool lose) {
 }
 
 void StateSpamEnemyNormal::SetCoinKillEnemies(bool) {
-  if (const CoinRewardManager* coins = CoinRewardManager::Find())
-    coinRewardKillEnemy = coins->GetCoinKillRewardPerEnemy();
+  const CoinRewardManager* coins = CoinRewardManager::Find();
+  if (!coins) return;
+  coinRewardKillEnemy = coins->GetCoinKillRewardPerEnemy();
+  // Early kills pay whole coins, so that the counter never shows cents.
+  if (coinRewardKillEnemy < LargeNumber(kWholeCoinsBelow))
+    coinRewardKillEnemy = LargeNumber(std::max(1.0f, std::round(coinRewardKillEnemy.ToFloat())));
 }
 
 void StateSpamEnemyNormal::NewWave() {
