@@ -193,7 +193,11 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   drops.battleCamera = camera;
   drops.canvasSpamItemBeforeCloud = menu.beforeCloud;
   drops.canvasSpamItemAfterCloud = menu.beforeCloud;
-  drops.uiMainMenu = menu;
+  Ref<UiMainMenu> counters(menu);
+  drops.counterOf = [counters](ItemType item) { return counters ? &counters->GetPosSpamFly(item) : nullptr; };
+  drops.counterOfSummon = [counters](SummonType kind) {
+    return counters ? &counters->GetPosSpamFly(kind) : nullptr;
+  };
   campaign.rewardKillEnemyModeNormal = drops;
 
   Cloud& cloud = AddCloud(scene, follow);

@@ -5,7 +5,6 @@
 #include "battle/fighters/base_enemy.h"
 #include "core/fly_item_manager.h"
 #include "core/quest_event.h"
-#include "core/shell/ui_main_menu.h"
 #include "core/ui_game_event.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -78,7 +77,7 @@ void RewardKillEnemyModeNormal::RewardKillEnemy(const BaseEnemy& enemy, int inde
     for (const auto& [icon, pulled] : ClaimGearCompanionSkill(drop.value.ToInt())) {
       const auto& [kind, count] = pulled;
       Node* canvas = canvasSpamItemAfterCloud.get();
-      Node* target = uiMainMenu ? &uiMainMenu->GetPosSpamFly(*FromString<SummonType>(kind)) : nullptr;
+      Node* target = counterOfSummon ? counterOfSummon(*FromString<SummonType>(kind)) : nullptr;
       if (!fly || !canvas || !target) continue;
       (void)count;
       fly->ClaimFlyItemSprite(icon, *canvas, WorldToUIPosition(at, *canvas), *target, kSpread,
@@ -95,12 +94,12 @@ void RewardKillEnemyModeNormal::FlyItem(ItemType type, const LargeNumber& amount
   const bool wallet = type == ItemType::Gem || type == ItemType::Coin;
   Node* canvas = (wallet ? canvasSpamItemBeforeCloud : canvasSpamItemAfterCloud).get();
   FlyItemManager* fly = FlyItemManager::Find();
-  if (!canvas || !fly || !uiMainMenu) return;
+  Node* target = counterOf ? counterOf(type) : nullptr;
+  if (!canvas || !fly || !target) return;
   const int icons = amount < LargeNumber(kMaxIcons) ? std::max(amount.ToInt(), 1) : kMaxIcons;
-  fly->ClaimFlyItem(ItemValueLargeNumber{type, amount}, *canvas, WorldToUIPosition(world, *canvas),
-                    uiMainMenu->GetPosSpamFly(type), kSpread,
-                    wallet ? kWalletSpreadSeconds : kItemSpreadSeconds, kDelaySeconds, icons, nullptr,
-                    nullptr);
+  fly->ClaimFlyItem(ItemValueLargeNumber{type, amount}, *canvas, WorldToUIPosition(world, *canvas), *target,
+                    kSpread, wallet ? kWalletSpreadSeconds : kItemSpreadSeconds, kDelaySeconds, icons,
+                    nullptr, nullptr);
 }
 
 std::map<std::string, std::pair<std::string, int>> RewardKillEnemyModeNormal::ClaimGearCompanionSkill(

@@ -9,6 +9,7 @@
 
 #include "core/numbers/large_number.h"
 #include "data/tables/item_type.h"
+#include "data/tables/stats_mission.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
 
@@ -16,7 +17,6 @@ namespace lf {
 
 class BaseEnemy;
 class FlyItemManager;
-class UiMainMenu;
 namespace render {
 class Camera;
 }
@@ -59,7 +59,9 @@ class RewardKillEnemyModeNormal : public Behaviour {
   Ref<render::Camera> battleCamera;
   Ref<Node> canvasSpamItemBeforeCloud;
   Ref<Node> canvasSpamItemAfterCloud;
-  Ref<UiMainMenu> uiMainMenu;
+  // The main interface's counter that each item, and each kind of summoned fragment, flies to.
+  std::function<Node*(ItemType)> counterOf;
+  std::function<Node*(SummonType)> counterOfSummon;
 
   // The tables a new game ships with.
   static std::array<std::vector<ItemDrop>, 2> DefaultDrops();
