@@ -1,6 +1,7 @@
 #include "battle/modes/battle_scene.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "battle/camera/camera_controller.h"

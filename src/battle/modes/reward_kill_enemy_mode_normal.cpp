@@ -74,12 +74,11 @@ void RewardKillEnemyModeNormal::RewardKillEnemy(const BaseEnemy& enemy, int inde
       FlyItem(drop.item, drop.value, at);
       continue;
     }
+    // Each item pulled flies once, however many of its fragments came.
     for (const auto& [icon, pulled] : ClaimGearCompanionSkill(drop.value.ToInt())) {
-      const auto& [kind, count] = pulled;
       Node* canvas = canvasSpamItemAfterCloud.get();
-      Node* target = counterOfSummon ? counterOfSummon(*FromString<SummonType>(kind)) : nullptr;
+      Node* target = counterOfSummon ? counterOfSummon(pulled.kind) : nullptr;
       if (!fly || !canvas || !target) continue;
-      (void)count;
       fly->ClaimFlyItemSprite(icon, *canvas, WorldToUIPosition(at, *canvas), *target, kSpread,
                               kPullSpreadSeconds, kPullDelaySeconds, kPullIcons, nullptr, nullptr);
     }
@@ -102,17 +101,17 @@ void RewardKillEnemyModeNormal::FlyItem(ItemType type, const LargeNumber& amount
                     nullptr, nullptr);
 }
 
-std::map<std::string, std::pair<std::string, int>> RewardKillEnemyModeNormal::ClaimGearCompanionSkill(
-    int amount) {
-  std::map<std::string, std::pair<std::string, int>> totalRewards;
+std::map<std::string, RewardKillEnemyModeNormal::PulledItem>
+RewardKillEnemyModeNormal::ClaimGearCompanionSkill(int amount) {
+  std::map<std::string, PulledItem> totalRewards;
   if (DoingQuest() < kPullsFromQuest) return totalRewards;
   Random& random = Random::Shared();
   for (int i = 0; i < amount; ++i) {
     const SummonType kind = kPullKinds[static_cast<std::size_t>(random.Range(0, 3))];
     for (const SummonResult& result : PerformGachaUnlock(1, kind)) {
-      auto& entry = totalRewards[result.iconNoBanner];
-      entry.first = std::string(ToString(result.summonType));
-      ++entry.second;
+      PulledItem& entry = totalRewards[result.iconNoBanner];
+      entry.kind = result.summonType;
+      ++entry.count;
     }
   }
   return totalRewards;

@@ -68,8 +68,13 @@ class RewardKillEnemyModeNormal : public Behaviour {
 
   void RewardKillEnemy(const BaseEnemy& enemy, int indexDrop);
   void FlyItem(ItemType type, const LargeNumber& amount, const glm::vec3& worldPosition);
-  // The pulls of a RandomObj row, counted by item; empty before they are part of the game.
-  std::map<std::string, std::pair<std::string, int>> ClaimGearCompanionSkill(int amount);
+  // One item a RandomObj row pulled: its kind and how many of its fragments came.
+  struct PulledItem {
+    SummonType kind = SummonType::Gears;
+    int count = 0;
+  };
+  // The pulls of a RandomObj row by the item's plain icon; empty before they are part of the game.
+  std::map<std::string, PulledItem> ClaimGearCompanionSkill(int amount);
 
   // A world point as a point of an interface canvas's space.
   glm::vec3 WorldToUIPosition(const glm::vec3& world, const Node& canvas) const;
