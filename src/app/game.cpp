@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "battle/modes/battle_scene.h"
+#include "battle/relics/effects/battle_skills.h"
 #include "battle/templates/battle_templates.h"
 #include "core/audio_manager.h"
 #include "core/common_dialogs.h"
@@ -45,6 +46,7 @@
 #include "services/review/review_manager.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -52,6 +54,7 @@
 #include "shop/summon/popup_rate_shop.h"
 #include "shop/summon/summon_reward_popup.h"
 #include "shop/summon/summon_roll.h"
+#include "shop/welcome_back/welcome_back_setup.h"
 
 namespace lf {
 namespace {
@@ -67,10 +70,10 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   auto& ads = adsNode.Add<AdsManager>();
   ads.network = network;
   // Views a local day; placements without a row have no quota.
-  ads.adsCount = {{AdLocation::SummonGear, 5},      {AdLocation::SummonSkill, 5},
-                  {AdLocation::SummonCompanion, 5}, {AdLocation::DungeonGem, 2},
-                  {AdLocation::DungeonGold, 2},     {AdLocation::DungeonRelic, 2},
-                  {AdLocation::DungeonTrait, 2},    {AdLocation::LuckySpin, 3}};
+  ads.adsCount = {
+      {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5}, {AdLocation::SummonCompanion, 5},
+      {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2}, {AdLocation::DungeonRelic, 2},
+      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -128,6 +131,8 @@ void StartGame(Application& app) {
   RegisterChestAds(templates);
   RegisterBlessingPopups(templates, tables);
   RegisterDailyQuestPopup(templates, tables);
+  RegisterCalendar(templates, tables);
+  RegisterWelcomeBack(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();
@@ -138,6 +143,7 @@ void StartGame(Application& app) {
   RegisterBattleTemplates(templates);
   RegisterEnhanceAllSummary(templates);
   RegisterHeroTemplates(templates);
+  RegisterBattleSkills(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
 

@@ -4,6 +4,7 @@
 
 #include "battle/fighters/enemy_manager.h"
 #include "battle/modes/battle_scene.h"
+#include "battle/relics/effects/battle_skills.h"
 #include "core/audio_manager.h"
 #include "core/fly_item_manager.h"
 #include "core/kit/kit.h"
@@ -35,9 +36,11 @@
 #include "quests/guidance/guidance_setup.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
+#include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
+#include "shop/welcome_back/welcome_back_setup.h"
 
 namespace lf {
 namespace {
@@ -169,7 +172,10 @@ void BuildGamePlayScene(Scene& scene) {
   }
   AddBlessingButton(ui);
   WireDailyQuests(ui);
+  WireCalendar(ui);
+  WireWelcomeBack(ui);
   AddBattle(scene, ui);
+  AddBattleSkills(ui, Runtime::Current().Service<GameTables>().relics);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());

@@ -140,6 +140,9 @@ std::vector<std::string> AssetCatalogue::SourceFaults(std::string_view file, std
     line = WithoutQuoteCharacters(std::move(line));
     const std::string where = fmt::format("{}:{}", file, number);
     for (std::sregex_iterator it{line.begin(), line.end(), kLiteral}, end; it != end; ++it) {
+      // A path that finds a node of a scene is no asset, even where it starts like an asset folder.
+      const std::string before = line.substr(0, static_cast<std::size_t>(it->position()));
+      if (before.ends_with("Find(")) continue;
       const std::string fault = PathFault((*it)[1].str());
       if (!fault.empty()) faults.push_back(where + ": " + fault);
     }

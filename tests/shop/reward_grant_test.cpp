@@ -17,7 +17,9 @@
 #include "engine/time/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "progression/heroes/popup_unlock_new_hero.h"
 #include "shop/packages/shop_package_manager.h"
+#include "shop/rewards/popup_select_hero_piece.h"
 #include "shop/rewards/reward_grant.h"
 #include "shop/rewards/reward_popup.h"
 #include "shop/rewards/reward_popup_shop.h"
@@ -208,7 +210,8 @@ TEST_F(RewardPopupTest, AClaimWithNothingToShowOpensNoPopup) {
   EXPECT_FALSE(popups->IsAnyPopupOpen());
 }
 
-TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
+TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActionsAndItsNewHeroIsAnnounced) {
+  runtime->templates().RegisterComponent<PopupUnlockNewHero>("UI/Popups/PopupUnlockNewHero");
   std::vector<std::string> ran;
   RewardPopupShop::Claim({{RewardType::Gem, LargeNumber(10)}}, std::nullopt, [&] { ran.push_back("first"); });
   Frames(30);
@@ -220,7 +223,32 @@ TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActions) {
   EXPECT_TRUE(ran.empty()) << "nothing runs before the popup has closed";
   TapOk();
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
-  EXPECT_FALSE(popups->IsAnyPopupOpen());
+  Frames(30);
+  // The fixture's roster has no banner for the hero, so the announcement is only seen to be opened.
+  EXPECT_NE(popups->Find<PopupUnlockNewHero>(), nullptr) << "Pellune is announced once the claim closes";
+  EXPECT_FALSE(popups->Find<RewardPopupShop>()->node().activeInHierarchy());
+}
+
+TEST_F(RewardPopupTest, AnOfferedAdvertisementHoldsTheWayOutForThreeSecondsButNotForPellune) {
+  popups->OpenPopup<RewardPopupShop>([](RewardPopupShop& popup) {
+    popup.ClaimRewardAndShow(Reward{RewardType::Gem, LargeNumber(5)}, AdLocation::PopupReward);
+  });
+  Frames(30);
+  auto& popup = *popups->Find<RewardPopupShop>();
+  EXPECT_TRUE(popup.adsButton->node().activeSelf());
+  EXPECT_FALSE(popup.btnClose->interactable);
+  Frames(2 * 60);
+  EXPECT_FALSE(popup.btnClose->interactable) << "still held two seconds after opening";
+  Frames(70);
+  EXPECT_TRUE(popup.btnClose->interactable);
+  TapOk();
+
+  popups->OpenPopup<RewardPopupShop>([](RewardPopupShop& shop) {
+    shop.ClaimRewardAndShow({{RewardType::Pellune, LargeNumber(1)}}, AdLocation::PopupReward);
+  });
+  Frames(30);
+  EXPECT_FALSE(popup.adsButton->node().activeSelf()) << "a new hero is not offered twice";
+  EXPECT_TRUE(popup.btnClose->interactable);
 }
 
 TEST_F(RewardPopupTest, RecordsShownForACallerGrantNothingAndKeepTheirOwnLook) {
@@ -508,6 +536,40 @@ TEST_F(SummonSheetTest, AChestClaimEndsInOneSummaryOfItsPullsThatClosesOnceFille
   EXPECT_FLOAT_EQ(RewardSummaryPopup::TileGapSeconds(61), 3.0f / 61);
   EXPECT_FLOAT_EQ(RewardSummaryPopup::TileGapSeconds(20), 0.05f);
   EXPECT_FLOAT_EQ(RewardSummaryPopup::TileGapSeconds(0), 0.05f);
+}
+
+// The exchange's side of the chooser: what it was told.
+struct ExchangeSpy : HeroPieceExchange {
+  void SetUpGroupCollectPiece(ItemType piece, int32_t amount) override {
+    collect.emplace_back(piece, amount);
+  }
+  void SetUpGroupChangePiece(ItemType piece, int32_t amount) override { change.emplace_back(piece, amount); }
+  std::vector<std::pair<ItemType, int32_t>> collect, change;
+};
+
+TEST_F(RewardPopupTest, TheHeroPieceChooserNeverOffersThePieceBeingCollected) {
+  runtime->templates().RegisterComponent<PopupSelectHeroPiece>("UI/Popups/PopupSelectHeroPiece");
+  ExchangeSpy exchange;
+  auto& chooser = popups->GetPopup<PopupSelectHeroPiece>();
+  chooser.sheetExchange = &exchange;
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(7));
+  profile->SetValue(ItemType::PiecesTorvik, LargeNumber(4));
+
+  popups->OpenPopup<PopupSelectHeroPiece>([](PopupSelectHeroPiece& popup) { popup.SetUpCollect(); });
+  Frames(30);
+  EXPECT_EQ(chooser.selected(), chooser.itemHeroFragments[0].get()) << "the first shown cell";
+  chooser.OnClickDone();
+  Frames(30);
+
+  popups->OpenPopup<PopupSelectHeroPiece>(
+      [](PopupSelectHeroPiece& popup) { popup.SetUpSelectSwap(ItemType::PiecesVashrel); });
+  Frames(30);
+  EXPECT_FALSE(chooser.itemHeroFragments[0]->node().activeSelf());
+  EXPECT_EQ(chooser.selected(), chooser.itemHeroFragments[1].get());
+  chooser.OnClickDone();
+  Frames(30);
+  EXPECT_EQ(exchange.collect, (std::vector<std::pair<ItemType, int32_t>>{{ItemType::PiecesVashrel, 7}}));
+  EXPECT_EQ(exchange.change, (std::vector<std::pair<ItemType, int32_t>>{{ItemType::PiecesTorvik, 4}}));
 }
 
 TEST_F(RewardGrantTest, ThePackageLookupFindsPackagesByIdAndRefusesAnIdListedTwice) {

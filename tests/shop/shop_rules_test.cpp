@@ -8,6 +8,7 @@
 #include "engine/time/random.h"
 #include "shop/rewards/claim_done_chain.h"
 #include "shop/spin/spin_rules.h"
+#include "shop/summon/reward_summary.h"
 #include "shop/summon/summon_panel_rules.h"
 #include "shop/summon/summon_roll.h"
 
@@ -61,6 +62,23 @@ TEST(SummonRoll, SeededPullsAgreeWithTheRatesThePopupShows) {
       EXPECT_NEAR(seen, shown, allowed) << "level " << level << " rarity " << index;
     }
   }
+}
+
+TEST(SummonTotals, CountByIconInTheOrderItemsFirstCame) {
+  SummonTotals totals;
+  for (const SummonResult& pull :
+       {SummonResult{"weapons/axe-steel", 1, SummonType::Gears, "weapons/axe-steel"},
+        SummonResult{"icons/skills/cryo-crush", 5, SummonType::Skills, "icons/skills/cryo-crush"},
+        SummonResult{"weapons/axe-steel", 4, SummonType::Gears, "weapons/axe-steel"},
+        SummonResult{"pets/owl/icon", 2, SummonType::Companions, "pets/owl/icon"}})
+    ++totals[pull];
+  std::vector<std::pair<std::string, int32_t>> listed;
+  for (const auto& [result, count] : totals) listed.emplace_back(result.icon, count);
+  EXPECT_EQ(listed, (std::vector<std::pair<std::string, int32_t>>{
+                        {"weapons/axe-steel", 2}, {"icons/skills/cryo-crush", 1}, {"pets/owl/icon", 1}}))
+      << "the same icon is one item whatever its rarity";
+  totals.clear();
+  EXPECT_TRUE(totals.empty());
 }
 
 TEST(SummonRoll, RatesReadAsThePopupShowsThem) {

@@ -106,7 +106,7 @@ void Blessings(GameTables& t) {
   }
 }
 
-void WelcomeBack(std::vector<ItemWelcomeBack>& tiers) {
+void WelcomeBack(std::vector<WelcomeBackTier>& tiers) {
   using enum GearRarity;
   for (int32_t i = 0; i < kWelcomeBackTiers; ++i) {
     const float rare = std::min(0.05f * static_cast<float>(i), 0.5f);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace lf::playtest {
 namespace {
@@ -40,10 +41,11 @@ std::string_view LastSegment(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// What a keen player presses first in a popup: what takes, then what goes on, then what closes.
-// Advertisement buttons are left alone: they only double what is already paid.
-constexpr std::array kPopupChoices{"itemCard",   "btnClaim", "btnFree", "btnOk",   "btnReceive",
-                                   "btnCollect", "btnNext",  "btnDone", "btnClose"};
+// What a keen player presses first in a popup: what takes, then what goes on, then what closes. A boss
+// card comes last: the first is free, and once it is taken the popup can be closed, which comes first, as
+// the other cards want an advertisement. Advertisement buttons are left alone.
+constexpr std::array<std::string_view, 9> kPopupChoices{
+    "btnClaim", "btnFree", "btnOk", "btnReceive", "btnCollect", "btnNext", "btnDone", "btnClose", kCard};
 
 bool IsAdvertisement(std::string_view name) {
   const std::string lower = Lower(name);
@@ -97,8 +99,30 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
     }
     return false;
   }
+  // An advertisement being watched ends by itself; closing it early would forfeit what it pays. A popup's
+  // control that led to one is an advertisement, which it leaves alone from then on.
+  if (FindControl(view, "btnCloseAd")) {
+    if (!lastPopupPress_.empty()) advertised_.insert(std::exchange(lastPopupPress_, {}));
+    return false;
+  }
+  if (WakeUp(driver, view)) return true;
   return HandleSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
-         BackToBattle(driver, view) || CallBoss(driver, view) || BuyStat(driver, view);
+         BackToBattle(driver, view) || CallBoss(driver, view) || TakeFreeLevels(driver, view) ||
+         BuyStat(driver, view);
+}
+
+bool AttentivePlayer::WakeUp(Driver& driver, const View& view) {
+  // Asleep, the game shows only the handle to slide across.
+  const SeenControl* handle = FindControl(view, "btnSlide");
+  if (!handle) return false;
+  constexpr float kStepUnits = 60.0f;
+  constexpr float kSlideUnits = 900.0f;
+  const glm::vec2 from{handle->rect.x + handle->rect.width / 2, handle->rect.y + handle->rect.height / 2};
+  driver.Down(from);
+  for (float moved = kStepUnits; moved <= kSlideUnits; moved += kStepUnits)
+    driver.Move(from + glm::vec2{moved, 0});
+  driver.Up();
+  return true;
 }
 
 bool AttentivePlayer::HandleSpotlight(Driver& driver, const View& view) {
@@ -118,35 +142,42 @@ bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
     frontPopup_.clear();
     return false;
   }
-  if (view.popups.back() != frontPopup_) {
-    frontPopup_ = view.popups.back();
-    cardTaken_ = false;
+  const std::string front = view.popups.back() + "/";
+  // Presses are counted afresh each time a popup comes to the front.
+  if (front != frontPopup_) {
+    frontPopup_ = front;
+    presses_.clear();
   }
-  const std::string front = frontPopup_ + "/";
   // A message closes by itself.
-  if (frontPopup_ == "MessagePopup") return true;
-  for (const std::string_view choice : kPopupChoices) {
-    if (choice == kCard && cardTaken_) continue;
+  if (view.popups.back() == "MessagePopup") return true;
+  const auto press = [&](std::string_view choice) {
     for (const SeenControl& control : view.controls) {
       if (!control.enabled || !control.path.starts_with(front)) continue;
       const std::string_view name = LastSegment(control.path);
-      if (name.starts_with(choice) && !IsAdvertisement(name)) {
-        if (choice == kCard) cardTaken_ = true;
-        driver.Tap(control.path);
-        return true;
-      }
-    }
-  }
-  // Something else to press: the first thing it offers.
-  for (const SeenControl& control : view.controls) {
-    const std::string_view name = LastSegment(control.path);
-    if (control.enabled && control.path.starts_with(front) && !IsAdvertisement(name) &&
-        !name.starts_with(kCard)) {
+      // A control that did nothing after a couple of presses is done with.
+      if (!name.starts_with(choice) || IsAdvertisement(name) || advertised_.contains(control.path) ||
+          presses_[control.path] >= kPressesPerControl)
+        continue;
+      ++presses_[control.path];
+      lastPopupPress_ = control.path;
       driver.Tap(control.path);
       return true;
     }
+    return false;
+  };
+  for (const std::string_view choice : kPopupChoices)
+    if (choice != kCard && press(choice)) return true;
+  // "Tap to close": a tap on the line itself, clear of everything else.
+  for (const SeenText& text : view.texts) {
+    if (!text.path.starts_with(front) || LastSegment(text.path) != "tapToClose") continue;
+    driver.Down({text.rect.x + text.rect.width / 2, text.rect.y + text.rect.height / 2});
+    driver.Up();
+    return true;
   }
-  return true;  // still opening
+  if (press(kCard)) return true;
+  // Something else to press: the first thing it offers.
+  press("");
+  return true;  // it waits while the popup opens
 }
 
 bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
@@ -170,6 +201,19 @@ bool AttentivePlayer::CallBoss(Driver& driver, const View& view) {
   for (const SeenControl& control : view.controls) {
     if (LastSegment(control.path) == "btnAttackBoss" && control.enabled) {
       driver.Tap(control.path);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AttentivePlayer::TakeFreeLevels(Driver& driver, const View& view) {
+  // A stat it cannot afford may offer three levels for a short advertisement.
+  for (const SeenControl& control : view.controls) {
+    if (control.enabled && LastSegment(control.path).starts_with("btnAds") &&
+        control.path.starts_with("statList/")) {
+      driver.Tap(control.path);
+      levelsSinceLoss_ += 3;
       return true;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@
 namespace lf::playtest {
 
 // The keen player: follows every tutorial (taps the spotlighted control, reads each page), claims what is
-// ready, puts its coins into the stats the quest asks for and then into the cheapest, closes what it has
+// ready, puts its coins into the stats the quest asks for and then into the cheapest, watches the short
+// advertisement a stat offers for free levels, closes what it has
 // finished with, and tries the boss again once it has grown stronger since it lost. It looks four times
 // a second of game time and reads the save once a second.
 class AttentivePlayer : public Player {
@@ -20,6 +22,8 @@ class AttentivePlayer : public Player {
   static constexpr double kReadSeconds = 1.0;
   // After a loss it buys at least this many levels before it calls the boss again.
   static constexpr int kLevelsBeforeRetry = 3;
+  // How often it presses one control of a popup before it takes it for done.
+  static constexpr int kPressesPerControl = 2;
 
   void Play(Driver& driver, double seconds) override;
 
@@ -29,10 +33,12 @@ class AttentivePlayer : public Player {
  private:
   // One decision; true when it touched something.
   bool Act(Driver& driver, const View& view);
+  bool WakeUp(Driver& driver, const View& view);
   bool HandleSpotlight(Driver& driver, const View& view);
   bool HandlePopup(Driver& driver, const View& view);
   bool ClaimQuest(Driver& driver, const View& view);
   bool CallBoss(Driver& driver, const View& view);
+  bool TakeFreeLevels(Driver& driver, const View& view);
   bool BuyStat(Driver& driver, const View& view);
   bool BackToBattle(Driver& driver, const View& view);
   void ReadSave(Driver& driver);
@@ -41,9 +47,12 @@ class AttentivePlayer : public Player {
   double sinceRead_ = kReadSeconds;
   int levelsSinceLoss_ = kLevelsBeforeRetry;
   std::optional<std::string> lastMode_;
-  // The popup in front, and whether a boss card was taken in it.
+  // The popup in front, its controls' presses, the last of them, and the controls that led to an
+  // advertisement.
   std::string frontPopup_;
-  bool cardTaken_ = false;
+  std::map<std::string, int> presses_;
+  std::string lastPopupPress_;
+  std::set<std::string> advertised_;
 };
 
 }  // namespace lf::playtest

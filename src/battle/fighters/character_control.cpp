@@ -145,6 +145,7 @@ void CharacterControl::SetAnimHelper() {
   idleState_->AddTransition([this] { return CharacterTarget() != nullptr; }, *moveState_);
   moveState_->AddTransition([this] { return CharacterTarget() == nullptr; }, *idleState_);
   dashState_->AddTransition([this] { return IsAttack(); }, *attackState_);
+  if (makeUniqueSkills) useSkillState_ = makeUniqueSkills(*this, *hero_);
 }
 
 void CharacterControl::ResetHealth() {
@@ -240,9 +241,29 @@ void CharacterControl::Attack() {
     }
     default:
       attackTimer -= Time::Get().fixedDeltaTime;
-      if (attackTimer <= 0) attackStep = 0;
+      if (attackTimer > 0) break;
+      attackStep = 0;
+      TryUniqueSkills();
       break;
   }
+}
+
+void CharacterControl::TryUniqueSkills() {
+  if (!useSkillState_) return;
+  const EnemyManager* manager = EnemyManager::Find();
+  const GameManager* game = GameManager::Find();
+  const std::vector<BaseEnemy*> onScreen =
+      manager ? manager->GetEnemiesInScreen() : std::vector<BaseEnemy*>{};
+  const bool isEnemy = !onScreen.empty() && game && game->gameState == GameState::Play;
+  for (const int skill : {0, 1})
+    useSkillState_->TryUseSkill(skill, [this, &onScreen] { UseSkill(onScreen); }, isEnemy);
+}
+
+void CharacterControl::UseSkill(const std::vector<BaseEnemy*>& enemies) {
+  if (!enemies.empty())
+    SetCharacterTarget(
+        enemies[static_cast<std::size_t>(Random::Shared().Range(0, static_cast<int>(enemies.size())))]);
+  Machine().SetState(useSkillState_.get());
 }
 
 void CharacterControl::OnAnimationEvent(const AnimationEvent& event) {
@@ -284,6 +305,8 @@ Routine CharacterControl::IE_Die() {
 }
 
 void CharacterControl::OnChangeSelectHero() {
+  if (useSkillState_) useSkillState_->ResetCoolDownAndRecycleObj();
+  if (Machine().CurrentState() == useSkillState_.get()) Machine().SetState(nullptr);
   if (animHelper) AnimHelper().State().ClearAll();
   SetAnimHelper();
   SetState();
@@ -301,6 +324,7 @@ void CharacterControl::OnQBEvent(InGameEvent record) {
       break;
     case InGameEventType::ResetCooldownSkill:
       ResetHealth();
+      if (useSkillState_) useSkillState_->ResetCoolDownAndRecycleObj();
       break;
     case InGameEventType::UpdateTotalStatsEnd:
       GetPlayerStats().SetTextChangeTotalStats();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,19 @@
 namespace lf {
 
 class BaseEnemy;
+class CharacterControl;
 class PlayerStats;
 struct ItemHeroData;
+
+// The hero's state while one of its two unique skills plays: the skills' own cooldowns and their queue.
+// The battle's skills build it for each hero the hero wears (CharacterControl::makeUniqueSkills).
+class UniqueSkillState : public State {
+ public:
+  // Tried at the end of every attack, skill 0 then skill 1; `onUse` picks the target and enters this state.
+  virtual void TryUseSkill(int index, std::function<void()> onUse, bool isEnemy) = 0;
+  // Every cooldown ready and every playing skill object back in the pool.
+  virtual void ResetCoolDownAndRecycleObj() = 0;
+};
 
 // The hero on the battlefield: wears the selected hero's figure in its saved rank, walks or dashes to the
 // enemy its mode points it at, attacks with one random clip after another, and on each clip's "damage"
@@ -45,6 +58,8 @@ class CharacterControl : public BaseCharacter,
   Signal<> onCriticalHit;
   // The area targets of the current attack; empty when it strikes the target alone.
   std::vector<Ref<BaseEnemy>> listEnemy;
+  // Builds the unique-skill state for a hero row; without it the hero has no unique skills.
+  std::function<std::unique_ptr<UniqueSkillState>(CharacterControl&, const ItemHeroData&)> makeUniqueSkills;
 
   PlayerStats& GetPlayerStats() const;
   float SpeedAttack() const;
@@ -63,6 +78,9 @@ class CharacterControl : public BaseCharacter,
   void StartAttackBoss();
   void SetStateModeDungeonGold(bool isAutoRun);
   std::vector<BaseEnemy*> GetEnemiesInRange() const;
+  // A unique skill starts: a random one of `enemies` becomes the target and the skill state plays.
+  void UseSkill(const std::vector<BaseEnemy*>& enemies);
+  UniqueSkillState* SkillState() const { return useSkillState_.get(); }
   bool IsDash() const;
   const ItemHeroData* Hero() const { return hero_; }
 
@@ -85,6 +103,8 @@ class CharacterControl : public BaseCharacter,
   void SetAnimHelper();
   void BuildListTimerAttack();
   void SetAnimationSpeed(float factor);
+  // At the end of each attack: skill 0, then skill 1, with the enemies on screen.
+  void TryUniqueSkills();
   void OnChangeSelectHero();
 
   const ItemHeroData* hero_ = nullptr;
@@ -92,6 +112,7 @@ class CharacterControl : public BaseCharacter,
   State* moveState_ = nullptr;
   State* dashState_ = nullptr;
   State* attackState_ = nullptr;
+  std::unique_ptr<UniqueSkillState> useSkillState_;
   RoutineHandle ieHeathRegen_;
 };
 

@@ -179,6 +179,7 @@ void Pet::Land() {
   if (!hit) return;
   if (vfxBulletImpact) ObjectPool::Spawn(*vfxBulletImpact, hit->PosSpamHitVfx());
   if (textNormal) hit->TakenDamage(*textNormal, damage, 1);
+  onBulletHit();
 }
 
 }  // namespace lf

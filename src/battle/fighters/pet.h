@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/mono_singleton.h"
 #include "core/numbers/large_number.h"
+#include "engine/scene/signal.h"
 
 namespace lf {
 
@@ -79,6 +80,8 @@ class Pet : public MonoSingleton<Pet>, public BattleFighter {
   int maxAttackUseSkill = 0;
   int currentCountAttack = 0;
   std::vector<std::function<void()>> onInitAttack;
+  // Each bullet that lands: the skill bar shortens its cooldowns by the companions' cut per hit.
+  Signal<> onBulletHit;
 
   void OnUpdate() override;
   // Wears a companion's figure in its skin, and rests.

@@ -188,6 +188,10 @@ WorldFigure& BuildEnemyBase(Node& root, BaseEnemy& enemy, std::string_view rig, 
   Node& hit = root.AddChild("hit");
   hit.SetLocalPosition({0, 0.9f * look.scale, 0});
   enemy.posSpamHpAttack = &hit;
+  // What skill areas find the enemy by: a trigger over its body, pushing nothing.
+  Node& hitbox = root.AddChild("hitbox");
+  hitbox.Add<BoxCollider>(glm::vec2(1.1f, 1.8f) * look.scale,
+                          Collider::Options{.offset = {0, 0.9f * look.scale}, .trigger = true});
   enemy.healthBar = &BuildHealthBar(root, {0, 2.1f * look.scale}, "ui/bar-red", look.barWidth);
   return figure;
 }

@@ -30,6 +30,7 @@ void ButtonBaseScreenMain::Unlock() {
   AddListener([this] {
     if (openPopup) openPopup();
   });
+  if (onUnlock) onUnlock();
   if (popupType == PopupType::PopupWelcomeBack) {
     if (secondsSinceWelcomeBack && queueWelcomeBack && ShouldQueueWelcomeBack(secondsSinceWelcomeBack()))
       queueWelcomeBack();
@@ -81,6 +82,10 @@ void ButtonBaseScreenMain::OnQBEvent(UiGameEvent record) {
       break;
     case UiGameEventType::NotiPowerSurge:
       if (popupType == PopupType::PopupPowerSurge) RefreshBadge();
+      break;
+    case UiGameEventType::NotiDailyMonth:
+      // The calendar's badge follows the flag its notice carries.
+      if (popupType == PopupType::PopupDailyMonth) SetNoti(UiGameEvent::shared().isNoti);
       break;
     case UiGameEventType::SpinFree:
       if (popupType == PopupType::PopupLuckySpin) SetNoti(false);

@@ -36,6 +36,8 @@ class ButtonBaseScreenMain : public ButtonBase, public QBEventListener<UiGameEve
   Ref<ui::Label> txtTimer;
   // Opens the feature's popup.
   std::function<void()> openPopup;
+  // The feature's own step when its button unlocks (the calendar's daily step).
+  std::function<void()> onUnlock;
   // Whether the feature has something waiting, asked on unlock and on its notices.
   std::function<bool()> isNoti;
   // The welcome-back button: whole seconds since the reward was last opened, and its queued opening.

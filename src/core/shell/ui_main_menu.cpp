@@ -24,10 +24,19 @@ void UiMainMenu::OnBegin() {
 
 void UiMainMenu::OnRemoved() { QBEventManager::RemoveListener<InGameEvent>(this); }
 
+namespace {
+
+// A counter shows whole coins and gems: a fraction of one (a kill's share) waits for the rest.
+std::string CounterText(const LargeNumber& balance) {
+  return balance < LargeNumber(1000) ? std::to_string(balance.ToInt()) : balance.ToString();
+}
+
+}  // namespace
+
 void UiMainMenu::RefreshWallet() {
   if (!readBalance) return;
-  if (ui::Label* coins = txtCoin.get()) coins->SetText(readBalance(ItemType::Coin).ToString());
-  if (ui::Label* gems = txtGem.get()) gems->SetText(readBalance(ItemType::Gem).ToString());
+  if (ui::Label* coins = txtCoin.get()) coins->SetText(CounterText(readBalance(ItemType::Coin)));
+  if (ui::Label* gems = txtGem.get()) gems->SetText(CounterText(readBalance(ItemType::Gem)));
 }
 
 void UiMainMenu::OnQBEvent(InGameEvent record) {

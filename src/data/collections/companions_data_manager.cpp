@@ -122,6 +122,19 @@ void CompanionsDataManager::ChangeSpeedCoefficient(CompanionTrait trait, float s
 }
 
 void CompanionsDataManager::OnRelicSkill(int32_t relicId, float stat, bool on) {
+  const auto applied = relicApplied_.find(relicId);
+  if (applied != relicApplied_.end()) {
+    // Whatever comes, what the relic gave before goes first: switching on twice never adds twice.
+    const float given = applied->second;
+    relicApplied_.erase(applied);
+    ApplyRelic(relicId, given, false);
+  }
+  if (!on) return;
+  relicApplied_[relicId] = stat;
+  ApplyRelic(relicId, stat, true);
+}
+
+void CompanionsDataManager::ApplyRelic(int32_t relicId, float stat, bool on) {
   const float factor = 1 + stat / 100;
   switch (relicId) {
     case kRelicAttack:

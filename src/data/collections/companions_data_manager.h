@@ -104,6 +104,9 @@ class CompanionsDataManager : public MonoSingleton<CompanionsDataManager> {
   float reduceSkillCooldownOnHit_ = 0;
   float atkCoefficient_ = 1;
   std::map<CompanionTrait, float> speedCoefficients_;
+  // The value each relic applied, so that a relic is applied once and taken back by what it gave.
+  std::map<int32_t, float> relicApplied_;
+  void ApplyRelic(int32_t relicId, float stat, bool on);
 };
 
 }  // namespace lf

@@ -82,7 +82,7 @@ struct GameTables {
   std::vector<PackageData> packages;
   std::vector<DataBlessing> blessings;  // Gold, Atk, Cooldown
   std::vector<VipBlessingItem> vipBlessing;
-  std::vector<ItemWelcomeBack> welcomeBack;
+  std::vector<WelcomeBackTier> welcomeBack;
   MineTable mine;
   std::vector<GenerateData> guildShop;
   std::vector<DataBoss> campaignBosses;

@@ -91,7 +91,7 @@ struct VipBlessingItem {
 };
 
 // An offline reward tier: after `time` minutes away, `amount` gear draws of the rarities by rate.
-struct ItemWelcomeBack {
+struct WelcomeBackTier {
   int32_t time = 0;
   std::vector<GearRarity> itemType;
   std::vector<float> rate;

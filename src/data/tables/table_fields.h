@@ -139,7 +139,7 @@ template <class V> void Fields(V& v, DataBlessing& r) {
   v("step", r.step); v("percentBonus", r.percentBonus);
 }
 template <class V> void Fields(V& v, VipBlessingItem& r) { v("ads", r.ads); v("attack", r.attack); v("health", r.health); }
-template <class V> void Fields(V& v, ItemWelcomeBack& r) {
+template <class V> void Fields(V& v, WelcomeBackTier& r) {
   v("time", r.time); v("itemType", r.itemType); v("rate", r.rate); v("amount", r.amount);
 }
 template <class V> void Fields(V& v, DepthRateCollection& r) { v("depth", r.depth); v("rates", r.rates); }

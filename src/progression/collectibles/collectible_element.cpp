@@ -4,6 +4,7 @@
 
 #include "core/kit/kit.h"
 #include "engine/scene/node.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "progression/collectibles/collectible_rules.h"
 
@@ -18,8 +19,16 @@ void CollectibleElement::ShowLevel(std::string_view prefix, int32_t level) {
   txtLevel->SetText(fmt::format("{} {}", prefix, level));
 }
 
-void CollectibleElement::ShowFragments(int32_t have, int32_t cost) {
-  const collectible_rules::FragmentBar bar = collectible_rules::Fragments(have, cost);
+void CollectibleElement::ShowFragments(int32_t have, int32_t level,
+                                       const std::function<int32_t(int32_t)>& costOf) {
+  if (level >= kMaxCollectibleLevel) {
+    _fragmentText->SetText(ui::Localization::Get().Localize("btn_Max"));
+    _fragmentFill->SetFillAmount(1);
+    _fragmentFill->SetPicture("ui/bar-green");
+    arrow->SetActive(false);
+    return;
+  }
+  const collectible_rules::FragmentBar bar = collectible_rules::Fragments(have, costOf(level));
   _fragmentText->SetText(bar.text);
   _fragmentFill->SetFillAmount(bar.fill);
   _fragmentFill->SetPicture(bar.ready ? "ui/bar-green" : "ui/bar-blue");

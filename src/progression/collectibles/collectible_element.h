@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/ref.h"
@@ -49,8 +50,9 @@ class CollectibleElement : public Behaviour {
   void ShowLook(std::string_view icon, int32_t rarity);
   // "lv. 12", with the prefix that the list writes.
   void ShowLevel(std::string_view prefix, int32_t level);
-  // The bar of fragments against the cost: green with the arrow once they cover it.
-  void ShowFragments(int32_t have, int32_t cost);
+  // The bar of fragments against the cost of the level (`costOf`): green with the arrow once they cover
+  // it; full, with the word for the top, at the top level, which costs nothing more.
+  void ShowFragments(int32_t have, int32_t level, const std::function<int32_t(int32_t)>& costOf);
   // A locked tile shows its lock in place of its level.
   void ShowOwned(bool owned);
   void ShowEquipped(bool on);

@@ -18,8 +18,9 @@ constexpr glm::vec2 kButtonSize{300, 120};
 ButtonBase& ActionButton(Node& parent, std::string name, kit::Tone tone, std::string_view key,
                          glm::vec2 size) {
   ui::Button& button = kit::Button(parent, std::move(name), tone, "", size);
-  kit::ButtonLabel(button).node().Add<ui::LocalizedLabel>().key = std::string(key);
+  if (!key.empty()) kit::ButtonLabel(button).node().Add<ui::LocalizedLabel>().key = std::string(key);
   auto& base = button.node().Add<ButtonBase>();
+  base.button = button;
   base.noti = kit::Badge(button.node());
   // Off, the button wears the slate face of a control that cannot be used now.
   Node& cover = kit::Fill(button.node(), "disable");

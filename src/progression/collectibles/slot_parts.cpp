@@ -41,13 +41,19 @@ UnlockFeatureButton& AddLock(Node& slot, const UnlockData& requirement) {
 Disc BuildDisc(Node& root, float size) {
   root.Add<ui::RectTransform>().sizeDelta = {size, size};
   kit::Size(root, {size, size});
-  root.Add<ui::Image>().SetPicture("ui/slot-empty");
   Disc disc{};
+  disc.back = &root.Add<ui::Image>();
+  ShowDiscBack(*disc.back, std::nullopt);
   disc.icon = &kit::Picture(root, "icon", "icons/plus", {size * 0.8f, size * 0.8f});
   disc.plus = &kit::Picture(root, "iconPlus", "icons/plus", {size * 0.4f, size * 0.4f}).node();
   disc.selecting = &kit::Picture(root, "selecting", "frames/selected", {size * 1.2f, size * 1.2f}).node();
   disc.selecting->SetActive(false);
   return disc;
+}
+
+void ShowDiscBack(ui::Image& back, std::optional<int32_t> rarity) {
+  back.SetPicture(rarity ? fmt::format("frames/disc-{}", kit::RarityName(*rarity))
+                         : std::string("ui/slot-empty"));
 }
 
 }  // namespace lf::slot_parts

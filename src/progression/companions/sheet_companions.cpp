@@ -1,10 +1,10 @@
 #include "progression/companions/sheet_companions.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "battle/fighters/pet.h"
 #include "core/in_game_event.h"
 #include "core/notification_event.h"
 #include "core/popup_manager.h"
@@ -17,9 +17,9 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/summary/summary_enhance_all_popup.h"
+#include "progression/collectibles/slot_parts.h"
 #include "progression/companions/companion_detail_popup.h"
-#include "progression/companions/pet_link.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -89,7 +89,7 @@ void CompanionElement::SetInfo(const CompanionData& row) {
 }
 
 void CompanionElement::UpdateFragmentProcess() {
-  ShowFragments(Progress().fragments, Team().GetMergeCost(Level()));
+  ShowFragments(Progress().fragments, Level(), [](int32_t level) { return Team().GetMergeCost(level); });
 }
 
 bool CompanionElement::CanEnhance() const { return Team().CanEnhance(Progress()); }
@@ -165,8 +165,10 @@ void CompanionSlot::SetCompanion(CompanionElement* tile) {
   if (tile) {
     Team().SetSlotState(_slotId, SlotState::Equipped);
     SetSkeletonDataAsset(tile->Data->rig, tile->Data->indexIdSkin);
+    slot_parts::ShowDiscBack(*_back, static_cast<int32_t>(tile->Data->rarity));
     ChangeState(SlotState::Equipped);
   } else {
+    slot_parts::ShowDiscBack(*_back, std::nullopt);
     Team().SetSlotState(_slotId, SlotState::Empty);
     ChangeState(SlotState::Empty);
   }
@@ -368,7 +370,7 @@ void SheetCompanions::OnChangeCompanion(CompanionSlot& slot) {
     _warning->SetActive(main == nullptr);
     _statsGroup->SetActive(main != nullptr);
     if (main) DisplayCompanionTraits(*main->Data);
-    pet_link::RefreshPet();
+    if (Pet* pet = Pet::Find()) pet->RefreshPet();
   }
   UpdateTotalStats();
   if (isChangePetThisFrame_) {
@@ -381,7 +383,7 @@ void SheetCompanions::OnChangeCompanion(CompanionSlot& slot) {
 
 Task SheetCompanions::RefreshPetAtEndOfFrame() {
   co_await EndOfFrame{};
-  pet_link::RefreshStats();
+  if (Pet* pet = Pet::Find()) pet->RefreshStats();
   InGameEvent::Trigger(InGameEventType::ChangePet);
   isChangePetThisFrame_ = false;
   CheckNotiCompanionsDpsMaxNotEquip();
@@ -414,6 +416,10 @@ void SheetCompanions::ShowTutAddPet() {
         HandFocusDirection::right_down, [this] { OnClickDone(); }, nullptr, _quickEquipButton->Button(),
         nullptr, false);
   }
+}
+
+void SheetCompanions::ContinueTutorial(TutMainType step) {
+  if (step == TutMainType::Quest36) ShowTutAddPet();
 }
 
 void SheetCompanions::OnClickDone() { TutDataManager::OpenPages({"tut_36.2", "tut_36.3"}, nullptr); }

@@ -79,6 +79,7 @@ class CompanionElement : public CollectibleElement {
 // companion, the one that fights. Locked until its requirement is met. Main thread.
 class CompanionSlot : public CollectibleSlot<CompanionElement> {
  public:
+  Ref<ui::Image> _back;
   Ref<CanvasFigure> _skeletonGraphic;
   Ref<UnlockFeatureButton> _lock;
   Ref<Node> _notification;
@@ -144,6 +145,8 @@ class SheetCompanions : public Sheet {
   void DisplayCompanionTraits(const CompanionData& row);
   void ShowTutAddPet();
   void OnClickDone();
+  // The companion tutorial of quest 36 arrives through the pet tab and goes on here.
+  void ContinueTutorial(TutMainType step) override;
   bool isChangePetThisFrame() const { return isChangePetThisFrame_; }
 
   void OnCreate() override;

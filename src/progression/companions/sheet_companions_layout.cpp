@@ -39,6 +39,7 @@ ui::Label& StatPair(Node& parent, std::string name, std::string_view key) {
 void CompanionSlot::Build(Node& root, float size) {
   const slot_parts::Disc disc = slot_parts::BuildDisc(root, size);
   disc.icon->node().SetActive(false);
+  _back = *disc.back;
   _iconPlus = *disc.plus;
   _selectingObject = *disc.selecting;
   Node& figureNode = kit::Box(root, "figure", {0.5f, 0}, {0, size * 0.12f}, {size, size});
@@ -94,6 +95,7 @@ void SheetCompanions::Build(Node& root) {
   kit::Size(ownedName.node(), {400, 52});
   _totalOwnedEffect = kit::Text(owned, "_totalOwnedEffect", kit::Role::Name, "", ui::Align::Left);
   kit::Size(_totalOwnedEffect->node(), {420, 52});
+  for (Node* line : {&stats, &warning.node(), &owned}) sheet_parts::UnderTheCover(frame, *line);
 
   _buttonsGroup = *frame.buttons;
   _quickEquipButton = *frame.quickEquip;

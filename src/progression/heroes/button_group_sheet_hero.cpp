@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "engine/ui/localization.h"
+#include "progression/heroes/button_sheet_control.h"
 #include "progression/heroes/hero_progress.h"
 #include "progression/heroes/popup_hero_promotion.h"
 #include "progression/heroes/popup_unlock_new_hero.h"
@@ -27,6 +28,8 @@ constexpr const char* kEnhanceSound = "SFX/sfx_Enhance";
 constexpr int32_t kCalendarHeroId = 2;
 constexpr int32_t kPackageHeroId = 1;
 constexpr int32_t kCalendarOpensAfterLevel = 4;
+// The shop sheet's tab of packages.
+constexpr const char* kPackageTab = "btnPackage";
 
 // The login calendar opens as the main screen's calendar button opens it.
 void OpenCalendar() {
@@ -134,8 +137,7 @@ void ButtonEnhance::TriggerEnhance() {
 
 void ButtonEnhance::Raise() {
   UiGameEvent::Trigger(UiGameEventType::UpdateHero);
-  UiGameEvent::shared().questDailyDayType = QuestDailyDayType::EnhanceHero;
-  UiGameEvent::Trigger(UiGameEventType::DailyQuest);
+  UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::EnhanceHero);
 }
 
 void ButtonEnhance::OnPointerDown() {
@@ -325,8 +327,8 @@ Task ButtonGroupSheetHero::PressPackagesTab() {
   SheetController* controller = SheetController::Instance();
   SheetButton* shop = controller ? controller->ShopButton() : nullptr;
   if (!shop || !shop->GetSheet()) co_return;
-  if (Node* packages = shop->GetSheet()->node().FindDeep("packageSheetButton"))
-    if (auto* tab = packages->Get<ui::Button>()) tab->onClick.Emit();
+  if (Node* packages = shop->GetSheet()->node().FindDeep(kPackageTab))
+    if (auto* tab = packages->Get<ButtonSheetControl>()) tab->OnClick();
 }
 
 void ButtonGroupSheetHero::OnClickPromotion() {

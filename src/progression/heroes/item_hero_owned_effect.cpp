@@ -53,6 +53,18 @@ std::string MilestoneShortName(AttributeType stat) {
   return text ? text->shortName : std::string(ToString(stat));
 }
 
+void SetUpMilestoneTiles(const std::vector<Ref<ItemHeroOwnedEffect>>& tiles, const ItemHeroData& hero,
+                         int32_t level, bool isPurchase) {
+  for (std::size_t j = 0; j < tiles.size(); ++j) {
+    ItemHeroOwnedEffect* tile = tiles[j].get();
+    if (!tile) continue;
+    tile->node().SetActive(j < hero.effects.size());
+    if (j >= hero.effects.size()) continue;
+    const OwnedEffect& effect = hero.effects[j];
+    tile->SetUp(effect.levelTarget, level, effect.statsType, effect.value, hero, isPurchase);
+  }
+}
+
 // --- Board
 
 void Board::ShowText(AttributeType stat, int32_t value) {
@@ -149,6 +161,10 @@ void ItemAscensionHeroOwnedEffect::CheckUnLock(int32_t, int32_t currentLevel) {
 
 void ItemAscensionHeroOwnedEffect::OnClickOpen() {
   OpenTooltip(fmt::format("{} {}", ui::Localization::Get().Localize("txt_PromotionLV"), promoteLevel));
+}
+
+std::string ItemAscensionHeroOwnedEffect::GetText() const {
+  return ui::Localization::Get().Localize("text_PromotionBonus");
 }
 
 void ItemAscensionHeroOwnedEffect::OpenPopupLock() {

@@ -55,7 +55,7 @@ class ItemHeroOwnedEffect : public ButtonBase {
   virtual void OpenPopupLock();
   virtual void OnClickOpen();
   virtual void CheckUnLock(int32_t target, int32_t currentLevel);
-  std::string GetText() const;
+  virtual std::string GetText() const;
   void OnClickInformation();
 
   void OnCreate() override;
@@ -78,7 +78,12 @@ class ItemAscensionHeroOwnedEffect : public ItemHeroOwnedEffect {
   void OpenPopupLock() override;
   void OnClickOpen() override;
   void CheckUnLock(int32_t target, int32_t currentLevel) override;
+  std::string GetText() const override;
 };
+
+// Sets tile j up with milestone j of `hero` at `level`; tiles without a milestone hide.
+void SetUpMilestoneTiles(const std::vector<Ref<ItemHeroOwnedEffect>>& tiles, const ItemHeroData& hero,
+                         int32_t level, bool isPurchase);
 
 // A milestone tile (the promotion tile with `promotion`) for a grid of cells: the stat's icon over its
 // level, under a lock cover.

@@ -12,7 +12,7 @@ ItemHeroOwnedEffect& MakeMilestoneTile(Node& grid, int index, bool promotion) {
   ItemHeroOwnedEffect& tile =
       promotion ? node.Add<ItemAscensionHeroOwnedEffect>() : node.Add<ItemHeroOwnedEffect>();
   tile.indexStat = index;
-  ui::Image& icon = kit::Picture(node, "imageIc", promotion ? "icons/power" : "icons/plus", {60, 60});
+  ui::Image& icon = kit::Picture(node, "imageIc", promotion ? "icons/settings/star" : "icons/plus", {60, 60});
   icon.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -6}, {60, 60});
   tile.imageIc = icon;
   ui::Label& target = kit::Text(node, "txtLevelTarget", kit::Role::Label, "");

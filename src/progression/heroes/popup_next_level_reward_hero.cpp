@@ -35,14 +35,7 @@ void PopupNextLevelRewardHero::SetUp(const ItemHeroData& hero, int32_t levelsGai
         ui::Localization::Get().Localize(skill.description),
         fmt::format("{}% ➜ <color=#32CD32>{}%</color>", before.ToString(), now.ToString()));
   });
-  for (std::size_t j = 0; j < itemsHeroOwnedEffects.size(); ++j) {
-    ItemHeroOwnedEffect* tile = itemsHeroOwnedEffects[j].get();
-    if (!tile) continue;
-    tile->node().SetActive(j < hero.effects.size());
-    if (j >= hero.effects.size()) continue;
-    const OwnedEffect& effect = hero.effects[j];
-    tile->SetUp(effect.levelTarget, level, effect.statsType, effect.value, hero, false);
-  }
+  SetUpMilestoneTiles(itemsHeroOwnedEffects, hero, level, false);
 }
 
 void PopupNextLevelRewardHero::OnShowDone() {

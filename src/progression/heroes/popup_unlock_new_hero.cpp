@@ -29,20 +29,13 @@ void SetUpSkillLines(const std::vector<Ref<SkillInforPopupUnlockNewHero>>& lines
   }
 }
 
-namespace {
-void ShowRank(const Ref<ui::Image>& badge, HeroRarityType rank) {
-  const SpriteManager* sprites = SpriteManager::Instance();
-  if (ui::Image* image = badge.get(); image && sprites) image->SetPicture(sprites->GetSpriteHeroRarity(rank));
-}
-}  // namespace
-
 void PopupUnlockNewHero::OnInit() {
   if (ui::Button* ok = btnOk.get()) ok->onClick.Connect(this, [this] { OnClosePopup(); });
 }
 
 void PopupUnlockNewHero::SetUp(const ItemHeroData& hero) {
   itemHeroData_ = &hero;
-  ShowRank(icRank, hero.heroRarityType);
+  ShowRankBadge(icRank, hero.heroRarityType);
   if (CanvasFigure* banner = animHelper.get()) ShowBanner(*banner, hero, hero.heroRarityType);
   txtNameHero->SetText(hero.nameHero);
   SetUpSkillLines(skillDatas, hero, [&hero](const SkillData& skill) {
@@ -50,19 +43,12 @@ void PopupUnlockNewHero::SetUp(const ItemHeroData& hero) {
                                     UniqueSkillValue(hero, skill));
   });
   const int32_t level = HeroProgress::Level();
-  for (std::size_t j = 0; j < itemsHeroOwnedEffects.size(); ++j) {
-    ItemHeroOwnedEffect* tile = itemsHeroOwnedEffects[j].get();
-    if (!tile) continue;
-    tile->node().SetActive(j < hero.effects.size());
-    if (j >= hero.effects.size()) continue;
-    const OwnedEffect& effect = hero.effects[j];
-    tile->SetUp(effect.levelTarget, level, effect.statsType, effect.value, hero, true);
-  }
+  SetUpMilestoneTiles(itemsHeroOwnedEffects, hero, level, true);
   HeroProgress::GrantReachedMilestones(hero);
 }
 
 void PopupHeroPreview::ShowPreview(const ItemHeroData& hero) {
-  ShowRank(icRank, hero.heroRarityType);
+  ShowRankBadge(icRank, hero.heroRarityType);
   if (CanvasFigure* banner = animHelper.get()) ShowBanner(*banner, hero, hero.heroRarityType);
   txtNameHero->SetText(hero.nameHero);
   SetUpSkillLines(skillDatas, hero,

@@ -51,17 +51,28 @@ HeroBlock MakeHeroBlock(Node& parent, glm::vec2 size) {
   return {&banner, &rank, &name};
 }
 
-void PopupUnlockNewHero::Build(Node& root) {
+namespace {
+// The hero window both popups share: the title, the hero block and the skill lines.
+kit::Dialog MakeHeroDialog(Node& root, Popup& popup, std::string_view titleKey, Ref<CanvasFigure>& banner,
+                           Ref<ui::Image>& rank, Ref<ui::Label>& name,
+                           std::vector<Ref<SkillInforPopupUnlockNewHero>>& lines) {
   kit::Dialog dialog = kit::MakeDialog(root, {.width = kWidth});
-  rootCanvas = dialog.body;
-  btnClose = *dialog.close;
-  dialog.title->node().Add<ui::LocalizedLabel>().SetKey("title_NewHero");
+  popup.rootCanvas = dialog.body;
+  popup.btnClose = *dialog.close;
+  dialog.title->node().Add<ui::LocalizedLabel>().SetKey(titleKey);
   const HeroBlock block = MakeHeroBlock(*dialog.content, kBlock);
-  animHelper = *block.banner;
-  icRank = *block.rank;
-  txtNameHero = *block.name;
+  banner = *block.banner;
+  rank = *block.rank;
+  name = *block.name;
   for (int i = 0; i < 2; ++i)
-    skillDatas.emplace_back(MakeSkillLine(*dialog.content, "skillData" + std::to_string(i)));
+    lines.emplace_back(MakeSkillLine(*dialog.content, "skillData" + std::to_string(i)));
+  return dialog;
+}
+}  // namespace
+
+void PopupUnlockNewHero::Build(Node& root) {
+  const kit::Dialog dialog =
+      MakeHeroDialog(root, *this, "title_NewHero", animHelper, icRank, txtNameHero, skillDatas);
   itemsHeroOwnedEffects = MakeMilestoneGrid(*dialog.content, kMilestones, kMilestoneColumns, kLineWidth);
   ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", {320, 120});
   kit::ButtonLabel(ok).node().Add<ui::LocalizedLabel>().SetKey("btn_Ok");
@@ -69,16 +80,8 @@ void PopupUnlockNewHero::Build(Node& root) {
 }
 
 void PopupHeroPreview::Build(Node& root) {
-  kit::Dialog dialog = kit::MakeDialog(root, {.width = kWidth});
-  rootCanvas = dialog.body;
-  btnClose = *dialog.close;
-  dialog.title->node().Add<ui::LocalizedLabel>().SetKey("title_HeroPreview");
-  const HeroBlock block = MakeHeroBlock(*dialog.content, kBlock);
-  animHelper = *block.banner;
-  icRank = *block.rank;
-  txtNameHero = *block.name;
-  for (int i = 0; i < 2; ++i)
-    skillDatas.emplace_back(MakeSkillLine(*dialog.content, "skillData" + std::to_string(i)));
+  const kit::Dialog dialog =
+      MakeHeroDialog(root, *this, "title_HeroPreview", animHelper, icRank, txtNameHero, skillDatas);
   Node& icons = dialog.content->AddChild("icOwnerEffect");
   icons.Add<ui::RectTransform>();
   kit::Size(icons, {kLineWidth, kStatIcon + 24});

@@ -19,11 +19,6 @@
 namespace lf {
 namespace {
 
-void ShowRank(const Ref<ui::Image>& badge, HeroRarityType rank) {
-  const SpriteManager* sprites = SpriteManager::Instance();
-  if (ui::Image* image = badge.get(); image && sprites) image->SetPicture(sprites->GetSpriteHeroRarity(rank));
-}
-
 LargeNumber NextRankBonus(HeroRarityType oldRank, const ItemHeroData& hero, const HeroTable& table) {
   const int32_t gained = static_cast<int32_t>(oldRank) - static_cast<int32_t>(hero.heroRarityType);
   return gained >= 0 && gained < static_cast<int32_t>(table.percentOwnedUpgradeRank.size())
@@ -74,8 +69,8 @@ void PopupUpgradeRankHero::SetUp(const ItemHeroData& hero, HeroRarityType oldRan
   itemHeroData_ = &hero;
   onClickDone_ = std::move(onClickDone);
   heroRarityType_ = oldRank;
-  ShowRank(icRankOld, oldRank);
-  ShowRank(icRankNew, newRank);
+  ShowRankBadge(icRankOld, oldRank);
+  ShowRankBadge(icRankNew, newRank);
   for (std::size_t i = 0; i < animHelper.size(); ++i)
     if (CanvasFigure* banner = animHelper[i].get())
       ShowBanner(*banner, hero,
@@ -141,8 +136,8 @@ void PopupUpgradeRankHero::OnTut() {
 void PopupUpgradeRankHeroDone::SetUp(const ItemHeroData& hero, HeroRarityType oldRank, HeroRarityType newRank,
                                      const HeroTable& table) {
   if (CanvasFigure* banner = animHelper.get()) ShowBanner(*banner, hero, newRank);
-  ShowRank(icRankOld, oldRank);
-  ShowRank(icRankNew, newRank);
+  ShowRankBadge(icRankOld, oldRank);
+  ShowRankBadge(icRankNew, newRank);
   // The roster already holds the new bonus: the old value is the new one less what this rank added.
   const LargeNumber bonus = NextRankBonus(oldRank, hero, table);
   SetUpSkillLines(skillDatas, hero, [&hero, bonus](const SkillData& skill) {

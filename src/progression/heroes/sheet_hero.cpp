@@ -25,6 +25,7 @@ constexpr float kBarToFullSeconds = 0.1f;
 constexpr int32_t kStarLevel = 100;
 constexpr float kFloatRise = 70;
 constexpr float kFloatSeconds = 0.7f;
+constexpr const char* kPromotionIcon = "icons/settings/star";
 
 std::string Lower(std::string_view name) {
   std::string lower(name);
@@ -43,6 +44,10 @@ std::string HeroPortrait(const ItemHeroData& hero) {
   return fmt::format("heroes/{}/portrait", Lower(hero.nameHero));
 }
 std::string HeroBannerRig(const ItemHeroData& hero) { return hero.rig + "-banner"; }
+
+void ShowRankBadge(const Ref<ui::Image>& badge, HeroRarityType rank) {
+  if (ui::Image* image = badge.get()) image->SetPicture(RankBadge(rank));
+}
 
 void ShowBanner(CanvasFigure& figure, const ItemHeroData& hero, HeroRarityType rank) {
   figure.SetRig(HeroBannerRig(hero), "default");
@@ -75,18 +80,21 @@ void SheetHero::SetUpHeroSelect(const ItemHeroData& hero, StatsMission state, It
   UpdateLevel(HeroProgress::Experience(), false);
   buttonGroupHero->SetUpButtonBottom(state, hero, rank);
   const int32_t level = HeroProgress::Level();
-  for (std::size_t j = 0; j < itemsHeroOwnedEffects.size(); ++j) {
-    ItemHeroOwnedEffect* tile = itemsHeroOwnedEffects[j].get();
-    if (!tile) continue;
-    if (j < hero.effects.size()) {
-      const OwnedEffect& effect = hero.effects[j];
-      tile->SetUp(effect.levelTarget, level, effect.statsType, effect.value, hero, false);
-    }
-  }
-  if (ItemHeroOwnedEffect* promotion = itemAscension.get())
+  SetUpMilestoneTiles(itemsHeroOwnedEffects, hero, level, false);
+  if (ItemHeroOwnedEffect* promotion = itemAscension.get()) {
     promotion->SetUp(kPromotionLevels.front(), level, AttributeType::ATTACK, 0, hero, false);
+    // The promotion tile keeps its star rather than a stat's icon.
+    if (ui::Image* icon = promotion->imageIc.get()) icon->SetPicture(kPromotionIcon);
+  }
   for (std::size_t j = 0; j < skillInfor.size(); ++j) RefreshSkillPanel(j);
   entry.OnSelectHero();
+}
+
+void SheetHero::Refresh() {
+  ItemSheetHero* entry = selected_.get();
+  if (!entry || running_) return;
+  dataHeroSelect_ = nullptr;
+  entry->OnSelectHero();
 }
 
 void SheetHero::RefreshSkillPanel(std::size_t index) {
@@ -374,6 +382,7 @@ void ListHeroItemSheet::SetUpDataHero() {
     entry->heroData = &heroes[i];
     entry->Init(*panel);
   }
+  panel->Refresh();
 }
 
 void ListHeroItemSheet::OnTut() {

@@ -27,6 +27,8 @@ class SkillInfor;
 // Where a hero's pictures are: its portrait, and its banner rig that wears a skin per rank.
 std::string HeroPortrait(const ItemHeroData& hero);
 std::string HeroBannerRig(const ItemHeroData& hero);
+// A rank's badge on an image, when there is one.
+void ShowRankBadge(const Ref<ui::Image>& badge, HeroRarityType rank);
 // The banner rig in the skin of a rank, idling.
 void ShowBanner(CanvasFigure& figure, const ItemHeroData& hero, HeroRarityType rank);
 
@@ -67,6 +69,8 @@ class SheetHero : public Behaviour, public QBEventListener<UiGameEvent> {
 
   void SetUpHeroSelect(const ItemHeroData& hero, StatsMission state, ItemSheetHero& entry,
                        HeroRarityType rank);
+  // Shows the shown hero again, for a change made elsewhere (a hero granted, a level reached).
+  void Refresh();
   static int32_t GetExpHeroUpgrade();
   void UpdateLevel(int32_t experience, bool animate);
   void UpdateProcess(int32_t experience, bool animate);

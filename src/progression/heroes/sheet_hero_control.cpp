@@ -3,22 +3,23 @@
 #include "core/kit/kit.h"
 #include "core/sheet_controller.h"
 #include "data/player/player_data.h"
+#include "engine/scene/log.h"
 #include "engine/scene/node.h"
 #include "engine/time/routine.h"
+#include "progression/heroes/sheet_hero_infor.h"
+#include "progression/skills/sheet_skill.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
 namespace {
+// The rank-up step waits a few frames more, for the hero list to be set up.
+constexpr int kRankUpWaitFrames = 5;
 // The relic tutorial finds a relic: it needs the stones for one.
 constexpr int32_t kTutorialRelicStones = 10;
 }  // namespace
 
 void SheetHeroControl::OnCreate() {
   buttons_ = {heroInfoSheetButton, skillSheetButton, relicSheetButton, masterySheetButton, traitSheetButton};
-  if (ui::Button* close = btnClose.get())
-    close->onClick.Connect(this, [] {
-      if (SheetController* controller = SheetController::Instance()) controller->CloseOpenedSheet();
-    });
 }
 
 Sheet* SheetHeroControl::OpenSheet(ButtonSheetControl& button, const Template& sheetTemplate) {
@@ -56,6 +57,49 @@ void SheetHeroControl::Close() {
   if (ButtonSheetControl* info = heroInfoSheetButton.get()) info->OnClick();
 }
 
+void SheetHeroControl::ContinueTutorial(TutMainType step) {
+  ButtonSheetControl* infoTab = heroInfoSheetButton.get();
+  if (!infoTab) return;
+  infoTab->OnClick();
+  auto* info = dynamic_cast<SheetHeroInfor*>(infoTab->GetSheet());
+  if (!info) return;
+  try {
+    switch (step) {
+      case TutMainType::Quest12:
+        info->ShowTutGear();
+        break;
+      case TutMainType::Quest25:
+        ShowTutAddSkill();
+        break;
+      case TutMainType::TutUpgradeExpHero:
+        info->ShowTutUpgradeHero();
+        break;
+      case TutMainType::UpRankHero:
+        StartTask(RankUpTutorial());
+        break;
+      case TutMainType::TutRelic:
+        ShowTutFindRelic();
+        break;
+      case TutMainType::Quest93:
+        ShowTutMastery();
+        break;
+      case TutMainType::TutTrait:
+        ShowTutTrait();
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& error) {
+    log::Warn("{}", error.what());
+  }
+}
+
+Task SheetHeroControl::RankUpTutorial() {
+  for (int i = 0; i < kRankUpWaitFrames; ++i) co_await NextFrame{};
+  if (ButtonSheetControl* infoTab = heroInfoSheetButton.get())
+    if (auto* info = dynamic_cast<SheetHeroInfor*>(infoTab->GetSheet())) info->ShowTutUpgradeRankHero();
+}
+
 void SheetHeroControl::ShowTabTutorial(ui::Button* tab, ButtonSheetControl* button,
                                        std::function<void()> before) {
   TutDataManager* tutorials = TutDataManager::Instance();
@@ -75,7 +119,12 @@ Task SheetHeroControl::HandOver(Ref<ButtonSheetControl> button) {
   co_await NextFrame{};
   co_await NextFrame{};
   ButtonSheetControl* tab = button.get();
-  if (auto* step = tab ? dynamic_cast<TabSheetTutorial*>(tab->GetSheet()) : nullptr) step->StartTabTutorial();
+  Sheet* sheet = tab ? tab->GetSheet() : nullptr;
+  if (auto* skills = dynamic_cast<SheetSkill*>(sheet)) {
+    skills->ShowTutAddSkill();
+  } else if (auto* step = dynamic_cast<TabSheetTutorial*>(sheet)) {
+    step->StartTabTutorial();
+  }
 }
 
 void SheetHeroControl::ShowTutAddSkill() { ShowTabTutorial(btnSkill.get(), skillSheetButton.get(), nullptr); }

@@ -10,8 +10,8 @@
 
 namespace lf {
 
-// A tab sheet that has a tutorial step of its own to run when a hero-tab tutorial opens it: the skill,
-// relic, trait and mastery sheets.
+// A tab sheet that has a tutorial step of its own to run when a hero-tab tutorial opens it: the relic,
+// trait and mastery sheets (the skill sheet's step is its ShowTutAddSkill).
 class TabSheetTutorial {
  public:
   virtual ~TabSheetTutorial() = default;
@@ -35,7 +35,6 @@ class SheetHeroControl : public Sheet, public SheetTabOwner {
   Ref<ButtonSheetControl> relicSheetButton;
   Ref<ButtonSheetControl> masterySheetButton;
   Ref<ButtonSheetControl> traitSheetButton;
-  Ref<ui::Button> btnClose;
   std::string spOff = "ui/button-slate";
   std::string spOn = "ui/button-amber";
 
@@ -49,6 +48,8 @@ class SheetHeroControl : public Sheet, public SheetTabOwner {
 
   Sheet* OpenSheet(ButtonSheetControl& button, const Template& sheetTemplate) override;
   void Close() override;
+  // The hero tab's share of a tutorial step: the information tab opens, then the step's own entry runs.
+  void ContinueTutorial(TutMainType step) override;
   void SetAllSheetButtonBgOff();
 
   // The tab tutorials: a spotlight on a tab whose tap opens it and hands over to the tab's own step.
@@ -63,6 +64,7 @@ class SheetHeroControl : public Sheet, public SheetTabOwner {
  private:
   void ShowTabTutorial(ui::Button* tab, ButtonSheetControl* button, std::function<void()> before);
   Task HandOver(Ref<ButtonSheetControl> button);
+  Task RankUpTutorial();
   std::map<std::string, Ref<Sheet>, std::less<>> sheetsDictionary_;
   std::vector<Ref<ButtonSheetControl>> buttons_;
   Ref<ButtonSheetControl> openingButton_;

@@ -1,4 +1,5 @@
 #include "core/kit/dialog.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/localized_label.h"
 #include "progression/heroes/sheet_hero_control.h"
 
@@ -24,22 +25,32 @@ constexpr TabArt kTabs[] = {
     {"traitSheetButton", "icons/tabs/traits", "tab_Traits", NotificationType::None, "UI/Sheets/SheetTrait"},
 };
 constexpr float kTabIconSize = 52;
-// The sheet stands on the tab bar, inside the sheets' container, and reaches up under the top bar.
-constexpr float kSheetTop = 1490;
+// The tab row lies where a sheet frame keeps room for it, over the foot of the open tab's own frame.
+constexpr float kTabsBottom = 24;
+constexpr float kTabsHeight = 104;
+constexpr float kTabsInset = 32;
 
 }  // namespace
 
 void SheetHeroControl::Build(Node& root) {
-  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
-  body = *frame.body->Get<ui::RectTransform>();
-  frame.title->node().Add<ui::LocalizedLabel>().SetKey("sheet_Hero");
-  // The tab bar below closes the sheet, as every bottom sheet's does.
-  frame.close->node().SetActive(false);
-  sheetContainer = *frame.content;
+  if (!root.Get<ui::RectTransform>()) root.Add<ui::RectTransform>().Stretch();
+  // Each tab sheet brings its own frame and title; this sheet holds them and the row of tabs.
+  sheetContainer = kit::Fill(root, "sheetContainer");
+  Node& tabs = root.AddChild("tabs");
+  auto& tabsRect = tabs.Add<ui::RectTransform>();
+  tabsRect.anchorMin = {0, 0};
+  tabsRect.anchorMax = {1, 0};
+  tabsRect.pivot = {0.5f, 0};
+  tabsRect.anchoredPosition = {0, kTabsBottom};
+  tabsRect.sizeDelta = {-2 * kTabsInset, kTabsHeight};
+  auto& row = tabs.Add<ui::LinearLayout>(ui::LinearLayout::Axis::Horizontal);
+  row.spacing = 12;
+  row.controlCross = true;
+  body = tabsRect;
 
   std::vector<Ref<ButtonSheetControl>> made;
   for (const TabArt& art : kTabs) {
-    const kit::Tab tab = kit::MakeTab(*frame.tabs, art.name, art.icon, "");
+    const kit::Tab tab = kit::MakeTab(tabs, art.name, art.icon, "");
     // Five tabs share the row: the icon sits over a short name.
     tab.face->node().Find("icon")->Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -6},
                                                                    {kTabIconSize, kTabIconSize});

@@ -1,6 +1,8 @@
 #include <array>
 
+#include "core/kit/dialog.h"
 #include "core/kit/kit.h"
+#include "core/sheet_controller.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_label.h"
 #include "progression/heroes/button_group_sheet_hero.h"
@@ -16,9 +18,11 @@ using hero_layout::Free;
 using hero_layout::KeyedText;
 
 constexpr float kGap = 10;
+// The sheet stands on the tab bar and leaves the top bar in sight, as the other tab sheets do.
+constexpr float kSheetTop = 1500;
 constexpr float kHeaderHeight = 380;
 constexpr glm::vec2 kBannerSize{330, 380};
-constexpr float kBannerScale = 0.8f;
+constexpr float kBannerScale = 0.74f;
 constexpr float kMilestoneRows = 2;
 constexpr glm::vec2 kMilestoneCell{156, 96};
 constexpr int kMilestoneColumns = 6;
@@ -60,6 +64,9 @@ GearButton& MakeGearSlot(Node& parent, std::string name, GearType type, std::str
 SkillInfor& MakeSkillPanel(Node& parent, int index) {
   Node& row = Section(parent, "skillInfor" + std::to_string(index), kSkillRowHeight, "ui/panel-dim");
   auto& panel = row.Add<SkillInfor>();
+  row.Add<ui::Button>();
+  auto& info = row.Add<ButtonBase>();
+  panel.btnInfoSkill = info;
   ui::Image& icon = kit::Picture(row, "ic", "icons/plus", {96, 96});
   icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {20, 0}, {96, 96});
   panel.ic = icon;
@@ -72,11 +79,11 @@ SkillInfor& MakeSkillPanel(Node& parent, int index) {
   des.node().Get<ui::RectTransform>()->Inset(136, 8, 24, 50);
   panel.txtDes = des;
   const kit::LockCover lock = kit::MakeLockCover(row);
-  KeyedText(*lock.root, "txtUnlock", kit::Role::Label,
-            index == 0 ? "txt_ObtainToUnlock" : "txt_SkillOpensLater");
-  lock.text->node().SetActive(false);
   lock.root->Find("icon")->Get<ui::RectTransform>()->Place({0, 0.5f}, {36, 0}, {64, 64});
-  lock.root->Find("txtUnlock")->Get<ui::RectTransform>()->Inset(136, 0, 24, 0);
+  lock.text->node().Get<ui::RectTransform>()->Inset(136, 0, 24, 0);
+  lock.text->node().Get<ui::RectTransform>()->anchorMax = {1, 1};
+  lock.text->color = kit::palette::kText;
+  panel.message = *lock.text;
   panel.lockObj = *lock.root;
   return panel;
 }
@@ -117,6 +124,7 @@ ItemSheetHero& MakeHeroEntry(Node& parent, int index) {
   entry.sliderFragment = *bar.root;
   entry.imgSliderFill = *bar.fill;
   entry.txtAmountFragment = *bar.text;
+  bar.text->node().SetName("txtAmountFragment");
   ui::Image& piece = kit::Picture(*bar.root, "icHeroFragment", "icons/items/hero-piece", {44, 44});
   piece.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {-6, 0}, {44, 44});
   entry.icHeroFragment = piece;
@@ -147,13 +155,21 @@ ButtonBaseItemValue& MakePriceButton(Node& parent, std::string name, std::string
 }  // namespace
 
 void SheetHeroInfor::Build(Node& root) {
-  if (!root.Get<ui::RectTransform>()) root.Add<ui::RectTransform>().Stretch();
-  kit::Column(root, kGap);
+  // The tab stands on the tab bar as every sheet does; the hero sheet's tab row lies over its foot.
+  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
+  body = *frame.body->Get<ui::RectTransform>();
+  frame.title->node().Add<ui::LocalizedLabel>().SetKey("sheet_Hero");
+  frame.close->onClick.Connect(this, [] {
+    if (SheetController* sheets = SheetController::Instance(); sheets && sheets->AttackButton())
+      sheets->AttackButton()->OnClick();
+  });
+  Node& page = *frame.content;
+  kit::Column(page, kGap);
   auto& hero = root.Add<SheetHero>();
   sheetHero = hero;
 
   // --- the hero: banner, name, rank, level and experience, gear
-  Node& header = Section(root, "header", kHeaderHeight, "");
+  Node& header = Section(page, "header", kHeaderHeight, "");
   kit::Row(header, 16).controlCross = true;
   CanvasFigure& banner = hero_layout::Banner(header, "bannerHero", kBannerSize, kBannerScale);
   hero.bannerHero = banner;
@@ -185,6 +201,7 @@ void SheetHeroInfor::Build(Node& root) {
   hero.processBar = barRow;
   hero.processFill = *bar.fill;
   hero.txtFragment = *bar.text;
+  bar.text->node().SetName("txtFragment");
   ui::Image& star = kit::Picture(barRow, "starSlider", "icons/settings/star-empty", {64, 64});
   star.node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-4, 0}, {64, 64});
   hero.starSlider = star;
@@ -206,14 +223,14 @@ void SheetHeroInfor::Build(Node& root) {
   gearButtonArmor = armor;
   btnWeapon = weapon.button;
   btnArmor = armor.button;
-  ui::Button& stats = kit::IconButton(gearRow, "btnStatsInfo", "icons/power", kit::Tone::Free, 120);
+  ui::Button& stats = kit::IconButton(gearRow, "btnStatsInfo", "icons/hero-stats", kit::Tone::Free, 120);
   kit::Size(stats.node(), {120, 120});
   auto& statsBase = stats.node().Add<ButtonBase>();
   statsBase.button = stats;
   btnStatsInfo = statsBase;
 
   // --- milestones
-  Node& milestones = Section(root, "itemsHeroOwnedEffects",
+  Node& milestones = Section(page, "itemsHeroOwnedEffects",
                              kMilestoneRows * kMilestoneCell.y + (kMilestoneRows - 1) * 8 + 32, "ui/well");
   Node& grid = kit::Fill(milestones, "grid", 16, 16, 16, 16);
   auto& gridLayout = grid.Add<ui::GridLayout>();
@@ -226,7 +243,7 @@ void SheetHeroInfor::Build(Node& root) {
   hero.itemAscension = MakeMilestoneTile(grid, kMilestoneTiles, true);
 
   // --- unique skills
-  Node& skills = root.AddChild("objSkillInfor");
+  Node& skills = page.AddChild("objSkillInfor");
   skills.Add<ui::RectTransform>();
   auto& skillsSize = skills.Add<ui::LayoutElement>();
   skillsSize.preferredHeight = 2 * kSkillRowHeight + 8;
@@ -236,7 +253,7 @@ void SheetHeroInfor::Build(Node& root) {
   objSkillInfor = skills;
 
   // --- the heroes
-  Node& heroes = Section(root, "objSelectHero", kHeroEntry.y + 8, "");
+  Node& heroes = Section(page, "objSelectHero", kHeroEntry.y + 8, "");
   kit::Row(heroes, 10);
   auto& list = heroes.Add<ListHeroItemSheet>();
   list.sheet = hero;
@@ -245,7 +262,7 @@ void SheetHeroInfor::Build(Node& root) {
   objSelectHero = heroes;
 
   // --- the buttons
-  Node& buttons = Section(root, "btnGrSelectHero", kButtonRowHeight, "");
+  Node& buttons = Section(page, "btnGrSelectHero", kButtonRowHeight, "");
   kit::Row(buttons, 16);
   btnGrSelectHero = buttons;
   auto& group = buttons.Add<ButtonGroupSheetHero>();
@@ -278,6 +295,8 @@ void SheetHeroInfor::Build(Node& root) {
   enhance.disable = *cover.root;
   const kit::AdButton ad = kit::MakeAdButton(enhanceSlot, "btnAds", "", kButtonSize);
   ad.text->node().Add<ui::LocalizedLabel>().SetKey("btn_Enhance");
+  // A narrower button than the kit's: the text starts past the advertisement mark.
+  ad.text->node().Get<ui::RectTransform>()->Inset(132, 30, 16, 12);
   ad.button->node().Get<ui::RectTransform>()->Stretch();
   auto& adButton = ad.button->node().Add<ButtonAdsBase>();
   adButton.btn = *ad.button;

@@ -1,11 +1,13 @@
 #include "progression/heroes/skill_infor.h"
 
 #include "core/collection_util.h"
+#include "core/popup_manager.h"
 #include "data/heroes/hero_data.h"
 #include "data/player/player_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/localization.h"
 #include "progression/heroes/hero_progress.h"
+#include "progression/skills/skill_detail_popup.h"
 
 namespace lf {
 
@@ -16,7 +18,18 @@ LargeNumber UniqueSkillValue(const ItemHeroData& hero, const SkillData& skill) {
   return hero.GetStat(index, HeroProgress::Level(), rankBonus);
 }
 
-void SkillInfor::OnCreate() { QBEventManager::AddListener<UiGameEvent>(this); }
+void SkillInfor::OnCreate() {
+  QBEventManager::AddListener<UiGameEvent>(this);
+  if (ButtonBase* info = btnInfoSkill.get())
+    info->AddListener([this] {
+      PopupManager* popups = PopupManager::Instance();
+      const SkillData* skill = skillData_;
+      const ItemHeroData* hero = itemHeroData_;
+      if (!popups || !skill) return;
+      popups->OpenPopup<SkillDetailPopupPreview>(
+          [skill, hero](SkillDetailPopupPreview& popup) { popup.ShowPreview(*skill, hero); });
+    });
+}
 void SkillInfor::OnRemoved() { QBEventManager::RemoveListener<UiGameEvent>(this); }
 
 void SkillInfor::UpdateSkillInfo(const SkillData& skill, const ItemHeroData& hero) {
@@ -32,6 +45,11 @@ void SkillInfor::UpdateSkillInfo() {
   if (ui::Image* icon = ic.get()) icon->SetPicture(skillData_->icon);
   const bool open = IsUnlock();
   if (Node* lock = lockObj.get()) lock->SetActive(!open);
+  if (ui::Label* why = message.get()) {
+    const bool heroOwned =
+        HeroData::Instance()->GetStatsMissionHero(itemHeroData_->nameHero) != StatsMission::Lock;
+    why->SetText(ui::Localization::Get().Localize(heroOwned ? "txt_SkillOpensLater" : "txt_ObtainToUnlock"));
+  }
 }
 
 void SkillInfor::SetTextDesSkill() {

@@ -1,7 +1,6 @@
 #include "progression/skills/sheet_skill.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -14,8 +13,9 @@
 #include "engine/ui/localization.h"
 #include "progression/collectibles/collectible_rules.h"
 #include "progression/collectibles/effect_sound.h"
-#include "progression/summary/summary_enhance_all_popup.h"
+#include "progression/collectibles/slot_parts.h"
 #include "progression/skills/skill_detail_popup.h"
+#include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -57,7 +57,7 @@ void SkillElement::SetInfo(const SkillData& row) {
 }
 
 void SkillElement::UpdateFragmentProcess() {
-  ShowFragments(Progress().fragments, Skills().GetMergeCost(Level()));
+  ShowFragments(Progress().fragments, Level(), [](int32_t level) { return Skills().GetMergeCost(level); });
 }
 
 bool SkillElement::CanEnhance() const { return Skills().CanEnhance(Progress()); }
@@ -136,9 +136,11 @@ void SkillSlot::SetSkill(SkillElement* tile) {
   Hold(tile);
   if (tile) {
     _icon->SetPicture(tile->Data->icon);
+    slot_parts::ShowDiscBack(*_back, static_cast<int32_t>(tile->Data->rarity));
     Skills().SetSkillSlotState(_slotId, SlotState::Equipped);
     ChangeState(SlotState::Equipped);
   } else {
+    slot_parts::ShowDiscBack(*_back, std::nullopt);
     Skills().SetSkillSlotState(_slotId, SlotState::Empty);
     ChangeState(SlotState::Empty);
   }

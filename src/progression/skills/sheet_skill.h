@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "progression/collectibles/collectible_element.h"
 #include "progression/collectibles/collectible_slot.h"
+#include "progression/heroes/sheet_hero_control.h"
 
 namespace lf {
 
@@ -60,6 +61,7 @@ class SkillElement : public CollectibleElement {
 // A place of the skill bar: empty (a plus) or showing its skill, and locked until its requirement is met.
 class SkillSlot : public CollectibleSlot<SkillElement> {
  public:
+  Ref<ui::Image> _back;
   Ref<ui::Image> _icon;
   std::vector<Ref<UnlockFeatureButton>> _locks;
 
@@ -87,7 +89,7 @@ class UniqueSkillSlot : public SkillSlot {
 // The skill tab of the hero sheet: every skill of the table as a tile, the six slots of the battle's
 // skill bar, quick equip (the last owned skills of the table, one per open slot) and enhance all, and the
 // red dots of a better skill left out. Made once and kept. Main thread.
-class SheetSkill : public Sheet {
+class SheetSkill : public Sheet, public TabSheetTutorial {
  public:
   // Set by the layout.
   Ref<Node> _skillElementContainer;
@@ -119,6 +121,8 @@ class SheetSkill : public Sheet {
   bool CanQuickEquipped() const;
   void ShowTutAddSkill();
   void OnClickDone();
+  // The hero sheet's skill tutorial hands over here once the tab is open.
+  void StartTabTutorial() override { ShowTutAddSkill(); }
 
   void Open() override;
   void Close() override;

@@ -17,6 +17,7 @@ constexpr float kGridTop = 312;
 
 void SkillSlot::Build(Node& root) {
   const slot_parts::Disc disc = slot_parts::BuildDisc(root, kSlotSize);
+  _back = *disc.back;
   _icon = *disc.icon;
   _iconPlus = *disc.plus;
   _selectingObject = *disc.selecting;
@@ -41,6 +42,7 @@ void SheetSkill::Build(Node& root) {
   ui::Label& total = kit::Text(*frame.content, "_totalOwnedEffect", kit::Role::Name, "");
   total.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -kTotalTop}, {1000, 56});
   _totalOwnedEffect = total;
+  sheet_parts::UnderTheCover(frame, total.node());
   _buttonsGroup = *frame.buttons;
   _quickEquipButton = *frame.quickEquip;
   _quickEnhanceButton = *frame.enhanceAll;

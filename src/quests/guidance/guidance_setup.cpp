@@ -92,10 +92,16 @@ void AddMainScreenTutorial(UiMainMenu& menu) {
                       Ref<SheetButton>(*menu.tabBattle), Ref<SheetButton>(*menu.tabExplore),
                       Ref<SheetButton>(*menu.tabShop)};
   tutorial.scrollViewStats = menu.statScroll;
-  // Over the rows, inside the list's window, so they move with it.
-  Node& viewport = menu.statScroll->viewport->node();
-  HandFocus& hand = AddHand(viewport, "handFocusStats");
-  HandFocus& nav = AddHand(viewport, "navHandFocusStats");
+  // Just over the stat list, outside its clipping window, and under the sheets that rise over it.
+  Node& list = menu.statScroll->node();
+  Node& area = list.parent() ? *list.parent() : list;
+  Node& layer = area.parent() ? *area.parent() : area;
+  HandFocus& hand = AddHand(layer, "handFocusStats");
+  HandFocus& nav = AddHand(layer, "navHandFocusStats");
+  for (HandFocus* each : {&hand, &nav}) {
+    each->node().Get<ui::RectTransform>()->Stretch();
+    each->node().SetSiblingIndex(area.siblingIndex() + 1);
+  }
   hand.node().SetActive(false);
   nav.node().SetActive(false);
   tutorial.handFocusStats = hand;

@@ -16,8 +16,10 @@
 namespace lf {
 namespace {
 
-// The stat hands point up and to the right, at the upgrade buttons along the list's right edge.
-constexpr HandFocusDirection kStatHand = HandFocusDirection::right_up;
+// The stat list's hands rest in the empty middle of a row and point down and right at its upgrade button,
+// clear of the buttons of the rows around it. The spotlight on the first upgrade points up at it.
+constexpr HandFocusDirection kStatHand = HandFocusDirection::right_down;
+constexpr HandFocusDirection kFirstUpgradeHand = HandFocusDirection::right_up;
 
 render::Rect RectIn(const ui::RectTransform& target, const ui::RectTransform& space) {
   const render::Rect rect = target.CanvasRect();
@@ -72,7 +74,7 @@ void MainScreenTutorial::OnQBEvent(UiGameEvent record) {
     case UiGameEventType::TutQuest2:
       if (ui::Button* attack = StatButton(AttributeType::ATTACK); attack)
         if (TutDataManager* tutorial = TutDataManager::Instance())
-          tutorial->ShowTutFocus(kStatHand, nullptr, nullptr, attack, nullptr, false);
+          tutorial->ShowTutFocus(kFirstUpgradeHand, nullptr, nullptr, attack, nullptr, false);
       break;
     case UiGameEventType::TutQuestStats:
       if (ui::Button* button = StatButton(shared.typeQuestData)) HandFocusToStats(*button);
@@ -183,13 +185,15 @@ Routine MainScreenTutorial::FollowRow(Ref<ui::Button> button) {
       // Out of view: the hand waits at the edge the row lies beyond, swaying that way.
       hand.SetActiveAnim(false);
       const auto* view = scrollViewStats->viewport.get();
-      const glm::vec2 size = view ? view->size() : glm::vec2{0, 0};
+      const auto* space = hand.node().parent() ? hand.node().parent()->Get<ui::RectTransform>() : nullptr;
+      if (!view || !space) continue;
+      const render::Rect window = RectIn(*view, *space);
       swaySeconds += Time::Get().deltaTime;
       const float sway = std::sin(swaySeconds / kEdgeSwaySeconds * 2 * std::numbers::pi_v<float>);
-      const float half = size.y * 0.5f;
-      const glm::vec2 centre{size.x * 0.85f,
-                             half + static_cast<float>(offset) * half * (0.5f + 0.25f * sway)};
-      hand.Place(centre, {96, 96});
+      const float half = window.Size().y * 0.5f;
+      const glm::vec2 centre{window.min.x + window.Size().x * 0.85f,
+                             window.Centre().y + static_cast<float>(offset) * half * (0.5f + 0.25f * sway)};
+      hand.Place(centre, {kEdgeHandUnits, kEdgeHandUnits});
       hand.SetHandFocus(offset > 0 ? HandFocusDirection::right_up : HandFocusDirection::right_down);
     }
   }

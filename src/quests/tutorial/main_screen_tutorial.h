@@ -26,6 +26,7 @@ class MainScreenTutorial : public Behaviour, public QBEventListener<UiGameEvent>
  public:
   static constexpr int kHandFromQuest = 22;
   static constexpr float kEdgeSwaySeconds = 1.5f;
+  static constexpr float kEdgeHandUnits = 96.0f;
 
   // The bottom-bar tabs in the order tutorials name them: hero, pet, battle, explore, shop.
   enum Tab { kHero = 0, kPet = 1, kBattle = 2, kExplore = 3, kShop = 4 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/relics/relic_skill_manager.h"
 #include "core/kit/kit.h"
 #include "core/multi_language_manager.h"
 #include "core/numbers/named_enum.h"
@@ -12,6 +13,8 @@
 #include "data/player/player_data.h"
 #include "data/tables/attribute_type.h"
 #include "data/tables/item_type.h"
+#include "engine/scene/log.h"
+#include "engine/ui/text_field.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/dev/cheat_actions.h"
@@ -99,6 +102,30 @@ void CheatHackUI::OnDebug(DebugEntry entry) {
       if (CompanionsDataManager* companions = CompanionsDataManager::Instance())
         options.UnlockAllCompanions(*companions);
       break;
+    case DebugEntry::SpamRelicSkill:
+    case DebugEntry::RemoveRelicSkill:
+      SwitchRelic(entry == DebugEntry::SpamRelicSkill);
+      break;
+  }
+}
+
+// The relic is the one the input field names, else the options' own; an id outside the relics is refused.
+void CheatHackUI::SwitchRelic(bool on) {
+  RelicSkillManager* relics = RelicSkillManager::Find();
+  if (!relics || !relics->relicDataSo) return;
+  const std::string input = inputField ? std::string(inputField->text()) : std::string();
+  const std::optional<std::int32_t> typed =
+      input.empty() ? std::optional(options.id) : cheats::ReadInt(input);
+  if (!typed) return;
+  if (*typed < 0 || *typed >= static_cast<std::int32_t>(relics->relicDataSo->relics.size())) {
+    log::Warn("No relic {}", *typed);
+    return;
+  }
+  options.id = *typed;
+  if (on) {
+    relics->SpamRelicSkill(options.id, true);
+  } else {
+    relics->DisableRelicSkill(options.id);
   }
 }
 

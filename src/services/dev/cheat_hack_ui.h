@@ -22,7 +22,15 @@ class Scene;
 // thread.
 class CheatHackUI : public Behaviour {
  public:
-  enum class DebugEntry { Coin, Gem, TraitPoint, UnlockAllSkills, UnlockAllCompanions };
+  enum class DebugEntry {
+    Coin,
+    Gem,
+    TraitPoint,
+    UnlockAllSkills,
+    UnlockAllCompanions,
+    SpamRelicSkill,
+    RemoveRelicSkill
+  };
 
   // The languages of the language buttons, in button order.
   static constexpr std::string_view kLanguages[] = {"ENG", "THAI",  "INDO", "POR",       "SPN",
@@ -47,6 +55,7 @@ class CheatHackUI : public Behaviour {
  private:
   void OnPress(std::size_t index);
   void OnDebug(DebugEntry entry);
+  void SwitchRelic(bool on);
 };
 
 // Puts the panel on its own canvas above everything else in the scene.

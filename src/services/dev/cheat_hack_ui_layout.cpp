@@ -13,7 +13,8 @@ constexpr std::string_view kLabels[] = {
     "POR",        "SPN",   "KOR",      "CHINA",      "JAP",    "VIE (test)", "Test APK: False",
     "Unlock hero"};
 // Labels of the developer grants, in DebugEntry order.
-constexpr std::string_view kDebugLabels[] = {"+Coin", "+Gem", "+Trait", "All skills", "All pets"};
+constexpr std::string_view kDebugLabels[] = {"+Coin",    "+Gem",     "+Trait",   "All skills",
+                                             "All pets", "Relic on", "Relic off"};
 constexpr glm::vec2 kToggleSize{120, 80};
 constexpr glm::vec2 kPanelSize{1000, 1300};
 constexpr glm::vec2 kFieldSize{600, 110};

@@ -6,7 +6,9 @@
 #include "core/audio_manager.h"
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
+#include "data/heroes/hero_data.h"
 #include "engine/ui/localization.h"
+#include "progression/heroes/popup_unlock_new_hero.h"
 #include "shop/rewards/reward_summary_popup.h"
 
 namespace lf {
@@ -26,6 +28,11 @@ void RewardPopupShop::Claim(std::vector<Reward> rewards, std::optional<AdLocatio
 
 void RewardPopupShop::OnInit() {
   adsButton->onClick.Connect(this, &RewardPopupShop::OnClickAd);
+  grant_.showNewHero = [](const std::string& name) {
+    if (const ItemHeroData* hero = HeroData::Instance()->GetHeroByName(name))
+      PopupManager::Instance()->OpenPopup<PopupUnlockNewHero>(
+          [hero](PopupUnlockNewHero& popup) { popup.SetUp(*hero); });
+  };
   grant_.showSummary = [](const SummonTotals& totals) {
     PopupManager::Instance()->OpenPopup<RewardSummaryPopup>(
         nullptr, [totals](RewardSummaryPopup& summary) { summary.Summary(totals); });
@@ -150,6 +157,15 @@ Routine RewardPopupShop::WaitToClose() {
   taptocloseGO->SetActive(true);
   HoldCloseButton(false);
   btnClose->interactable = true;
+}
+
+void RewardPopupShop::WaitUntil(std::function<void()> action, std::function<bool()> condition) {
+  StartRoutine(RunWhen(std::move(action), std::move(condition)));
+}
+
+Routine RewardPopupShop::RunWhen(std::function<void()> action, std::function<bool()> condition) {
+  co_await lf::WaitUntil{std::move(condition)};
+  action();
 }
 
 void RewardPopupShop::OnClickAd() {

@@ -49,6 +49,9 @@ class RewardPopupShop : public Popup {
   // The cell of a granted reward: its amount, icon and name on the granted background.
   ItemRewardData RecordOf(const Reward& reward) const;
 
+  // Runs `action` once `condition` holds, checked every frame while the popup is shown.
+  void WaitUntil(std::function<void()> action, std::function<bool()> condition);
+
   RewardGrant& Grant() { return grant_; }
   const std::vector<ItemRewardData>& Shown() const { return listReward_; }
 
@@ -67,6 +70,7 @@ class RewardPopupShop : public Popup {
   void OnClickAd();
   Routine Reveal();
   Routine WaitToClose();
+  Routine RunWhen(std::function<void()> action, std::function<bool()> condition);
 
   RewardGrant grant_;
   ClaimDoneChain claimDone_;

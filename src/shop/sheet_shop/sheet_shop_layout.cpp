@@ -1,4 +1,6 @@
 #include "core/kit/dialog.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/template.h"
 #include "engine/ui/localization.h"
 #include "shop/sheet_shop/sheet_shop.h"
 
@@ -41,7 +43,9 @@ void SheetShop::Build(Node& root) {
     tab.bgButton = *look.face;
     tab.nameButton = *look.text;
     tab.notification = *look.badge;
-    tab.notificationType = art.badge;
+    // A tab the game has no sheet for yet shows its lock and no badge.
+    const bool made = Runtime::Current().templates().Find(art.path) != nullptr;
+    tab.notificationType = made ? art.badge : NotificationType::None;
     tab.sheetPath = art.path;
     tab.sheetControl = *this;
     tab.rectTransform = *node.Get<ui::RectTransform>();

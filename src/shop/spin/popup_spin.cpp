@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "core/popup_manager.h"
+#include "core/popup_noti.h"
+#include "core/shell/button_base_screen_main.h"
+#include "core/shell/ui_main_menu.h"
 #include "core/sprite_manager.h"
 #include "core/ui_game_event.h"
 #include "data/player/player_data.h"
@@ -43,8 +46,12 @@ float PopupSpin::TurnCurve(float t) {
 }
 
 void PopupSpin::OnInit() {
-  btnSpinNormal->onClick.Connect(this, &PopupSpin::OnClickSpin);
-  btnSpinAds->onClick.Connect(this, [this] {
+  btnSpinNormal->AddListener(this, &PopupSpin::OnClickSpin);
+  // A spin that is not ready says so.
+  const auto wait = [] { PopupNoti::OpenPopupNoti(NotiType::WaitTime); };
+  btnSpinNormal->AddListenerDisable(wait);
+  btnSpinAds->AddListenerDisable(wait);
+  btnSpinAds->AddListener([this] {
     if (spinning_ || AdsLeft() <= 0 || SpinLedger::Pending()) return;
     AdsManager::Instance()->ShowVideoReward(kSpinAd, [this] { OnClickSpinAd(); });
   });
@@ -71,7 +78,7 @@ void PopupSpin::CheckSpinFree() {
   profile.CheckResetFreeSpin();
   if (profile.GetCountSpin() == 1) {
     txtFree->SetText(ui::Localization::Get().Localize("btn_Spin"));
-    btnSpinNormal->interactable = !spinning_;
+    btnSpinNormal->SetState(!spinning_, true);
     return;
   }
   StopRoutine(countdown_);
@@ -80,7 +87,7 @@ void PopupSpin::CheckSpinFree() {
 
 Routine PopupSpin::IE_StartTime() {
   auto& profile = *PlayerData::Instance();
-  btnSpinNormal->interactable = false;
+  btnSpinNormal->SetState(false, true);
   auto remaining = std::chrono::duration_cast<std::chrono::seconds>(profile.GetTimeResetFreeSpin() -
                                                                     CalendarClock::Get().UtcNow())
                        .count();
@@ -92,7 +99,7 @@ Routine PopupSpin::IE_StartTime() {
   profile.SetCountSpin(1);
   profile.SetTimeSpin();
   txtFree->SetText(ui::Localization::Get().Localize("btn_Spin"));
-  btnSpinNormal->interactable = !spinning_;
+  btnSpinNormal->SetState(!spinning_, true);
 }
 
 void PopupSpin::OnClickSpin() {
@@ -177,13 +184,13 @@ void PopupSpin::OnReward() {
 
 void PopupSpin::SetActiveButton(bool active) {
   btnClose->interactable = active;
-  btnSpinNormal->interactable = active && PlayerData::Instance()->GetCountSpin() == 1;
-  btnSpinAds->interactable = active && AdsLeft() > 0;
+  btnSpinNormal->SetState(active && PlayerData::Instance()->GetCountSpin() == 1, true);
+  btnSpinAds->SetState(active && AdsLeft() > 0);
 }
 
 void PopupSpin::RefreshAdButton() {
   const int32_t left = AdsLeft();
-  btnSpinAds->interactable = !spinning_ && left > 0;
+  btnSpinAds->SetState(!spinning_ && left > 0);
   const auto* ads = AdsManager::Instance();
   const int32_t quota = ads ? ads->GetCountAdsDefault(kSpinAd) : 0;
   txtAdsCount->SetText(ui::Localization::Get().Localize("btn_Spin") + " " + std::to_string(left) + "/" +
@@ -193,6 +200,10 @@ void PopupSpin::RefreshAdButton() {
 void PopupSpin::OnClosePopup() {
   if (spinning_) return;
   Popup::OnClosePopup();
+  // The main screen's spin button keeps its badge while advertisement spins are left.
+  if (const UiMainMenu* menu = UiMainMenu::Find())
+    for (const Ref<ButtonBaseScreenMain>& button : menu->featureButtons)
+      if (button && button->popupType == PopupType::PopupLuckySpin) button->SetNoti(AdsLeft() > 0);
 }
 
 }  // namespace lf

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/button_base.h"
 #include "core/popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -18,8 +19,8 @@ class PopupSpin : public Popup {
   // The segments, in wheel order; set where the popup is made.
   const std::vector<ItemRewardSpinData>* rewardSpinDataSo = nullptr;
 
-  Ref<ui::Button> btnSpinNormal;
-  Ref<ui::Button> btnSpinAds;
+  Ref<ButtonBase> btnSpinNormal;
+  Ref<ButtonBase> btnSpinAds;
   Ref<ui::Label> txtTitle;
   Ref<ui::Label> txtFree;
   Ref<ui::Label> txtAdsCount;

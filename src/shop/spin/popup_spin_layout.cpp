@@ -15,6 +15,7 @@ constexpr float kCellIconSize = 104;
 constexpr int kSegments = 8;
 constexpr float kFirstSegmentDegrees = 22.5f;
 constexpr glm::vec2 kButtonSize{360, 128};
+constexpr render::Color kDimmed{0.055f, 0.039f, 0.133f, 0.55f};  // the backdrop's ink, half over
 
 ui::Image& Layer(Node& parent, std::string name, std::string_view picture, float size) {
   Node& node = kit::Box(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {size, size});
@@ -23,6 +24,19 @@ ui::Image& Layer(Node& parent, std::string name, std::string_view picture, float
   image.SetPicture(picture);
   image.raycastTarget = false;
   return image;
+}
+// The game's button over an engine button, dimmed by a cover of its own shape while it is not ready.
+ButtonBase& Pressable(ui::Button& engine, std::string_view face) {
+  auto& pressable = engine.node().Add<ButtonBase>();
+  pressable.button = engine;
+  Node& cover = kit::Fill(engine.node(), "disable");
+  auto& dim = cover.Add<ui::Image>();
+  dim.SetPicture(face);
+  dim.color = kDimmed;
+  dim.raycastTarget = false;
+  cover.SetActive(false);
+  pressable.disable = cover;
+  return pressable;
 }
 }  // namespace
 
@@ -58,10 +72,12 @@ void PopupSpin::Build(Node& root) {
   pointer.Get<ui::RectTransform>()->pivot = {0.5f, 0.5f};
   pointer.Add<ui::Image>().SetPicture("icons/lucky-spin/pointer");
 
-  btnSpinNormal = kit::Button(*dialog.footer, "btnSpinNormal", kit::Tone::Free, "", kButtonSize);
-  txtFree = kit::ButtonLabel(*btnSpinNormal);
+  ui::Button& free = kit::Button(*dialog.footer, "btnSpinNormal", kit::Tone::Free, "", kButtonSize);
+  txtFree = kit::ButtonLabel(free);
+  btnSpinNormal = Pressable(free, "ui/button-blue");
+  btnSpinNormal->noti = kit::Badge(free.node());
   kit::AdButton ad = kit::MakeAdButton(*dialog.footer, "btnSpinAds", "", kButtonSize);
-  btnSpinAds = *ad.button;
+  btnSpinAds = Pressable(*ad.button, "ui/button-amber");
   txtAdsCount = *ad.text;
 }
 

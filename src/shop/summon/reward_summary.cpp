@@ -6,6 +6,17 @@
 
 namespace lf {
 
+int32_t& SummonTotals::operator[](const SummonResult& result) {
+  const auto [at, added] = index_.emplace(result, entries_.size());
+  if (added) entries_.emplace_back(result, 0);
+  return entries_[at->second].second;
+}
+
+void SummonTotals::clear() {
+  entries_.clear();
+  index_.clear();
+}
+
 SummonRewardItem& AddSummaryTile(ui::ScrollView& list, const SummonResult& result, int32_t count,
                                  float size) {
   SummonRewardItem& tile = SummonRewardItem::Make(list.content->node(), result, count, size);

@@ -11,8 +11,23 @@
 
 namespace lf {
 
-// Pulls counted by item.
-using SummonTotals = std::unordered_map<SummonResult, int32_t, SummonResultHash>;
+// Pulls counted by item, listed in the order the items first came, as the summaries show them.
+class SummonTotals {
+ public:
+  using Entry = std::pair<SummonResult, int32_t>;
+
+  // The count of an item, 0 for one not yet counted (which is then listed last).
+  int32_t& operator[](const SummonResult& result);
+  void clear();
+  bool empty() const { return entries_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+ private:
+  std::vector<Entry> entries_;
+  std::unordered_map<SummonResult, std::size_t, SummonResultHash> index_;
+};
 
 // The totals of a run of summons as a scrolling grid of tiles, one per item with its count, filled one
 // tile every 0.05 s and a frame, the list kept at its end as it grows. Sits inside other popups; its

@@ -47,16 +47,21 @@ Task SheetSummon::ShowTutTask() {
   switch (UiGameEvent::shared().tutMainType) {
     case TutMainType::Quest12:
       currentBtn = btnGearCanvas;
+      ScrollToItem(SummonType::Gears);
       break;
     case TutMainType::Quest25:
       currentBtn = btnSkillCanvas;
+      ScrollToItem(SummonType::Skills);
       break;
     case TutMainType::Quest36:
       currentBtn = btnPetCanvas;
+      ScrollToItem(SummonType::Companions);
       break;
     default:
       break;
   }
+  // The spotlight takes the button where it stands once the list has moved.
+  co_await NextFrame{};
   if (ui::Button* button = currentBtn.get()) {
     if (TutDataManager* tutorials = TutDataManager::Find())
       tutorials->ShowTutFocus(

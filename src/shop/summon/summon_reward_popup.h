@@ -42,7 +42,7 @@ class SummonRewardPopup : public Popup {
   bool isAuto() const { return isAuto_; }
   int TileCount() const { return static_cast<int>(tiles_.size()); }
   int32_t TotalPulls() const;
-  const std::unordered_map<SummonResult, int32_t, SummonResultHash>& totalRewards() const { return totals_; }
+  const SummonTotals& totalRewards() const { return totals_; }
 
   void OnInit() override;
   void Hide() override;
@@ -58,7 +58,7 @@ class SummonRewardPopup : public Popup {
   SummonAction x11_, x35_;
   LargeNumber x11Cost_, x35Cost_;
   std::vector<Ref<SummonRewardItem>> tiles_;
-  std::unordered_map<SummonResult, int32_t, SummonResultHash> totals_;
+  SummonTotals totals_;
   bool blockSpam_ = false;
   bool isAutoGachaActive_ = false;
   bool isAuto_ = false;

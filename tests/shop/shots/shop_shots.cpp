@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
 #include "shop/rewards/reward_popup_shop.h"
+#include "shop/rewards/reward_summary_popup.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/summon/summon_reward_popup.h"
 
@@ -74,12 +75,9 @@ int main(int argc, char** argv) {
     Frames(app, 1);
 
     lf::PopupManager::Instance()->OpenPopup<lf::RewardPopupShop>([](lf::RewardPopupShop& popup) {
-      std::vector<lf::ItemRewardData> cells;
-      for (const lf::Reward& reward : {lf::Reward{lf::RewardType::Coin, lf::LargeNumber(24800)},
-                                       lf::Reward{lf::RewardType::Gem, lf::LargeNumber(120)},
-                                       lf::Reward{lf::RewardType::WoodenChest, lf::LargeNumber(3)}})
-        cells.push_back(popup.RecordOf(reward));
-      popup.ShowReward(std::move(cells));
+      popup.ShowReward({popup.RecordOf({lf::RewardType::Coin, lf::LargeNumber(24800)}),
+                        popup.RecordOf({lf::RewardType::Gem, lf::LargeNumber(120)}),
+                        popup.RecordOf({lf::RewardType::WoodenChest, lf::LargeNumber(3)})});
       popup.adsButton->node().SetActive(true);
     });
     Frames(app, 90);
@@ -115,6 +113,21 @@ int main(int argc, char** argv) {
         [pulls](lf::SummonRewardPopup& result) { result.ShowRewards(pulls); });
     Frames(app, 60);
     Shoot(app, out / "summon-result.png");
+    lf::PopupManager::Instance()->Find<lf::SummonRewardPopup>()->Hide();
+
+    // The summary of a chest claim: every weapon and armour once, counted.
+    app.runtime().templates().RegisterComponent<lf::RewardSummaryPopup>("UI/Popups/RewardSummaryPopup");
+    lf::SummonTotals totals;
+    int count = 1;
+    for (const auto* table : {&tables.weapons, &tables.armors})
+      for (const auto& gear : table->gearsData)
+        if (totals.size() < 18)
+          totals[{gear.icon, static_cast<int>(gear.rarity), lf::SummonType::Gears, gear.icon}] =
+              count++ % 7 + 1;
+    lf::PopupManager::Instance()->OpenPopup<lf::RewardSummaryPopup>(
+        nullptr, [totals](lf::RewardSummaryPopup& summary) { summary.Summary(totals); });
+    Frames(app, 120);
+    Shoot(app, out / "reward-summary.png");
   }
   std::filesystem::remove_all(data);
   return 0;

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/game.h"
+#include "engine/temp_folder.h"
+#include "tools/playtest/driver.h"
+
+namespace lf::playtest {
+namespace {
+
+// The real game on a save where the hero tab is open and the first tutorials were seen.
+class HeroSheetByTaps : public ::testing::Test {
+ protected:
+  void Start(std::map<std::string, std::string> load) {
+    DriverOptions options;
+    options.dataDir = folder.Path();
+    options.start = StartGame;
+    options.load = std::move(load);
+    driver = std::make_unique<Driver>(std::move(options));
+    driver->Run(3);
+    driver->Tap("button");
+    driver->Run(6);
+    driver->Tap("tabHero");
+    driver->Run(1);
+  }
+  void Restart() {
+    driver.reset();
+    Start({});
+  }
+  std::string Text(std::string_view path) {
+    const View view = driver->Look();
+    const auto found =
+        std::ranges::find_if(view.texts, [path](const SeenText& t) { return t.path.ends_with(path); });
+    return found == view.texts.end() ? "<none>" : found->text;
+  }
+  bool Shows(std::string_view popup) {
+    const View view = driver->Look();
+    return std::ranges::find(view.popups, popup) != view.popups.end();
+  }
+  std::map<std::string, std::string> Opened(std::map<std::string, std::string> more) {
+    std::map<std::string, std::string> load{{"doingQuestIndex", "30"},
+                                            {"isShowTutLevel1", "True"},
+                                            {"isShowTutUpgradeHero", "True"},
+                                            {"isFirstAttackBossNow", "True"}};
+    load.merge(more);
+    return load;
+  }
+
+  test::TempFolder folder;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(HeroSheetByTaps, AnEnhanceByTapLevelsTheHeroAndItsRewardIsKeptWhateverTheAnimation) {
+  Start(Opened({{"expShard", "3"}, {"gem", "0"}}));
+  EXPECT_EQ(Text("txtLevelHero"), "Lv. 1");
+  driver->Tap("btnEnhance");
+  driver->Tap("btnEnhance");
+  driver->Run(0.05);  // the level shows a little later; the save has it already
+  EXPECT_EQ(driver->Saved().at("levelHeroCurrent0"), "2");
+  EXPECT_EQ(driver->Saved().at("expShard"), "1");
+  Restart();
+  EXPECT_EQ(Text("txtLevelHero"), "Lv. 2");
+  EXPECT_NE(driver->Saved().at("gem"), "0") << "the level's reward survived the quit";
+  EXPECT_EQ(driver->Look().errors, 0);
+}
+
+TEST_F(HeroSheetByTaps, HoldingEnhanceRepeatsUntilTheFirstLevelGained) {
+  Start(Opened({{"expShard", "50"}}));
+  driver->Hold("btnEnhance", 3);
+  driver->Run(1);
+  EXPECT_EQ(driver->Saved().at("levelHeroCurrent0"), "2") << "a level-up ends the hold";
+  EXPECT_EQ(driver->Saved().at("expShard"), "48") << "two enhances of 50 cover the first level's 54";
+  EXPECT_TRUE(Shows("PopupNextLevelRewardHero"));
+}
+
+TEST_F(HeroSheetByTaps, AtAGateThePromotionTakesItsPriceAndOpensTheNextLevels) {
+  Start(Opened({{"expShard", "100000"}, {"gem", "100000"}, {"levelHeroCurrent0", "100"}}));
+  EXPECT_EQ(Text("txtFragment"), "Max level");
+  driver->Tap("btnPromotion");
+  driver->Run(0.5);
+  ASSERT_TRUE(Shows("PopupHeroPromotion"));
+  driver->Tap("PopupHeroPromotion/btnPromotion");
+  driver->Run(0.5);
+  EXPECT_TRUE(Shows("PopupUnlockHeroPromotion"));
+  EXPECT_EQ(driver->Saved().at("IsMaxLevelHeroPromotion00"), "False");
+  driver->Tap("PopupUnlockHeroPromotion/btnOk");
+  driver->Run(0.5);
+  driver->Tap("btnEnhance");
+  driver->Run(0.5);
+  EXPECT_NE(Text("txtFragment"), "Max level") << "levelling goes on from 100";
+}
+
+TEST_F(HeroSheetByTaps, ChoosingAnotherHeroIsKeptOverARestart) {
+  Start(Opened({{"Torvik", "Unlock"}}));
+  driver->Tap("face1");
+  driver->Run(0.3);
+  EXPECT_EQ(Text("txtNameHero"), "Torvik");
+  driver->Tap("btnEquip");
+  driver->Run(0.3);
+  Restart();
+  EXPECT_EQ(driver->Saved().at("Torvik"), "Selected");
+  EXPECT_EQ(driver->Saved().at("Vashrel"), "Unlock");
+  EXPECT_EQ(Text("txtNameHero"), "Torvik");
+}
+
+TEST_F(HeroSheetByTaps, ARankUpPaysItsPiecesAndTheNextOneCostsFiveMore) {
+  Start(Opened({{"Torvik", "Unlock"}, {"piecesTorvik", "30"}}));
+  driver->Tap("face1");
+  driver->Run(0.3);
+  driver->Tap("btnUpgradeRank");
+  driver->Run(0.5);
+  ASSERT_TRUE(Shows("PopupUpgradeRankHero"));
+  EXPECT_EQ(Text("PopupUpgradeRankHero/btnUpgradeRank/txtPrice"), "30/10");
+  driver->Tap("PopupUpgradeRankHero/btnUpgradeRank");
+  driver->Run(0.5);
+  EXPECT_TRUE(Shows("PopupUpgradeRankHeroDone"));
+  EXPECT_EQ(driver->Saved().at("rankHero1"), "B");
+  EXPECT_EQ(driver->Saved().at("piecesTorvik"), "20");
+  driver->Tap("PopupUpgradeRankHeroDone/btnOk");
+  driver->Run(0.5);
+  EXPECT_EQ(Text("txtAmountFragment1"), "20/15");
+}
+
+}  // namespace
+}  // namespace lf::playtest
