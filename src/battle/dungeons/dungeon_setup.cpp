@@ -35,7 +35,7 @@ using namespace battle_paths;
 
 // Where the bosses stand, in world units ahead of the hero's start.
 constexpr float kBossAhead = 7.0f;
-constexpr float kRunnerAhead = 4.0f;
+constexpr float kRunnerAhead = 1.6f;  // within the hero's reach, so the chase opens with a blow
 constexpr float kGiantAhead = 5.2f;
 constexpr int kGemBossesPerRun = 5;
 constexpr int kRelicBossesPerRun = 3;
