@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/dungeons/dungeon_scenery.h"
 #include "battle/dungeons/enemy_boss_big_trait.h"
 #include "battle/dungeons/message_reward_dungeon.h"
 #include "battle/dungeons/popup_dungeon_level_select.h"
@@ -113,6 +114,7 @@ void AddDungeons(Scene& scene, UiMainMenu& menu) {
   trait.heathBossDungeonDataTraitDataSo = &tables.traitBoss;
   trait.rewardDungeonTraitDataSo = &tables.traitDungeonRewards;
   enemies->controllers = {*campaign, gem, gold, relic, trait};
+  if (Node* background = battle->Find("Background")) managers->Add<DungeonScenery>().background = *background;
 }
 
 }  // namespace lf
