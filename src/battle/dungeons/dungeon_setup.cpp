@@ -108,7 +108,7 @@ void AddDungeons(Scene& scene, UiMainMenu& menu) {
   auto& relic = AddMode<StateSpamEnemyRelic>(*managers, menu, *campaign, *field, start, kBossAhead,
                                              std::string(kBosses) + "bosses/frost-alpha");
   relic.countBoss = kRelicBossesPerRun;
-  relic.heathBossDungeonRelicDataSo = &tables.gemBoss;
+  relic.heathBossDungeonRelicDataSo = &tables.relicBoss;
   auto& trait =
       AddMode<StateSpamEnemyTrait>(*managers, menu, *campaign, *field, start, kGiantAhead, kTraitGiant);
   trait.heathBossDungeonDataTraitDataSo = &tables.traitBoss;
