@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/scenes.h"
+#include "battle/dungeons/dungeon_setup.h"
+#include "battle/explore/explore_setup.h"
 #include "battle/modes/battle_scene.h"
 #include "battle/relics/effects/battle_skills.h"
 #include "battle/templates/battle_templates.h"
@@ -148,6 +150,8 @@ void StartGame(Application& app) {
   RegisterBattleSkills(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
+  RegisterDungeonTemplates(templates);
+  RegisterExploreTemplates(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;

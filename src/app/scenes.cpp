@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/dungeons/dungeon_setup.h"
+#include "battle/explore/explore_setup.h"
 #include "battle/fighters/enemy_manager.h"
 #include "battle/modes/battle_scene.h"
 #include "battle/relics/effects/battle_skills.h"
@@ -178,11 +180,13 @@ void BuildGamePlayScene(Scene& scene) {
   WireWelcomeBack(ui);
   WirePowerSurge(ui);
   AddBattle(scene, ui);
+  AddDungeons(scene, ui);
   AddBattleSkills(ui, Runtime::Current().Service<GameTables>().relics);
   WireItemScreens(ui);
   AddPopupLayer(scene).beforeCloud = ui.beforeCloud;
   AddGuidance(scene, ui, Runtime::Current().Service<GameTables>());
   WireShopTab(ui);
+  WireExploreTab(ui);
   menu.SetActive(true);
   // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
   std::vector<Ref<Node>> drawnWhileAwake{menu};

@@ -56,9 +56,11 @@ void Dungeons(GameTables& t) {
     for (int32_t r = 0; r < 4; ++r) fragments[r].push_back(std::max(0, (level + 10) / (5 << r) - r));
     t.gemBoss.heathBossMainLevel.push_back(Whole(kGemDungeonBoss.At(level)));
     t.goldBoss.listDataHeathBoss.push_back(Whole(kGoldDungeonBoss.At(level)));
+    t.relicBoss.heathBossMainLevel.push_back(Whole(kRelicDungeonBoss.At(level)));
   }
   for (int32_t r = 0; r < 4; ++r) t.traitDungeonRewards.ConvertMergeRewardArray(fragments[r], r);
   t.gemBoss.CrateList();
+  t.relicBoss.CrateList();
   t.goldBoss.constHeathBossLevel1 = t.goldBoss.listDataHeathBoss.front();
   t.traitBoss.level1 = Whole(kTraitBossLevel1);
   t.traitBoss.growFactor = kTraitBossGrowth;

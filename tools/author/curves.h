@@ -45,6 +45,7 @@ inline constexpr double kWelcomeBackShareOfStage = 0.35;
 // Dungeons, by level from 0.
 inline constexpr TaperedExponential kGemDungeonBoss{1200.0, 0.5, 0.7};
 inline constexpr TaperedExponential kGoldDungeonBoss{900.0, 0.5, 0.7};
+inline constexpr TaperedExponential kRelicDungeonBoss{1500.0, 0.5, 0.7};
 inline constexpr double kTraitBossLevel1 = 5000.0;
 inline constexpr float kTraitBossGrowth = 0.08f;
 inline constexpr PowerCurve kGemDungeonReward{60.0, 6.0, 1.0};

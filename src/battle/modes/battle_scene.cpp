@@ -154,8 +154,16 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   auto& panel = panelNode.Add<CampaignLevel>();
   panel.Build(panelNode, menu);
   panel.timeCountBoss->hero = hero;
-  follow.onStartAttackBoss.Connect(&panel, [&panel] { panel.StartAttackBoss(); });
-  follow.onPlayTimeAttackBoss.Connect(&panel, [&panel] { panel.PlayTimeAttackBoss(); });
+  // The campaign's boss bar and timer; a dungeon's giant has its own screen.
+  const auto inCampaign = [enemiesRef = Ref<EnemyManager>(enemies)] {
+    return !enemiesRef || enemiesRef->GetStateSpamEnemy() == StateSpamEnemy::Normal;
+  };
+  follow.onStartAttackBoss.Connect(&panel, [&panel, inCampaign] {
+    if (inCampaign()) panel.StartAttackBoss();
+  });
+  follow.onPlayTimeAttackBoss.Connect(&panel, [&panel, inCampaign] {
+    if (inCampaign()) panel.PlayTimeAttackBoss();
+  });
 
   auto& campaign = managers.Add<StateSpamEnemyNormal>();
   enemies.controllers = {campaign};

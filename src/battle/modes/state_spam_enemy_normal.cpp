@@ -113,6 +113,8 @@ void StateSpamEnemyNormal::StartAfterTut() {
 void StateSpamEnemyNormal::StartState() {
   BaseStateSpamEnemy::StartState();
   if (campaignLevel) campaignLevel->SetActiveHeathBarBoss(false);
+  // Back from a dungeon, the track that HideUi took away comes back.
+  if (campaignLevel) campaignLevel->SetPanelShown(true);
   waveCount = std::min(waveCount, kBossWave - 1);
   SetUpLevel(isLose);
   DoneInit();
@@ -392,7 +394,7 @@ Routine StateSpamEnemyNormal::PauseLosePopup() {
 }
 
 void StateSpamEnemyNormal::HideUi() {
-  if (campaignLevel) campaignLevel->node().SetActive(false);
+  if (campaignLevel) campaignLevel->SetPanelShown(false);
 }
 
 void StateSpamEnemyNormal::OnQBEvent(InGameEvent record) {

@@ -213,8 +213,8 @@ void BuildWalker(Node& root, std::string_view rig, const EnemyLook& look, Templa
     enemy.listTimerAttack.push_back(enemy.AnimHelper().State().Duration("attack_" + std::to_string(n)));
 }
 
-void BuildGiant(Node& root, std::string_view rig, const EnemyLook& look, Templates& templates) {
-  auto& boss = root.Add<EnemyBossBig>();
+void BuildGiant(Node& root, EnemyBossBig& boss, std::string_view rig, const EnemyLook& look,
+                Templates& templates) {
   boss.enemyType = EnemyType::Boss;
   BuildEnemyBase(root, boss, rig, look, templates);
   boss.posMove = boss.transDuration;
@@ -289,6 +289,10 @@ constexpr EnemyLook kRunnerLook{.scale = 1.0f, .barWidth = 96, .rangeSee = 2.0f,
 
 }  // namespace
 
+void BuildGiantParts(Node& root, EnemyBossBig& boss, std::string_view rig, Templates& templates) {
+  BuildGiant(root, boss, rig, kGiantLook, templates);
+}
+
 void RegisterBattleTemplates(Templates& templates) {
   templates.Register(kTextNormal, [](Node& root) { BuildText(root, {48, "#FFF8EA"}, false); });
   templates.Register(kTextDouble, [](Node& root) { BuildText(root, {52, "#FFE9A0"}, false); });
@@ -309,8 +313,9 @@ void RegisterBattleTemplates(Templates& templates) {
     templates.Register(std::string(kBosses) + rig,
                        [rig, &templates](Node& root) { BuildWalker(root, rig, kBossLook, templates, true); });
   for (const char* rig : kGiantRigs)
-    templates.Register(std::string(kGiants) + rig,
-                       [rig, &templates](Node& root) { BuildGiant(root, rig, kGiantLook, templates); });
+    templates.Register(std::string(kGiants) + rig, [rig, &templates](Node& root) {
+      BuildGiant(root, root.Add<EnemyBossBig>(), rig, kGiantLook, templates);
+    });
   templates.Register(kSummoner, [&templates](Node& root) {
     auto& summoner = BuildRagdollEnemy<EnemyFather>(root, "bosses/bloom-mother", kBossLook, templates);
     summoner.minions = {&templates.Get(std::string(kEnemies) + "enemies/acorn-sprout"),

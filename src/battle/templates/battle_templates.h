@@ -1,12 +1,20 @@
 #pragma once
 
+#include <string_view>
+
 namespace lf {
 
+class EnemyBossBig;
+class Node;
 class Templates;
 
 // Registers the battle's templates by resource path: the hero, the pet and its bullet, every enemy and
 // boss, the damage numbers and the hit bursts. The object pool spawns them by these paths.
 void RegisterBattleTemplates(Templates& templates);
+
+// Builds a giant's figure, bar, texts and attack points around a giant component already on `root`, for
+// giants of other kinds than the campaign's.
+void BuildGiantParts(Node& root, EnemyBossBig& boss, std::string_view rig, Templates& templates);
 
 namespace battle_paths {
 inline constexpr const char* kHero = "Prefabs/Battle/Hero";
@@ -24,6 +32,7 @@ inline constexpr const char* kBosses = "Prefabs/Battle/Bosses/";
 inline constexpr const char* kGiants = "Prefabs/Battle/Giants/";
 inline constexpr const char* kSummoner = "Prefabs/Battle/Summoners/bosses/bloom-mother";
 inline constexpr const char* kRunner = "Prefabs/Battle/Runners/enemies/gold-gnome";
+inline constexpr const char* kTraitGiant = "Prefabs/Battle/TraitGiants/bosses/ember-colossus";
 }  // namespace battle_paths
 
 }  // namespace lf

@@ -88,6 +88,7 @@ struct GameTables {
   std::vector<DataBoss> campaignBosses;
   TraitBossHealthTable traitBoss;
   GemBossHealthTable gemBoss;
+  GemBossHealthTable relicBoss;  // the relic dungeon's chain, of the gem table's kind
   GoldBossHealthTable goldBoss;
   std::vector<CoinEarnData> coins;
   std::vector<SummonRatesData> summonRates;

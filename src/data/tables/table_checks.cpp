@@ -446,6 +446,7 @@ void CheckRewardsAndShop(const GameTables& t) {
   dungeonBosses.AtLeast(t.traitBoss.listDataHeathBoss, kDungeonLevels, "trait", "health");
   dungeonBosses.AtLeast(t.gemBoss.listDataHeathBoss, kDungeonLevels, "gem", "levels");
   dungeonBosses.AtLeast(t.goldBoss.listDataHeathBoss, kDungeonLevels, "gold", "health");
+  dungeonBosses.AtLeast(t.relicBoss.listDataHeathBoss, kDungeonLevels, "relic", "levels");
 
   const Checker coins("coins.json");
   coins.AtLeast(t.coins, kCampaignLevels, "", "levels");

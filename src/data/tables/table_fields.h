@@ -203,7 +203,7 @@ template <class V> void Files(V& v, GameTables& t) {
   v.File("mine.json", [&](auto& f) { Fields(f, t.mine); });
   v.File("guild_shop.json", [&](auto& f) { f("slots", t.guildShop); });
   v.File("campaign_bosses.json", [&](auto& f) { f("difficulties", t.campaignBosses); });
-  v.File("dungeon_bosses.json", [&](auto& f) { f("trait", t.traitBoss); f("gem", t.gemBoss); f("gold", t.goldBoss); });
+  v.File("dungeon_bosses.json", [&](auto& f) { f("trait", t.traitBoss); f("gem", t.gemBoss); f("gold", t.goldBoss); f("relic", t.relicBoss); });
   v.File("coins.json", [&](auto& f) { f("levels", t.coins); });
   v.File("summon.json", [&](auto& f) { f("levels", t.summonRates); });
   v.File("sounds.json", [&](auto& f) { f("clips", t.audioClips); });

@@ -56,19 +56,6 @@ SummonResult Grant(const CompanionData& companion) {
           companion.iconNoBanner};
 }
 
-SummonResult PullAtRarity(SummonType type, int32_t rarity) {
-  switch (type) {
-    case SummonType::Gears:
-      return Grant(GearsDataManager::Instance()->GetRandomGearByRarity(static_cast<GearRarity>(rarity)));
-    case SummonType::Skills:
-      return Grant(SkillDataManager::Instance()->GetRandomSkillByRarity(static_cast<Rarity>(rarity)));
-    case SummonType::Companions:
-      return Grant(
-          CompanionsDataManager::Instance()->GetRandomCompanionByRarity(static_cast<Rarity>(rarity)));
-  }
-  throw std::invalid_argument("Invalid SummonType");
-}
-
 std::optional<SummonResult> PullOwned(SummonType type) {
   switch (type) {
     case SummonType::Gears:
@@ -100,6 +87,19 @@ void RaiseBadge(SummonType type) {
 }
 
 }  // namespace
+
+SummonResult PullAtRarity(SummonType type, int32_t rarity) {
+  switch (type) {
+    case SummonType::Gears:
+      return Grant(GearsDataManager::Instance()->GetRandomGearByRarity(static_cast<GearRarity>(rarity)));
+    case SummonType::Skills:
+      return Grant(SkillDataManager::Instance()->GetRandomSkillByRarity(static_cast<Rarity>(rarity)));
+    case SummonType::Companions:
+      return Grant(
+          CompanionsDataManager::Instance()->GetRandomCompanionByRarity(static_cast<Rarity>(rarity)));
+  }
+  throw std::invalid_argument("Invalid SummonType");
+}
 
 std::vector<SummonResult> PerformGacha(int32_t count, SummonType type, bool triggerIncrease) {
   auto& summons = *SummonDataManager::Instance();

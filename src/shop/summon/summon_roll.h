@@ -39,6 +39,9 @@ std::string SummonRateText(float rate);
 bool HaveEnoughGem(const LargeNumber& gems, const LargeNumber& price);
 LargeNumber GemsAfterPaying(const LargeNumber& gems, const LargeNumber& price);
 
+// One item of a kind and a rarity index, drawn at random among them, gains a fragment.
+SummonResult PullAtRarity(SummonType type, int32_t rarity);
+
 // Count pulls of a kind at its current summon level, each granting one fragment before the call returns;
 // the results in pull order. Raises the kind's badge notice, also for no pulls. With triggerIncrease and
 // at least two pulls, the pulls add summon experience and count toward the summon quests.
