@@ -30,6 +30,7 @@
 #include "engine/scene/template.h"
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "mine/scene/mine_scene.h"
 #include "mine/state/mine_data_manager.h"
 #include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
@@ -146,6 +147,7 @@ void StartGame(Application& app) {
   RegisterBattleSkills(templates);
   RegisterGuidanceTemplates(templates);
   RegisterBattlePopups(templates);
+  RegisterMineTemplates(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;
@@ -160,7 +162,9 @@ void StartGame(Application& app) {
     BuildGamePlayScene(scene);
     // The cheat panel is for developers only.
     if (dev) AddCheatPanel(scene);
+    if (dev) AddMineDevDoor(scene);
   });
+  scenes.Register("MineScene", BuildMineScene);
   scenes.Load("SplashScene");
 }
 

@@ -26,6 +26,7 @@ constexpr const char* kRegenPickaxeStartTimeKey = "_regenPickaxeStartTime";
 constexpr const char* kTotalTilesKey = "totalTilesMine";
 constexpr const char* kInitializedDepthRewardKey = "IsInitializedDepthReward";
 constexpr const char* kInitializedPickaxeRewardKey = "IsInitializedPickaxeReward";
+constexpr const char* kLastDepthGoalClaimedKey = "_depthGoalLastClaimed";
 const Reward kDefaultReward{RewardType::Gem, LargeNumber(300)};
 
 MineDataManager::TimePoint Now() { return CalendarClock::Get().UtcNow(); }
@@ -202,5 +203,13 @@ Reward MineDataManager::GenerateRandomReward(std::span<const RewardRatePair> tab
 int32_t MineDataManager::PickaxeCount() const { return Profile().GetPickaxe().ToInt(); }
 int32_t MineDataManager::BombCount() const { return Profile().GetBomb().ToInt(); }
 int32_t MineDataManager::DrillCount() const { return Profile().GetDrill().ToInt(); }
+
+bool MineDataManager::IsLastDepthGoalClaimed() const {
+  return Prefs::GetInt(kLastDepthGoalClaimedKey, 0) != 0;
+}
+
+void MineDataManager::SetLastDepthGoalClaimed(bool claimed) {
+  Prefs::SetInt(kLastDepthGoalClaimedKey, claimed ? 1 : 0);
+}
 
 }  // namespace lf
