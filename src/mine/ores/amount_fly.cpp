@@ -16,6 +16,7 @@ namespace {
 constexpr glm::vec2 kSize{300, 130};
 constexpr float kIconSize = 64;
 constexpr float kFadeFrom = 0.6f;  // of the life, when the fade starts
+constexpr float kEdge = 16;        // the screen's margin
 
 }  // namespace
 
@@ -25,7 +26,11 @@ AmountFly& AmountFly::Spawn(Node& layer, glm::vec2 canvasPoint, std::string_view
   auto& rect = root.Add<ui::RectTransform>();
   const auto* parent = layer.Get<ui::RectTransform>();
   const glm::vec2 origin = parent ? parent->CanvasRect().min : glm::vec2(0);
-  rect.Place({0, 0}, canvasPoint - origin - kSize * 0.5f, kSize);
+  // Kept whole on the screen, also over the edge columns.
+  const float width = parent ? parent->CanvasRect().Size().x : kSize.x;
+  glm::vec2 corner = canvasPoint - origin - kSize * 0.5f;
+  corner.x = std::clamp(corner.x, kEdge, std::max(kEdge, width - kSize.x - kEdge));
+  rect.Place({0, 0}, corner, kSize);
   rect.pivot = {0, 0};
   auto& fly = root.Add<AmountFly>();
   ui::Image& image = kit::Picture(root, "icon", picture, {kIconSize, kIconSize});

@@ -133,6 +133,7 @@ void MineUI::Build(Node& root) {
     tool.Get<ui::RectTransform>()->pivot = {0.5f, 0};
     auto& face = tool.Add<ui::Image>();
     face.SetPicture("ui/slot-idle");
+    tool.Add<ui::Button>();
     Node& ring = kit::Box(tool, "selected", {0.5f, 0.5f}, {0, 0}, kToolSize + glm::vec2(24));
     auto& ringImage = ring.Add<ui::Image>();
     ringImage.SetPicture("ui/slot-active");

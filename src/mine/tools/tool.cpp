@@ -10,8 +10,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/localization.h"
-#include "engine/ui/rect_transform.h"
 #include "mine/board/mine_board.h"
 #include "mine/goals/pickaxe_amount_display.h"
 #include "mine/goals/pickaxe_use_reward_handler.h"
@@ -20,13 +20,19 @@
 
 namespace lf {
 
-void Tool::OnPointerDown(const ui::PointerEvent&) {
+void Tool::OnBegin() {
+  if (auto* button = node().Get<ui::Button>()) {
+    button->onDown.Connect(this, &Tool::OnPressDown);
+    button->onClick.Connect(this, &Tool::OnClick);
+  }
+}
+
+void Tool::OnPressDown() {
   if (!HaveEnoughAmount()) ShowNotEnoughMessage();
 }
 
-void Tool::OnPointerUp(const ui::PointerEvent& event) {
-  const auto* rect = node().Get<ui::RectTransform>();
-  if (rect && rect->Contains(event.position) && HaveEnoughAmount()) Select();
+void Tool::OnClick() {
+  if (HaveEnoughAmount()) Select();
 }
 
 void Tool::OnBeginDrag(const ui::PointerEvent& event) {
@@ -149,6 +155,7 @@ ToolEffect* Pickaxe::Use(glm::ivec2 cell) {
 // Bomb
 
 void Bomb::OnBegin() {
+  Tool::OnBegin();
   offsets_.clear();
   for (int i = -radius; i <= radius; ++i)
     for (int j = -radius; j <= radius; ++j)
@@ -162,7 +169,6 @@ bool Bomb::CanUseOnThisCell(glm::ivec2 cell) const {
 }
 
 std::vector<glm::ivec2> Bomb::GetEffectCells(glm::ivec2 cell) {
-  if (offsets_.empty()) OnBegin();
   std::vector<glm::ivec2> cells;
   for (const glm::ivec2 offset : offsets_) cells.push_back(cell + offset);
   return cells;

@@ -23,15 +23,17 @@ class PickaxeAmountDisplay;
 // A tool button of the mine: pressing it with none left says so, releasing it over itself selects the
 // tool, dragging from it onto the board aims the tool. The subclasses say which cells a use digs, where it
 // may be used and what it costs; every use spends one of its own item. On the button's node; main thread.
-class Tool : public Behaviour, public ui::PressHandler, public ui::DragHandler {
+class Tool : public Behaviour, public ui::DragHandler {
  public:
   Ref<Node> selectedImage;
   Ref<ToolEffect> toolEffect;
   Ref<MineBoard> board;
 
   void Init(ToolsHandler& handler) { toolsHandler_ = handler; }
-  void OnPointerDown(const ui::PointerEvent& event) override;
-  void OnPointerUp(const ui::PointerEvent& event) override;
+  // The button on the same node: pressed with none left it says so, released over itself it selects.
+  void OnBegin() override;
+  void OnPressDown();
+  void OnClick();
   void OnBeginDrag(const ui::PointerEvent& event) override;
   void OnDrag(const ui::PointerEvent& event) override;
   void OnEndDrag(const ui::PointerEvent& event) override;
