@@ -49,6 +49,7 @@
 #include "shop/blessings/blessing_setup.h"
 #include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/power_surge/power_surge_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
@@ -134,6 +135,7 @@ void StartGame(Application& app) {
   RegisterDailyQuestPopup(templates, tables);
   RegisterCalendar(templates, tables);
   RegisterWelcomeBack(templates, tables);
+  RegisterPowerSurge(templates, tables);
   startup.AddLoader("MineDataManager", [] { MineDataManager::Instance()->LoadData(); });
   RegisterShopLoader();
   RegisterNavigationLoader();

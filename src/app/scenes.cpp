@@ -39,6 +39,7 @@
 #include "shop/blessings/blessing_setup.h"
 #include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/power_surge/power_surge_setup.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
 #include "shop/welcome_back/welcome_back_setup.h"
@@ -130,6 +131,7 @@ void BuildSplashScene(Scene& scene) {
       &tables.dailyQuests;
   managers.AddChild("BlessingDataManager").Add<BlessingDataManager>().dataBlessingSo = &tables.blessings;
   AddChestAdsManager(managers);
+  AddPowerSurgeManager(managers, tables);
   managers.AddChild("MineDataManager").Add<MineDataManager>().mineDataSo = &tables.mine;
   AddShopManagers(managers, tables);
   AddGuidanceManagers(managers);
@@ -175,6 +177,7 @@ void BuildGamePlayScene(Scene& scene) {
   WireDailyQuests(ui);
   WireCalendar(ui);
   WireWelcomeBack(ui);
+  WirePowerSurge(ui);
   AddBattle(scene, ui);
   AddBattleSkills(ui, Runtime::Current().Service<GameTables>().relics);
   WireItemScreens(ui);

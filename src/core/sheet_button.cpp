@@ -58,7 +58,13 @@ void SheetButton::OnClickTut() { StartTask(ContinueTutorialInSheet(UiGameEvent::
 Task SheetButton::ContinueTutorialInSheet(TutMainType step) {
   constexpr int kFramesForTheSheet = 2;
   for (int i = 0; i < kFramesForTheSheet; ++i) co_await NextFrame{};
-  if (Sheet* open = _sheet.get()) open->ContinueTutorial(step);
+  Sheet* open = _sheet.get();
+  if (!open) co_return;
+  if (continueTutorial) {
+    continueTutorial(*open, step);
+  } else {
+    open->ContinueTutorial(step);
+  }
 }
 
 bool SheetButton::IsLock() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/sheet.h"
@@ -37,6 +38,9 @@ class SheetButton : public Behaviour {
   bool isSetAnim = true;
   // The feature lock over the tab; the tab is locked while it shows.
   Ref<Node> unlockFeature;
+  // How the tab's sheet carries on a tutorial step, when the scene knows it better than the sheet; the
+  // sheet's own ContinueTutorial otherwise.
+  std::function<void(Sheet&, TutMainType)> continueTutorial;
 
   // Opens the tab's sheet, unless this tab's sheet is the open one.
   void OnClick();

@@ -76,8 +76,8 @@ void AttentivePlayer::Play(Driver& driver, double seconds) {
     }
     const View view = driver.Look();
     // A fresh loss in the campaign: the boss waits until the hero has grown.
-    if (view.state == "Lose" && lastMode_ != "Lose") levelsSinceLoss_ = 0;
-    lastMode_ = view.state;
+    if (view.state == "Lose" && lastState_ != "Lose") levelsSinceLoss_ = 0;
+    lastState_ = view.state;
     try {
       Act(driver, view);
     } catch (const PlaytestError&) {
@@ -189,9 +189,15 @@ bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
 }
 
 bool AttentivePlayer::BackToBattle(Driver& driver, const View& view) {
-  // An open sheet lifts its tab; the battle tab stands low while another is open.
+  // An open sheet lifts its tab; the battle tab stands low while another is open. It reads a sheet a
+  // moment first, as a tutorial may be about to point into it.
   const SeenControl* battle = FindControl(view, "tabBattle");
-  if (!battle || battle->rect.height >= 200) return false;
+  if (!battle || battle->rect.height >= 200) {
+    sheetSeconds_ = 0;
+    return false;
+  }
+  sheetSeconds_ += kStepSeconds;
+  if (sheetSeconds_ < kSheetReadSeconds) return true;
   driver.Tap("tabBattle");
   return true;
 }
@@ -212,6 +218,7 @@ bool AttentivePlayer::TakeFreeLevels(Driver& driver, const View& view) {
   for (const SeenControl& control : view.controls) {
     if (control.enabled && LastSegment(control.path).starts_with("btnAds") &&
         control.path.starts_with("statList/")) {
+      lastPopupPress_.clear();  // the advertisement that follows is this one's
       driver.Tap(control.path);
       levelsSinceLoss_ += 3;
       return true;

@@ -24,6 +24,8 @@ class AttentivePlayer : public Player {
   static constexpr int kLevelsBeforeRetry = 3;
   // How often it presses one control of a popup before it takes it for done.
   static constexpr int kPressesPerControl = 2;
+  // How long it looks at a sheet before it goes back to the battle.
+  static constexpr double kSheetReadSeconds = 2.0;
 
   void Play(Driver& driver, double seconds) override;
 
@@ -46,13 +48,14 @@ class AttentivePlayer : public Player {
   std::map<std::string, std::string> saved_;
   double sinceRead_ = kReadSeconds;
   int levelsSinceLoss_ = kLevelsBeforeRetry;
-  std::optional<std::string> lastMode_;
+  std::optional<std::string> lastState_;
   // The popup in front, its controls' presses, the last of them, and the controls that led to an
   // advertisement.
   std::string frontPopup_;
   std::map<std::string, int> presses_;
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
+  double sheetSeconds_ = 0;
 };
 
 }  // namespace lf::playtest

@@ -1,6 +1,7 @@
 #include "battle/modes/battle_scene.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "battle/camera/camera_controller.h"
@@ -11,6 +12,7 @@
 #include "battle/fighters/heath_bar.h"
 #include "battle/fighters/pet.h"
 #include "battle/modes/campaign_level.h"
+#include "battle/modes/hero_enhance_tutorial.h"
 #include "battle/modes/reward_kill_enemy_mode_normal.h"
 #include "battle/modes/state_spam_enemy_normal.h"
 #include "battle/modes/time_count_boss.h"
@@ -130,6 +132,7 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   Node& managers = world.AddChild("Managers");
   auto& game = managers.Add<GameManager>();
   auto& enemies = managers.Add<EnemyManager>();
+  managers.Add<HeroEnhanceTutorialCheck>();
   enemies.battleCamera = camera;
   Node& field = world.AddChild("Field");
 
@@ -191,7 +194,11 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   drops.battleCamera = camera;
   drops.canvasSpamItemBeforeCloud = menu.beforeCloud;
   drops.canvasSpamItemAfterCloud = menu.beforeCloud;
-  drops.uiMainMenu = menu;
+  Ref<UiMainMenu> counters(menu);
+  drops.counterOf = [counters](ItemType item) { return counters ? &counters->GetPosSpamFly(item) : nullptr; };
+  drops.counterOfSummon = [counters](SummonType kind) {
+    return counters ? &counters->GetPosSpamFly(kind) : nullptr;
+  };
   campaign.rewardKillEnemyModeNormal = drops;
 
   Cloud& cloud = AddCloud(scene, follow);

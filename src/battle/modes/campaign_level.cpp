@@ -10,12 +10,16 @@
 namespace lf {
 
 void CampaignLevel::OnCreate() {
+  if (btnAttackBoss) btnAttackBoss->onClick.Connect(this, [this] { AttackBossNow(); });
+}
+
+void CampaignLevel::OnBegin() {
+  // The tutorial flags are read by now, whichever manager woke first.
   const TutDataManager* tutorials = TutDataManager::Find();
   if (tutorials && tutorials->IsFirstAttackBossNow() && firstTapBossTutorial) {
     firstTapBossTutorial->Destroy();
     firstTapBossTutorial = {};
   }
-  if (btnAttackBoss) btnAttackBoss->onClick.Connect(this, [this] { AttackBossNow(); });
 }
 
 void CampaignLevel::AttackBossNow() {

@@ -50,6 +50,7 @@ class CampaignLevel : public Behaviour {
   void SetNotTutFirstTapBoss();
 
   void OnCreate() override;
+  void OnBegin() override;
 
   // The panel's parts on its node, which covers the screen, as battle.png lays the stage zone out; the
   // track is the main screen's.

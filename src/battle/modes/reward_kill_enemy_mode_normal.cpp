@@ -5,7 +5,6 @@
 #include "battle/fighters/base_enemy.h"
 #include "core/fly_item_manager.h"
 #include "core/quest_event.h"
-#include "core/shell/ui_main_menu.h"
 #include "core/ui_game_event.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -75,12 +74,11 @@ void RewardKillEnemyModeNormal::RewardKillEnemy(const BaseEnemy& enemy, int inde
       FlyItem(drop.item, drop.value, at);
       continue;
     }
+    // Each item pulled flies once, however many of its fragments came.
     for (const auto& [icon, pulled] : ClaimGearCompanionSkill(drop.value.ToInt())) {
-      const auto& [kind, count] = pulled;
       Node* canvas = canvasSpamItemAfterCloud.get();
-      Node* target = uiMainMenu ? &uiMainMenu->GetPosSpamFly(*FromString<SummonType>(kind)) : nullptr;
+      Node* target = counterOfSummon ? counterOfSummon(pulled.kind) : nullptr;
       if (!fly || !canvas || !target) continue;
-      (void)count;
       fly->ClaimFlyItemSprite(icon, *canvas, WorldToUIPosition(at, *canvas), *target, kSpread,
                               kPullSpreadSeconds, kPullDelaySeconds, kPullIcons, nullptr, nullptr);
     }
@@ -95,25 +93,25 @@ void RewardKillEnemyModeNormal::FlyItem(ItemType type, const LargeNumber& amount
   const bool wallet = type == ItemType::Gem || type == ItemType::Coin;
   Node* canvas = (wallet ? canvasSpamItemBeforeCloud : canvasSpamItemAfterCloud).get();
   FlyItemManager* fly = FlyItemManager::Find();
-  if (!canvas || !fly || !uiMainMenu) return;
+  Node* target = counterOf ? counterOf(type) : nullptr;
+  if (!canvas || !fly || !target) return;
   const int icons = amount < LargeNumber(kMaxIcons) ? std::max(amount.ToInt(), 1) : kMaxIcons;
-  fly->ClaimFlyItem(ItemValueLargeNumber{type, amount}, *canvas, WorldToUIPosition(world, *canvas),
-                    uiMainMenu->GetPosSpamFly(type), kSpread,
-                    wallet ? kWalletSpreadSeconds : kItemSpreadSeconds, kDelaySeconds, icons, nullptr,
-                    nullptr);
+  fly->ClaimFlyItem(ItemValueLargeNumber{type, amount}, *canvas, WorldToUIPosition(world, *canvas), *target,
+                    kSpread, wallet ? kWalletSpreadSeconds : kItemSpreadSeconds, kDelaySeconds, icons,
+                    nullptr, nullptr);
 }
 
-std::map<std::string, std::pair<std::string, int>> RewardKillEnemyModeNormal::ClaimGearCompanionSkill(
-    int amount) {
-  std::map<std::string, std::pair<std::string, int>> totalRewards;
+std::map<std::string, RewardKillEnemyModeNormal::PulledItem>
+RewardKillEnemyModeNormal::ClaimGearCompanionSkill(int amount) {
+  std::map<std::string, PulledItem> totalRewards;
   if (DoingQuest() < kPullsFromQuest) return totalRewards;
   Random& random = Random::Shared();
   for (int i = 0; i < amount; ++i) {
     const SummonType kind = kPullKinds[static_cast<std::size_t>(random.Range(0, 3))];
     for (const SummonResult& result : PerformGachaUnlock(1, kind)) {
-      auto& entry = totalRewards[result.iconNoBanner];
-      entry.first = std::string(ToString(result.summonType));
-      ++entry.second;
+      PulledItem& entry = totalRewards[result.iconNoBanner];
+      entry.kind = result.summonType;
+      ++entry.count;
     }
   }
   return totalRewards;

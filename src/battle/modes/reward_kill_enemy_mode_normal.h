@@ -9,6 +9,7 @@
 
 #include "core/numbers/large_number.h"
 #include "data/tables/item_type.h"
+#include "data/tables/stats_mission.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
 
@@ -16,7 +17,6 @@ namespace lf {
 
 class BaseEnemy;
 class FlyItemManager;
-class UiMainMenu;
 namespace render {
 class Camera;
 }
@@ -59,15 +59,22 @@ class RewardKillEnemyModeNormal : public Behaviour {
   Ref<render::Camera> battleCamera;
   Ref<Node> canvasSpamItemBeforeCloud;
   Ref<Node> canvasSpamItemAfterCloud;
-  Ref<UiMainMenu> uiMainMenu;
+  // The main interface's counter that each item, and each kind of summoned fragment, flies to.
+  std::function<Node*(ItemType)> counterOf;
+  std::function<Node*(SummonType)> counterOfSummon;
 
   // The tables a new game ships with.
   static std::array<std::vector<ItemDrop>, 2> DefaultDrops();
 
   void RewardKillEnemy(const BaseEnemy& enemy, int indexDrop);
   void FlyItem(ItemType type, const LargeNumber& amount, const glm::vec3& worldPosition);
-  // The pulls of a RandomObj row, counted by item; empty before they are part of the game.
-  std::map<std::string, std::pair<std::string, int>> ClaimGearCompanionSkill(int amount);
+  // One item a RandomObj row pulled: its kind and how many of its fragments came.
+  struct PulledItem {
+    SummonType kind = SummonType::Gears;
+    int count = 0;
+  };
+  // The pulls of a RandomObj row by the item's plain icon; empty before they are part of the game.
+  std::map<std::string, PulledItem> ClaimGearCompanionSkill(int amount);
 
   // A world point as a point of an interface canvas's space.
   glm::vec3 WorldToUIPosition(const glm::vec3& world, const Node& canvas) const;

@@ -166,8 +166,12 @@ void StateSpamEnemyNormal::SetUpLevel(bool lose) {
 }
 
 void StateSpamEnemyNormal::SetCoinKillEnemies(bool) {
-  if (const CoinRewardManager* coins = CoinRewardManager::Find())
-    coinRewardKillEnemy = coins->GetCoinKillRewardPerEnemy();
+  const CoinRewardManager* coins = CoinRewardManager::Find();
+  if (!coins) return;
+  coinRewardKillEnemy = coins->GetCoinKillRewardPerEnemy();
+  // Early kills pay whole coins, so that the counter never shows cents.
+  if (coinRewardKillEnemy < LargeNumber(kWholeCoinsBelow))
+    coinRewardKillEnemy = LargeNumber(std::max(1.0f, std::round(coinRewardKillEnemy.ToFloat())));
 }
 
 void StateSpamEnemyNormal::NewWave() {
@@ -188,7 +192,10 @@ BaseEnemy* StateSpamEnemyNormal::SpawnEnemy(const Template& prefab, const glm::v
   spawned.SetPosition(at);
   auto* enemy = spawned.Get<BaseEnemy>();
   if (!enemy) return nullptr;
-  if (bar) enemy->SetHeathBar(*bar);
+  if (bar && enemy->healthBar.get() != bar) {
+    if (enemy->healthBar) enemy->healthBar->AutoHideHeathBar();
+    enemy->SetHeathBar(*bar);
+  }
   enemy->SetUp(health, damage);
   return enemy;
 }
@@ -238,8 +245,10 @@ void StateSpamEnemyNormal::SpamBoss() {
   PlayMusic("BGM/BossTo");
   const Template* prefab = PickOne(enemyBossBig);
   if (!prefab) return;
-  BaseEnemy* giant =
-      SpawnEnemy(*prefab, posSpamBossBig ? posSpamBossBig->position() : glm::vec3(0.0f), heathBoss, damage);
+  // The giant's health shows on the panel, in the track's place, and not over its head.
+  HeathBar* bar = campaignLevel ? campaignLevel->heathBarBoss.get() : nullptr;
+  BaseEnemy* giant = SpawnEnemy(*prefab, posSpamBossBig ? posSpamBossBig->position() : glm::vec3(0.0f),
+                                heathBoss, damage, bar);
   if (!giant) return;
   giant->ActionDie = nullptr;  // the giant pays with its cards
   InGameEvent::TriggerAttackBoss(InGameEventType::AttackBossBig, giant->node());

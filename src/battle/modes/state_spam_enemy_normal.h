@@ -28,6 +28,7 @@ class StateSpamEnemyNormal : public BaseStateSpamEnemy {
   static constexpr int kRefillAtAlive = 2;
   static constexpr float kLosePopupPauseSeconds = 60.0f;
   static constexpr float kIntroHighlightSeconds = 2.0f;
+  static constexpr float kWholeCoinsBelow = 1000.0f;
   // A batch spreads around its spawn point.
   static constexpr float kSpreadX = 2.0f, kSpreadDown = 1.5f, kSpreadUp = 1.2f;
 

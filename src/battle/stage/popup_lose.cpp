@@ -23,7 +23,9 @@ void PopupLose::CloseAndOpenTab(int tab) {
   SheetButton* button = tab == kHeroTab   ? static_cast<SheetButton*>(menu->tabHero.get())
                         : tab == kShopTab ? static_cast<SheetButton*>(menu->tabShop.get())
                                           : static_cast<SheetButton*>(menu->tabExplore.get());
-  if (button) button->OnClick();
+  // A tab still behind its lock stays shut: the way there opens with the feature.
+  const bool locked = button && button->unlockFeature && button->unlockFeature->activeSelf();
+  if (button && !locked) button->OnClick();
 }
 
 }  // namespace lf

@@ -34,6 +34,9 @@ struct Frame {
 // The sheet frame with its title (a text key); its close button goes back to the battle.
 Frame MakeFrame(Sheet& sheet, Node& root, std::string_view titleKey, float slotPanelHeight, float gridTop);
 
+// A sheet's own line of totals goes under the dim cover of slot picking, with the grid.
+inline void UnderTheCover(const Frame& frame, Node& node) { node.SetSiblingIndex(frame.dim->siblingIndex()); }
+
 // One tile per row, named after the field that holds them: "_skillElements3".
 template <class Tile>
 void AddTiles(Node& grid, std::size_t count, std::string_view field, std::vector<Ref<Tile>>& tiles) {

@@ -63,8 +63,6 @@ void ItemCollectionTotal::InitStart(const CollectionTable& table) {
   ui::Localization::Get().onLanguageChanged.Connect(this, &ItemCollectionTotal::SetText);
 }
 
-void ItemCollectionTotal::OnRemoved() { ui::Localization::Get().onLanguageChanged.DisconnectOwner(this); }
-
 void ItemCollectionTotal::SetText() {
   txtDes->SetText(fmt::format("{} Lv.{}", Localize(collection->collectioneName), level - 1));
   txtStats->SetText(collection_rules::StatLine(*collection, level, Localize(collection->GetStringStats()),

@@ -57,7 +57,6 @@ class ItemCollectionTotal : public Behaviour {
   void OnClickEnhance();
   void OpenPopupNoti();
 
-  void OnRemoved() override;
   void Build(Node& root, const CollectionData& row, CollectionType type, const GameTables& tables);
 };
 

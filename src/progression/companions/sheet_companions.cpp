@@ -1,10 +1,10 @@
 #include "progression/companions/sheet_companions.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "battle/fighters/pet.h"
 #include "core/in_game_event.h"
 #include "core/notification_event.h"
 #include "core/popup_manager.h"
@@ -19,7 +19,6 @@
 #include "progression/collectibles/effect_sound.h"
 #include "progression/collectibles/slot_parts.h"
 #include "progression/companions/companion_detail_popup.h"
-#include "progression/companions/pet_link.h"
 #include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/tutorial/tut_data_manager.h"
 
@@ -371,7 +370,7 @@ void SheetCompanions::OnChangeCompanion(CompanionSlot& slot) {
     _warning->SetActive(main == nullptr);
     _statsGroup->SetActive(main != nullptr);
     if (main) DisplayCompanionTraits(*main->Data);
-    pet_link::RefreshPet();
+    if (Pet* pet = Pet::Find()) pet->RefreshPet();
   }
   UpdateTotalStats();
   if (isChangePetThisFrame_) {
@@ -384,7 +383,7 @@ void SheetCompanions::OnChangeCompanion(CompanionSlot& slot) {
 
 Task SheetCompanions::RefreshPetAtEndOfFrame() {
   co_await EndOfFrame{};
-  pet_link::RefreshStats();
+  if (Pet* pet = Pet::Find()) pet->RefreshStats();
   InGameEvent::Trigger(InGameEventType::ChangePet);
   isChangePetThisFrame_ = false;
   CheckNotiCompanionsDpsMaxNotEquip();

@@ -95,6 +95,7 @@ void SheetCompanions::Build(Node& root) {
   kit::Size(ownedName.node(), {400, 52});
   _totalOwnedEffect = kit::Text(owned, "_totalOwnedEffect", kit::Role::Name, "", ui::Align::Left);
   kit::Size(_totalOwnedEffect->node(), {420, 52});
+  for (Node* line : {&stats, &warning.node(), &owned}) sheet_parts::UnderTheCover(frame, *line);
 
   _buttonsGroup = *frame.buttons;
   _quickEquipButton = *frame.quickEquip;

@@ -137,8 +137,7 @@ void ButtonEnhance::TriggerEnhance() {
 
 void ButtonEnhance::Raise() {
   UiGameEvent::Trigger(UiGameEventType::UpdateHero);
-  UiGameEvent::shared().questDailyDayType = QuestDailyDayType::EnhanceHero;
-  UiGameEvent::Trigger(UiGameEventType::DailyQuest);
+  UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::EnhanceHero);
 }
 
 void ButtonEnhance::OnPointerDown() {

@@ -1,7 +1,6 @@
 #include "progression/skills/sheet_skill.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 

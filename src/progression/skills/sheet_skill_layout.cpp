@@ -42,6 +42,7 @@ void SheetSkill::Build(Node& root) {
   ui::Label& total = kit::Text(*frame.content, "_totalOwnedEffect", kit::Role::Name, "");
   total.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -kTotalTop}, {1000, 56});
   _totalOwnedEffect = total;
+  sheet_parts::UnderTheCover(frame, total.node());
   _buttonsGroup = *frame.buttons;
   _quickEquipButton = *frame.quickEquip;
   _quickEnhanceButton = *frame.enhanceAll;

@@ -5,6 +5,7 @@
 
 #include "core/audio_manager.h"
 #include "core/quest_event.h"
+#include "core/ui_game_event.h"
 #include "data/tables/item_type.h"
 #include "data/tables/quest_kinds.h"
 #include "data/tables/reward_tables.h"
@@ -115,7 +116,13 @@ void StatItem::UpdateStat(float seconds) {
   RaiseEnhance();
 }
 
-void StatItem::RaiseEnhance() const { QuestEvent::Trigger(MainQuestType::Enhance); }
+void StatItem::RaiseEnhance() const {
+  QuestEvent::Trigger(MainQuestType::Enhance);
+  if (attributeType == AttributeType::ATTACK)
+    UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::EnhanceAtk);
+  if (attributeType == AttributeType::HEALTH)
+    UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::EnhanceHP);
+}
 
 void StatItem::OnAdsClick() {
   AdsManager* ads = AdsManager::Instance();

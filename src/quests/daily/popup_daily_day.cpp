@@ -260,10 +260,16 @@ void PopupDailyDay::ShowTime(float seconds) {
 Routine PopupDailyDay::IE_StartTime() {
   while (true) {
     if (timerRefreshQuest <= 0) {
-      Data()->ResetDailyQuest();
-      SortListItemQuests();
+      // Once a local day: the last second before midnight only waits for the new day.
+      DailyQuestDataManager& data = *Data();
+      if (data.GetDayOpenDailyQuest() != CalendarClock::Get().LocalDayText()) {
+        data.ResetDailyQuest();
+        // The rows follow the reset, also those that had reached their target.
+        for (const Ref<ItemPopupDailyDay>& row : listItemDailyDays) row->statsMission = StatsMission::None;
+        listItemDailyDaysCanReward.clear();
+        SortListItemQuests();
+      }
       SetTimerRefreshQuest();
-      // In the last second before midnight, wait for the new day rather than resetting every frame.
       if (timerRefreshQuest <= 0) timerRefreshQuest = 1;
     }
     co_await WaitSeconds{1};

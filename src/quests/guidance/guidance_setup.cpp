@@ -8,6 +8,7 @@
 #include "core/shell/ui_main_menu.h"
 #include "core/shell/unlock_feature_button.h"
 #include "core/ui_game_event.h"
+#include "core/wallet/button_base_item_value.h"
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
 #include "data/player/player_data.h"
@@ -18,6 +19,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
+#include "progression/companions/sheet_companions.h"
+#include "progression/heroes/sheet_hero_control.h"
+#include "progression/heroes/sheet_hero_infor.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "quests/navigate/navigate_manager.h"
 #include "quests/navigate/popup_navigate_item.h"
@@ -108,6 +112,54 @@ void AddMainScreenTutorial(UiMainMenu& menu) {
   tutorial.navHandFocusStats = nav;
 }
 
+// The hero tab's share of the tutorial steps that lead through it: the hero information section first,
+// then the step's own spotlight in the section or the sheet.
+Task RankUpLater(Ref<SheetHeroInfor> section) {
+  constexpr int kFramesForTheRankPanel = 5;
+  for (int i = 0; i < kFramesForTheRankPanel; ++i) co_await NextFrame{};
+  if (section) section->ShowTutUpgradeRankHero();
+}
+
+void ContinueHeroTutorial(Sheet& sheet, TutMainType step) {
+  auto* hero = dynamic_cast<SheetHeroControl*>(&sheet);
+  if (!hero) return;
+  if (ButtonSheetControl* info = hero->HeroInfoSheetButton()) info->OnClick();
+  auto* section = dynamic_cast<SheetHeroInfor*>(hero->GetSheetOpen());
+  try {
+    switch (step) {
+      case TutMainType::Quest12:
+        if (section) section->ShowTutGear();
+        break;
+      case TutMainType::Quest25:
+        hero->ShowTutAddSkill();
+        break;
+      case TutMainType::TutUpgradeExpHero:
+        if (section) section->StartTask(section->OnClickChangeHeroTutDone(section->btnEnhance));
+        break;
+      case TutMainType::UpRankHero:
+        if (section) section->StartTask(RankUpLater(*section));
+        break;
+      case TutMainType::TutRelic:
+        hero->ShowTutFindRelic();
+        break;
+      case TutMainType::Quest93:
+        hero->ShowTutMastery();
+        break;
+      case TutMainType::TutTrait:
+        hero->ShowTutTrait();
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& error) {
+    log::Warn("{}", error.what());
+  }
+}
+
+void ContinuePetTutorial(Sheet& sheet, TutMainType) {
+  if (auto* pets = dynamic_cast<SheetCompanions*>(&sheet)) pets->ShowTutAddPet();
+}
+
 double SecondsUntil(std::chrono::system_clock::time_point moment) {
   return std::chrono::duration<double>(moment - CalendarClock::Get().UtcNow()).count();
 }
@@ -148,6 +200,8 @@ void WireTabs(UiMainMenu& menu) {
                               SecondsUntil(profile->GetTimeNextFreeGemAdReset())};
     return state;
   };
+  menu.tabHero->continueTutorial = ContinueHeroTutorial;
+  menu.tabPet->continueTutorial = ContinuePetTutorial;
   SheetButtonHero& hero = *menu.tabHero;
   hero.sources[SheetButtonHero::kGear] = [] {
     const GearsDataManager* gears = GearsDataManager::Find();
@@ -192,6 +246,11 @@ void RegisterNavigationLoader() {
 
 void RegisterGuidanceTemplates(Templates& templates) {
   templates.RegisterComponent<PopupNavigateItem>("UI/Popups/PopupNavigateItem");
+  // A price the player cannot pay leads to where its item is had.
+  ButtonBaseItemValue::SetNavigationOpener([](ItemType item) {
+    if (PopupManager* popups = PopupManager::Instance())
+      popups->OpenPopup<PopupNavigateItem>([item](PopupNavigateItem& popup) { popup.Init(item); });
+  });
 }
 
 void AddGuidance(Scene& scene, UiMainMenu& menu, const GameTables& tables) {

@@ -8,6 +8,8 @@
 #include "core/fly_item_manager.h"
 #include "core/game_manager.h"
 #include "core/popup_manager.h"
+#include "core/sheet_button.h"
+#include "core/sheet_controller.h"
 #include "core/sprite_manager.h"
 #include "core/ui_game_event.h"
 #include "core/unlock_event.h"
@@ -23,6 +25,8 @@
 #include "quests/tutorial/popup_tut.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "shop/sheet_shop/sheet_shop.h"
+#include "shop/summon/sheet_summon.h"
 
 namespace lf {
 
@@ -349,7 +353,11 @@ void MainQuestManager::QuestNavigate() {
       StartRoutine(HideTut(quest.attributeType));
       break;
     case MainQuestType::Summon:
-      go(NavigatePlace::SheetSummon);
+      if (SheetController* sheets = SheetController::Find(); sheets && sheets->ShopButton()) {
+        SheetButton& shop = *sheets->ShopButton();
+        shop.OnClick();
+        if (Sheet* opened = shop.GetSheet()) StartRoutine(ScrollToSummon(*opened, quest.summonType));
+      }
       break;
     case MainQuestType::ClearDungeon:
       go(NavigatePlace::SheetDungeon);
@@ -366,6 +374,13 @@ void MainQuestManager::QuestNavigate() {
     default:
       break;  // the battle does these by itself
   }
+}
+
+Routine MainQuestManager::ScrollToSummon(Ref<Sheet> shop, SummonType type) {
+  co_await NextFrame{};
+  auto* sheet = dynamic_cast<SheetShop*>(shop.get());
+  if (auto* summon = sheet ? dynamic_cast<SheetSummon*>(sheet->sheetOpen()) : nullptr)
+    summon->ScrollToItem(type);
 }
 
 Routine MainQuestManager::HideTut(AttributeType attribute) {

@@ -18,6 +18,7 @@
 namespace lf {
 
 class HandFocus;
+class Sheet;
 class QuestProgressData;
 
 // How a quest's gems fly to the counter: 20 a picture, at most 20 pictures, each carrying an even share
@@ -99,6 +100,8 @@ class MainQuestManager : public MonoSingleton<MainQuestManager>,
   void ClaimReward();
   void QuestNavigate();
   Routine HideTut(AttributeType attribute);
+  // A frame after the shop opened: its summon tab shows the panel of the quest's kind.
+  Routine ScrollToSummon(Ref<Sheet> shop, SummonType type);
   void WriteAmount(int have, int goal);
   void SetNumberText();
   const MainQuestData& Doing() const { return *_doingQuest; }

@@ -49,7 +49,12 @@ void PopupNavigateItem::Build(Node& root) {
   rootCanvas = dialog.body;
   btnClose = dialog.close;
   dialog.title->SetText(texts.Localize("nav_Title"));
-  icItem = kit::Picture(*dialog.content, "icItem", "icons/gem", {kIconSize, kIconSize});
+  // The icon keeps its size in the column that lays out the window.
+  Node& line = kit::Box(*dialog.content, "item", {0.5f, 0.5f}, {0, 0}, {kIconSize, kIconSize});
+  kit::Size(line, {kIconSize, kIconSize});
+  Node& well = kit::Box(line, "well", {0.5f, 0.5f}, {0, 0}, {kIconSize, kIconSize});
+  well.Add<ui::Image>().SetPicture("ui/well");
+  icItem = kit::Picture(well, "icItem", "icons/gem", {kIconSize * 0.75f, kIconSize * 0.75f});
   txtNotEnough = kit::Text(*dialog.content, "txtNotEnough", kit::Role::Name);
 
   for (std::size_t i = 0; i < kWays.size(); ++i) {

@@ -48,6 +48,10 @@ void BlessingItem::SetText() {
 void BlessingItem::SetActiveTimerObj(bool on) {
   StopRoutine(ieTimer_);
   if (on) ieTimer_ = StartRoutine(StartCountdown(Blessings().GetTimeActive(blessingType)));
+  ShowLook(on);
+}
+
+void BlessingItem::ShowLook(bool on) {
   imgBox->SetPicture(on ? spriteBoxActive : spriteBoxNormal);
   imgGlow->SetPicture(on ? spriteGlowActive : spriteGlowNormal);
   imgGlow->node().SetActive(on);
@@ -55,16 +59,21 @@ void BlessingItem::SetActiveTimerObj(bool on) {
 }
 
 Routine BlessingItem::StartCountdown(int64_t seconds) {
-  while (seconds > 0) {
-    --seconds;
-    txtTimeActive->SetText(FormatTime(seconds));
-    co_await WaitSeconds{1};
-  }
-  const PlayerData* profile = PlayerData::Find();
-  if (profile && profile->IsAutoBlessing()) {
-    OnReward();
-  } else {
-    SetActiveTimerObj(false);
+  while (true) {
+    while (seconds > 0) {
+      --seconds;
+      txtTimeActive->SetText(FormatTime(seconds));
+      co_await WaitSeconds{1};
+    }
+    // The main-screen button ends the blessing, and with the auto-blessing renews it, once; the cell
+    // only shows what came of it.
+    co_await NextFrame{};
+    SetText();
+    if (!Blessings().IsUseBlessing(blessingType)) {
+      ShowLook(false);
+      co_return;
+    }
+    seconds = Blessings().GetTimeActive(blessingType);
   }
 }
 

@@ -34,6 +34,8 @@ class BlessingItem : public Behaviour {
 
   void SetText();
   void SetActiveTimerObj(bool on);
+  // The lit or dark box and the countdown's group, without touching the countdown.
+  void ShowLook(bool on);
   Routine StartCountdown(int64_t seconds);
   void OnReward();
   void OnClickNoAds();

@@ -181,17 +181,12 @@ void PopupOpenCard::OnShowDone() {
 }
 
 Routine PopupOpenCard::OpenChest() {
-  float chestSeconds = 0;
-  if (animHelperUi) {
-    animHelperUi->PlayAnimation("open");
-    chestSeconds = animHelperUi->GetDuration("open");
-  }
+  if (animHelperUi) animHelperUi->PlayAnimation("open");
   for (const Ref<ItemCard>& card : itemCards)
     if (card) card->Init(*this);
   co_await WaitSeconds{kUnlockSoundSeconds};
   PlaySound("SFX/sfx_unlock");
   co_await WaitUntil{[this] { return !animHelperUi || animHelperUi->IsPlayDone(); }};
-  (void)chestSeconds;
   PlaySound("SFX/ChestOpen");
   if (animHelperUi) animHelperUi->node().SetActive(false);
   if (Node* row = cardContainer.get()) {

@@ -334,11 +334,16 @@ Routine PopupDailyMonth::IE_StartTime() {
     co_await WaitSeconds{60};
     timerRefreshQuestMinutes = std::max<int64_t>(0, timerRefreshQuestMinutes - 1);
     if (timerRefreshQuestMinutes > 0 && timerRefreshQuestMinutes % 60 == 0) ShowTime();
-    if (timerRefreshQuestMinutes == 0) {
-      // The cycle is over: the month restarts at the calendar's next check.
-      ShowTime();
-      co_return;
-    }
+    if (timerRefreshQuestMinutes > 0 || CalendarClock::Get().UtcNow() < Data().GetTimeResetQuestMonth())
+      continue;
+    // The cycle is over while the calendar is open: the new one starts now, from its first day.
+    Data().CheckRewardDailyMonth();
+    SetTimerRefreshQuest();
+    indexWeek = 0;
+    SetUpDataItem();
+    SetUpDataConsecutive();
+    SetSlider(static_cast<float>(Data().GetTotalRewardWeek()));
+    CheckDailyReward();
   }
 }
 

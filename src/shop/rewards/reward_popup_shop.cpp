@@ -7,6 +7,7 @@
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
 #include "data/heroes/hero_data.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/localization.h"
 #include "progression/heroes/popup_unlock_new_hero.h"
 #include "shop/rewards/reward_summary_popup.h"
@@ -116,6 +117,22 @@ void RewardPopupShop::DisplayReward() {
     cell.Init(record);
     displayed_.emplace_back(cell);
   }
+  FitRewardRows();
+}
+
+void RewardPopupShop::FitRewardRows() {
+  // The tray grows to three rows; a longer list shrinks to fit them, so the window stays on the screen.
+  constexpr int kShownRows = 3;
+  Node& grid = *containerRewards;
+  const auto* layout = grid.Get<ui::GridLayout>();
+  auto* tray = grid.parent() ? grid.parent()->Get<ui::LayoutElement>() : nullptr;
+  if (!layout || !tray) return;
+  const int columns = std::max(1, layout->columns);
+  const int rows = std::max(1, (static_cast<int>(listReward_.size()) + columns - 1) / columns);
+  const float rowHeight = layout->cellSize.y + layout->spacing.y;
+  const float scale = rows > kShownRows ? static_cast<float>(kShownRows) / static_cast<float>(rows) : 1.0f;
+  tray->preferredHeight = static_cast<float>(std::min(rows, kShownRows)) * rowHeight + kTrayPadding;
+  grid.SetLocalScale({scale, scale, 1});
 }
 
 ItemReward& RewardPopupShop::GetItemFromPool() {

@@ -55,6 +55,9 @@ class RewardPopupShop : public Popup {
   RewardGrant& Grant() { return grant_; }
   const std::vector<ItemRewardData>& Shown() const { return listReward_; }
 
+  // Room above and below the rows in the tray, canvas units.
+  static constexpr float kTrayPadding = 56;
+
   void OnInit() override;
   void OnBeforeShow() override;
   void OnShowDone() override;
@@ -62,6 +65,7 @@ class RewardPopupShop : public Popup {
   void Build(Node& root);
 
  private:
+  void FitRewardRows();
   void Prepare(std::optional<AdLocation> ad, std::function<void()> claimDone);
   void DisplayReward();
   ItemReward& GetItemFromPool();

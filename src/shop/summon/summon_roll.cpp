@@ -113,9 +113,7 @@ std::vector<SummonResult> PerformGacha(int32_t count, SummonType type, bool trig
     summons.IncreaseExp(type, count);
     summons.IncreaseSummonedTime(type, count);
     QuestEvent::Trigger(MainQuestType::Summon);
-    // The daily-quest check of summons: the kind rides in the shared slot, as every check's does.
-    UiGameEvent::shared().questDailyDayType = QuestDailyDayType::Summon;
-    UiGameEvent::Trigger(UiGameEventType::DailyQuest);
+    UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::Summon);
   }
   return results;
 }

@@ -162,6 +162,7 @@ void PopupWelcomeBack::GenerateAllItemReward() {
     if (a.gear->rarity != b.gear->rarity) return a.gear->rarity < b.gear->rarity;
     return a.order < b.order;
   });
+  if (Node* hint = emptyHint.get()) hint->SetActive(pending.empty());
   for (const Pending& entry : pending) {
     Node& made = itemWelcomeBackPrefab->Instantiate(parentSpamItem.get());
     auto* cell = made.Get<ItemWelcomeBack>();

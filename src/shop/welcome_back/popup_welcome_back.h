@@ -65,6 +65,8 @@ class PopupWelcomeBack : public Popup {
   Ref<ui::Label> txtAmountCoinCollectIn1Minutes;
   Ref<ui::Label> txtAmountRewardTotalCoin;
   Ref<ui::Label> txtTimer;
+  // Shown while no piece waits.
+  Ref<Node> emptyHint;
   Ref<ButtonBase> btnOk;
   Ref<ButtonAdsBase> btnX15;
 

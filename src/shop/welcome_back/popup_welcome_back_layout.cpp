@@ -53,7 +53,7 @@ void PopupWelcomeBack::Build(Node& root) {
   Node& well = dialog.content->AddChild("pieces");
   well.Add<ui::RectTransform>();
   well.Add<ui::Image>().SetPicture("ui/well");
-  kit::Size(well, {820, 2 * kCellSize + 56});
+  kit::Size(well, {820, 3 * kCellSize + 64});
   parentSpamItemReward = well;
   const kit::List grid = kit::MakeGrid(well, "parentSpamItem", {kCellSize, kCellSize}, 5, {12, 12});
   grid.view->node().Get<ui::RectTransform>()->Stretch();
@@ -63,6 +63,7 @@ void PopupWelcomeBack::Build(Node& root) {
   none.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {760, 48});
   none.color = kit::palette::kMuted;
   none.node().SetSiblingIndex(0);
+  emptyHint = none.node();
 
   ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", kButtonSize);
   txtTimer = kit::ButtonLabel(ok);

@@ -9,6 +9,7 @@
 #include "battle/fighters/stats.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
+#include "data/profile_fixture.h"
 #include "engine/anim/world_figure.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -34,6 +35,14 @@ class Journalling : public testing::TestMode {
   void RemoveListEnemy(BaseEnemy& enemy) override { journal->push_back("left " + enemy.node().name()); }
   BaseEnemy* GetEnemyHeroAttack() override { return nullptr; }
   void StartLoseState() override { journal->push_back("lose"); }
+  void StartState() override {
+    journal->push_back(name + " starts with " + std::to_string(Enemies()) + " enemies");
+  }
+  void StopState() override { journal->push_back(name + " stops"); }
+  std::string name = "campaign";
+
+ private:
+  static std::size_t Enemies() { return EnemyManager::Find()->EnemyCount(); }
 };
 
 // An enemy whose attack clears the whole field, as the hero's death does inside the tick.
@@ -128,6 +137,23 @@ TEST_F(EnemyTest, ADeathLeavesTheListPaysOnlyInTheCampaignAndReturnsToThePool) {
     EXPECT_FALSE(ObjectPool::IsSpawned(enemy.node()));
     EXPECT_FALSE(enemy.node().activeSelf());
   }
+}
+
+TEST_F(EnemyTest, AModeSwitchStopsTheOldModeOnAnEmptyFieldBeforeTheNewOneStarts) {
+  Journalling& gem = scene->AddRoot("gem").Add<Journalling>();
+  gem.journal = &journal;
+  gem.name = "gem";
+  manager->controllers = {mode, gem};
+  testing::EventLog<InGameEvent> events;
+  Spawn(imp, "a", 20);
+  manager->ChangeState(StateSpamEnemy::DungeonGem);
+  EXPECT_EQ(journal, (std::vector<std::string>{"campaign stops", "gem starts with 0 enemies"}));
+  ASSERT_FALSE(events.records.empty());
+  EXPECT_EQ(events.records.back().EventType, InGameEventType::ChangeStateSpawn);
+  // A mode without a controller of its own is served by the campaign.
+  journal.clear();
+  manager->ChangeState(StateSpamEnemy::DungeonRing);
+  EXPECT_EQ(journal, (std::vector<std::string>{"gem stops", "campaign starts with 0 enemies"}));
 }
 
 TEST_F(EnemyTest, TheTickSurvivesTheFieldEmptyingUnderIt) {

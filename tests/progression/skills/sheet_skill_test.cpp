@@ -7,6 +7,7 @@
 #include "progression/skills/sheet_skill.h"
 #include "progression/skills/skill_detail_popup.h"
 #include "progression/summary/summary_enhance_all_popup.h"
+#include "services/ads/ads_manager.h"
 
 namespace lf {
 namespace {
@@ -92,6 +93,35 @@ TEST_F(SheetSkillTest, EquipFillsTheFirstFreeSlotAndWithNoneLetsThePlayerPickOne
   EXPECT_FALSE(sheet.IsSelecting());
   EXPECT_EQ(Slots(sheet), (std::vector<int32_t>{0, 2, -1, -1, -1, -1}));
   EXPECT_FALSE(skills->GetProgressData(1).IsEquipped());
+}
+
+TEST_F(SheetSkillTest, ThreeWatchedAdvertisementsUnlockTheSkillAndTheCountOutlivesARestart) {
+  // Rewarded views complete at once, as after the offer that removes advertisements.
+  managers->AddChild("AdsManager").Add<AdsManager>();
+  Store().SetInt(AdsManager::kRemoveRewardedKey, 1);
+  SheetSkill& sheet = Sheet();
+  EXPECT_TRUE(Tile(sheet, 1).IsNoti());
+  Tile(sheet, 1).ShowDetailPopup();
+  Frames(30);
+  auto& popup = *popups->Find<SkillDetailPopup>();
+  EXPECT_EQ(popup.txtAdsCount->text(), "0/3");
+  popup.OnClickAds();
+  popup.OnClickAds();
+  EXPECT_EQ(popup.txtAdsCount->text(), "2/3");
+  EXPECT_FALSE(skills->GetProgressData(1).IsUnlocked());
+  RestartAll();
+  managers->AddChild("AdsManager").Add<AdsManager>();
+  SheetSkill& again = Sheet();
+  Tile(again, 1).ShowDetailPopup();
+  Frames(30);
+  auto& reopened = *popups->Find<SkillDetailPopup>();
+  EXPECT_EQ(reopened.txtAdsCount->text(), "2/3");
+  reopened.OnClickAds();
+  EXPECT_TRUE(skills->GetProgressData(1).IsUnlocked());
+  EXPECT_FALSE(reopened.btnAds->node().activeSelf());
+  EXPECT_TRUE(reopened._equipButton->node().activeSelf());
+  EXPECT_FALSE(Tile(again, 1)._lock->activeSelf());
+  EXPECT_FLOAT_EQ(OwnedAttack(OwnedType::Skills), 0);  // advertisements grant no owned effect
 }
 
 TEST_F(SheetSkillTest, AnUnknownSlotStateIsAnError) {

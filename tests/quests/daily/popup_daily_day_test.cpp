@@ -82,5 +82,21 @@ TEST_F(PopupDailyDayTest, ARowRefreshesWhenItsKindIsCountedWhileOpen) {
   EXPECT_EQ(daily->GetStatsMissionItem(0), StatsMission::Unlock);
 }
 
+TEST_F(PopupDailyDayTest, AnOpenPopupResetsOnceAtLocalMidnight) {
+  Clock().SetNow(CalendarClock::Get().NextLocalMidnight() - std::chrono::seconds(3));
+  daily->ResetDailyQuest();
+  Open();
+  daily->SetCount(Kind::Enemies, 1);
+  runner->Run(2.5f, false);
+  EXPECT_EQ(daily->GetCount(Kind::Enemies), 1) << "not in the last second of the day";
+  Clock().Advance(std::chrono::seconds(3));
+  runner->Run(2.0f, false);
+  EXPECT_EQ(daily->GetCount(Kind::Enemies), 0);
+  EXPECT_EQ(daily->GetDayOpenDailyQuest(), CalendarClock::Get().LocalDayText());
+  daily->SetCount(Kind::Enemies, 1);
+  runner->Run(3.0f, false);
+  EXPECT_EQ(daily->GetCount(Kind::Enemies), 1) << "once a day";
+}
+
 }  // namespace
 }  // namespace lf

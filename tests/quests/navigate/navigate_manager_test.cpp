@@ -147,6 +147,34 @@ TEST_F(Navigation, AnUnknownPlaceWarnsAndDoesNothing) {
   EXPECT_EQ(Open(), controller->AttackButton());
 }
 
+TEST_F(Navigation, TheNotEnoughPopupShowsTheWaysToItsItemOneAfterAnotherAndLeadsThere) {
+  runtime->templates().RegisterComponent<PopupNavigateItem>("UI/Popups/PopupNavigateItem");
+  SheetWith<ShopSheet>("UI/Sheets/ShopSheet", "btnGemShop", summonPresses);
+  PopupManager::Instance()->OpenPopup<PopupNavigateItem>(
+      [](PopupNavigateItem& popup) { popup.Init(ItemType::Gem); });
+  const auto shown = [] {
+    std::vector<ItemType> items;
+    for (const auto& entry : PopupManager::Instance()->GetPopup<PopupNavigateItem>().navigateItems)
+      if (entry->node().activeSelf()) items.push_back(entry->ItemType());
+    return items;
+  };
+  Frames(18);  // the opening
+  PopupNavigateItem& popup = PopupManager::Instance()->GetPopup<PopupNavigateItem>();
+  EXPECT_TRUE(popup.txtNotEnough->text().ends_with(" Gem")) << popup.txtNotEnough->text();
+  EXPECT_EQ(shown(), std::vector{ItemType::Gem});
+  Frames(6);
+  EXPECT_EQ(shown(), (std::vector{ItemType::Gem, ItemType::Gem})) << "the next one a tenth of a second later";
+  Frames(30);
+  ASSERT_FALSE(shown().empty());
+
+  popup.navigateItems[0]->btnNavigate->InvokeOnClick();  // the gem shop
+  Frames(2);
+  EXPECT_EQ(Open(), controller->ShopButton());
+  EXPECT_EQ(summonPresses.count, 1) << "its gem tab, pressed the frame after";
+  Frames(30);
+  EXPECT_FALSE(popup.node().activeSelf());
+}
+
 TEST(NotEnough, SpellsAnItemsNameAsWords) {
   EXPECT_EQ(PopupNavigateItem::SolveString("Gem"), " Gem");
   EXPECT_EQ(PopupNavigateItem::SolveString("CommonMasteryPoint"), " Common Mastery Point");

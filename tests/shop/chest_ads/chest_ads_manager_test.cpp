@@ -98,6 +98,16 @@ TEST_F(ChestAdsTest, ALossAfterAWinSendsABlessingChestAndABattleModeChangeTakesI
   EXPECT_FALSE(chests->IsChestFlying());
 }
 
+TEST_F(ChestAdsTest, AChestThatGoesWithItsScreenBlocksNoLaterChest) {
+  Load(8);
+  InGameEvent::TriggerNotEnoughCoinUpgradeStat();
+  ASSERT_EQ(Flying(), ChestAdsType::Coin);
+  chests->FlyingChest()->node().Destroy();
+  Seconds(76);
+  InGameEvent::TriggerChangeItemType(ItemType::Gem);
+  EXPECT_EQ(Flying(), ChestAdsType::Gem);
+}
+
 TEST_F(ChestAdsTest, TheCooldownBlessingGivesOneBonusAndEndsAfterTenMinutes) {
   Load(8);
   const LargeNumber before = profile->GetPercentOwnerEffect(AttributeType::SKILL_COOLDOWN);
