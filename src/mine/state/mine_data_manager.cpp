@@ -5,6 +5,7 @@
 
 #include "core/collection_util.h"
 #include "core/editor_log.h"
+#include "core/quest_event.h"
 #include "core/ui_game_event.h"
 #include "data/progress/coin_reward_manager.h"
 #include "data/store/secure_player_prefs.h"
@@ -138,8 +139,9 @@ void MineDataManager::UsePickaxe(int32_t count) {
 
 void MineDataManager::SetTotalTilesMine() {
   ++totalTilesMine_;
-  UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::MineTiles);
   Prefs::SetInt(kTotalTilesKey, totalTilesMine_);
+  UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::MineTiles);
+  QuestEvent::Trigger(MainQuestType::Mine);
 }
 
 void MineDataManager::SetDepthGoal(int32_t index) {

@@ -117,6 +117,7 @@ TEST_F(MineByTaps, APickaxeDigsALitCellAndLeavingMidFlightPaysInFull) {
   EXPECT_EQ(driver->Look().scene, "GamePlayScene");
   EXPECT_EQ(driver->Saved().at("mineCube"), "30");
   EXPECT_EQ(driver->Saved().at("_pickaxeUsedCount"), "2");
+  EXPECT_EQ(driver->Saved().at("totalTilesMine"), "1");  // a crack is no dug tile
   // The dug cell is saved dug, and comes back so after a restart.
   Restart();
   EnterMine();
