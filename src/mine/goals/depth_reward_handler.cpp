@@ -5,6 +5,7 @@
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/localization.h"
 #include "mine/board/mine_board.h"
 #include "mine/goals/reward_button.h"
 #include "mine/state/mine_data_manager.h"
@@ -75,7 +76,8 @@ void DepthRewardHandler::Show() {
     button->DisplayReward(icons ? icons->GetSpriteReward(reward.Type) : "", &reward.Amount);
   }
   if (ui::Label* text = _goalText.get())
-    text->SetText(AllClaimed() ? "Done" : fmt::format("{}m", CurrentDepthGoal()));
+    text->SetText(AllClaimed() ? ui::Localization::Get().Localize("text_MineGoalsDone")
+                               : fmt::format("{}m", CurrentDepthGoal()));
 }
 
 void DepthRewardHandler::ClaimReward() {

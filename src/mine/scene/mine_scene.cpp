@@ -36,7 +36,7 @@
 namespace lf {
 namespace {
 
-constexpr std::string_view kPickaxeEffect = "Mine/PickaxeEffect";
+constexpr std::string_view kPickaxeEffect = "MineTools/PickaxeEffect";
 constexpr float kCameraSize = 10.5f;  // half the screen's height, world units
 constexpr float kUnit = 2 * kCameraSize / 1920.0f;
 // The board's lowest visible row sits on the tool bar: world y 0 is that far below the screen's middle.

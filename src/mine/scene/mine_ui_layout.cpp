@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "mine/goals/reward_button.h"
 #include "mine/scene/mine_ui.h"
@@ -21,6 +22,8 @@ constexpr glm::vec2 kToolSize{220, 220};
 constexpr float kToolSpacing = 300;  // between the tools' centres
 constexpr glm::vec2 kGoalPanelSize{516, 164};
 constexpr glm::vec2 kClaimSize{150, 132};
+
+std::string Localized(std::string_view key) { return ui::Localization::Get().Localize(key); }
 
 std::string ItemIcon(ItemType item) {
   const SpriteManager* icons = SpriteManager::Instance();
@@ -76,8 +79,8 @@ void MineUI::Build(Node& root) {
       .node()
       .Get<ui::RectTransform>()
       ->Place({0, 0.5f}, {20, 0}, {64, 96});
-  ui::Label& goalTitle =
-      kit::Text(depthGoal, "txtGoalTitle", kit::Role::Label, "Depth goal", ui::Align::Left);
+  ui::Label& goalTitle = kit::Text(depthGoal, "txtGoalTitle", kit::Role::Label,
+                                   Localized("text_MineDepthGoal"), ui::Align::Left);
   goalTitle.node().Get<ui::RectTransform>()->Place(kTopLeft, {100, -20}, {240, 40});
   txtGoal = kit::Text(depthGoal, "txtGoal", kit::Role::Value, "10m", ui::Align::Left);
   txtGoal->node().Get<ui::RectTransform>()->Place(kTopLeft, {100, -70}, {240, 60});
@@ -85,7 +88,8 @@ void MineUI::Build(Node& root) {
 
   // The pickaxe-use goal, right.
   Node& useGoal = GoalPanel(top, "PickaxeGoal", 548);
-  ui::Label& useTitle = kit::Text(useGoal, "txtUseTitle", kit::Role::Label, "Pickaxe uses", ui::Align::Left);
+  ui::Label& useTitle =
+      kit::Text(useGoal, "txtUseTitle", kit::Role::Label, Localized("text_MinePickaxeUses"), ui::Align::Left);
   useTitle.node().Get<ui::RectTransform>()->Place(kTopLeft, {20, -14}, {320, 40});
   const kit::Bar bar = kit::MakeBar(useGoal, "useBar", "amber", {320, 40});
   bar.root->Get<ui::RectTransform>()->Place(kTopLeft, {20, -62}, {320, 40});
