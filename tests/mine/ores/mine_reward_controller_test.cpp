@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
+#include "data/tables/game_tables.h"
 #include "mine/ores/mine_reward_controller.h"
 
 namespace lf {
@@ -21,6 +24,17 @@ TEST(MineCubeProps, TheOreBonusIsAWholePercentOfTheAmount) {
   EXPECT_EQ(MineRewardController::CubeBonus(30, 0), 0);
   EXPECT_EQ(MineRewardController::CubeBonus(30, 15), 4);
   EXPECT_EQ(MineRewardController::CubeBonus(300, 33.4f), 100);
+}
+
+// Every dug ore must be one the mine pays out, and every draw must land on one.
+TEST(MineTable, OreWeightsAddUpAndHoldOnlyOresOfTheGround) {
+  const GameTables tables = LoadGameTables(DefaultTablesFolder());
+  ASSERT_FALSE(tables.mine.oreRewards.empty());
+  for (const DepthRateCollection& row : tables.mine.oreRewards) {
+    EXPECT_NEAR(std::accumulate(row.rates.begin(), row.rates.end(), 0.0f), 100.0f, 0.01f) << row.depth;
+    for (const OreType payoutOnly : {OreType::MineCube, OreType::Coin, OreType::NA})
+      EXPECT_EQ(row.rates.at(static_cast<std::size_t>(payoutOnly)), 0.0f) << row.depth;
+  }
 }
 
 }  // namespace
