@@ -83,13 +83,16 @@ void BoardView::Draw(render::DrawContext& context) {
   };
   const auto centre = [cell](glm::ivec2 c) { return (glm::vec2(c) + 0.5f) * cell; };
 
-  const int32_t top = grid.HighestYScreen() + 1;
-  // One row more below the window, so a scroll never shows an edge.
-  const int32_t bottom = grid.LowestYScreen() - 1;
+  // The rows in view where the board is now, also while it slides: world y 0 is the bottom of the view.
+  const float lift = node().localPosition().y;
+  const int32_t top = static_cast<int32_t>(std::floor((MineGrid::kRowCount * cell - lift) / cell)) + 1;
+  // One row more below the view, so a scroll never shows an edge.
+  const int32_t bottom = static_cast<int32_t>(std::floor(-lift / cell)) - 1;
+  const bool fogged = !owner->InIntroduction();
   for (int32_t k = std::max(0, static_cast<int32_t>(std::floor(-top / float(kBackgroundCells))));
        k <= -bottom / kBackgroundCells; ++k)
     put("background", {0, static_cast<float>(-k * kBackgroundCells) * cell}, kBackgroundOrder);
-  if (top >= -MineGrid::kRowCount) put("surface", {0, 0}, kSurfaceOrder);
+  if (top >= 0) put("surface", {0, 0}, kSurfaceOrder);
 
   for (int32_t y = std::min(top - 1, grid.HighestYScreen()); y >= std::max(bottom, grid.DeepestRow()); --y) {
     for (int32_t x = 0; x < MineGrid::kTilePerRow; ++x) {
@@ -125,7 +128,7 @@ void BoardView::Draw(render::DrawContext& context) {
         if (const auto ore = grid.OreAt(at); ore && static_cast<std::size_t>(*ore) < kOrePictures.size())
           put(std::string("ores/") + kOrePictures[static_cast<std::size_t>(*ore)], middle, kOreOrder);
       }
-      if (!grid.IsCellIlluminated(at)) put("fog", middle, kFogOrder);
+      if (fogged && !grid.IsCellIlluminated(at)) put("fog", middle, kFogOrder);
       if (const auto lit = highlights_.find(CellKey(at)); lit != highlights_.end())
         put(lit->second == Highlight::Green ? "highlight-green" : "highlight-red", middle, kHighlightOrder);
     }
