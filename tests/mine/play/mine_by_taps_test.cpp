@@ -145,6 +145,24 @@ TEST_F(MineByTaps, TheLastDepthGoalPaysOnceAcrossRestarts) {
   EXPECT_EQ(driver->Saved().at("gem"), paid);
 }
 
+TEST_F(MineByTaps, PickaxeUsesBeyondTheGoalCarryOverToTheNextClaim) {
+  Start({{"IsInitializedPickaxeReward", "True"},
+         {"_pickaxeRewardResetTime", "2030-01-10T09:00:00.0000000Z"},
+         {"_pickaxeUsedCount", "85"}});
+  EnterMine(4);
+  for (const char* left : {"45", "5"}) {
+    ASSERT_TRUE(Enabled("btnUseReward"));
+    driver->Tap("btnUseReward");
+    driver->Run(1);
+    EXPECT_EQ(driver->Saved().at("_pickaxeUsedCount"), left);
+    driver->Run(3);  // the popup offers its advertisement before its close
+    driver->Tap("btnClose");
+    driver->Run(1);
+  }
+  EXPECT_FALSE(Enabled("btnUseReward"));
+  EXPECT_EQ(Text("txtUseTime"), "Time left: 02d23h");
+}
+
 TEST_F(MineByTaps, ADamagedCycleMomentEndsTheCycleNow) {
   Start({{"IsInitializedPickaxeReward", "True"},
          {"_pickaxeRewardResetTime", "soon"},
