@@ -63,6 +63,8 @@ class DrillEffect : public ToolEffect {
   std::vector<glm::ivec2> EffectedCells;
   std::function<void(glm::ivec2)> MineAction;
 
+  // The figure's events are not listened to: the drill's motion alone digs and ends the use.
+  void OnBegin() override {}
   void StartUse(std::function<void()> mineAction) override;
   void Update() override;
 
