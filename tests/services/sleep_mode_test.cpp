@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/graphics.h"
+
 #include "core/shell/drag_btn.h"
 #include "core/shell/sleep_ui.h"
 #include "data/player/player_data.h"
@@ -66,6 +68,7 @@ TEST_F(Sleep, FallsAsleepAfterThreeMinutesWithoutATouchAndFightsOn) {
   EXPECT_FALSE(interface->activeSelf());
   EXPECT_TRUE(screen->rootCanvas->activeSelf());
   EXPECT_EQ(Time::Get().targetFrameRate, 36);
+  EXPECT_EQ(render::Graphics::Get().qualityLevel(), 0);
 
   // The battle keeps its pace: more fixed steps a second of game time, not fewer.
   const int before = battle->steps;
@@ -92,6 +95,7 @@ TEST_F(Sleep, ASlideLetGoEarlySnapsBackAndOnePastAQuarterWakes) {
   EXPECT_TRUE(interface->activeSelf());
   EXPECT_FALSE(screen->rootCanvas->activeSelf());
   EXPECT_EQ(Time::Get().targetFrameRate, 60);
+  EXPECT_EQ(render::Graphics::Get().qualityLevel(), render::Graphics::kFullQuality);
   EXPECT_FLOAT_EQ(Time::Get().fixedDeltaTime, 0.02f);
   EXPECT_TRUE(sleep->IsChecking());
 }

@@ -1,5 +1,7 @@
 // The research tree, the relics and the trait rolls.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "author/content.h"
@@ -46,6 +48,8 @@ void Research(std::vector<ItemResearchData>& items) {
 
 void Relics(RelicTable& table) {
   constexpr int32_t kPerType = table_sizes::kRelics / 7;
+  constexpr int32_t kSlowingRelic = 0, kDamageCutRelic = 22;
+  constexpr double kMostSlowPercent = 45, kMostDamageCutPercent = 60;
   for (int32_t id = 0; id < table_sizes::kRelics; ++id) {
     RelicData relic;
     relic.id = id;
@@ -56,7 +60,11 @@ void Relics(RelicTable& table) {
     typeName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(typeName[0])));
     relic.icon = fmt::format("relics/{}-{}", typeName, id % kPerType + 1);
     for (int32_t level = 0; level < table_sizes::kRelicLevels; ++level) {
-      relic.x.push_back(static_cast<float>(5 + id % kPerType * 2 + 0.5 * level));
+      double x = 5 + id % kPerType * 2 + 0.5 * level;
+      // The slowing relic's value is negative, and neither it nor the damage cut may reach a whole stop.
+      if (id == kSlowingRelic) x = -std::min(5 + 0.2 * level, kMostSlowPercent);
+      if (id == kDamageCutRelic) x = std::min(x, kMostDamageCutPercent);
+      relic.x.push_back(static_cast<float>(x));
       relic.y.push_back(static_cast<float>(1 + 0.02 * level));
     }
     table.relics.push_back(relic);

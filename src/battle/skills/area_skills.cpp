@@ -30,6 +30,7 @@ constexpr float kBlazeFadeSeconds = 0.5f;
 constexpr float kBlazeCloseSeconds = 1.0f;
 constexpr float kSoundHoldSeconds = 0.5f;
 constexpr float kWaveLeadSeconds = 0.5f;
+constexpr float kHoverHeight = 7.5f;  // the outer entity over the ground, world units
 constexpr float kWaveImpactGap = 0.05f;
 constexpr int kWaveImpacts = 10;
 constexpr float kWaveSoundGap = 0.15f;
@@ -169,9 +170,11 @@ void OuterEntity::Cast(float) {
   isEnd_ = false;
   countWave_ = 0;
   if (damageDetector) damageDetector->DisableCollider();
+  // High over the middle of the view, at a fixed height over the ground the hero stands on.
   const glm::vec2 top = CameraController::TopRight();
   const glm::vec2 bottom = CameraController::BottomLeft();
-  node().SetPosition({(top.x + bottom.x) / 2, top.y - 2.5f, 0});
+  const float ground = Hero() ? Hero()->node().position().y : bottom.y;
+  node().SetPosition({(top.x + bottom.x) / 2, ground + kHoverHeight, 0});
   if (anim) anim->State().SetClip(0, "idle", true);
   StartRoutine(IE_Arrive(this));
 }

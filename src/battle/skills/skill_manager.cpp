@@ -16,6 +16,7 @@
 #include "core/object_pool.h"
 #include "core/sheet_button.h"
 #include "core/sheet_controller.h"
+#include "core/shell/unlock_feature_button.h"
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/skill_data_manager.h"
 #include "data/player/player_data.h"
@@ -104,7 +105,8 @@ void SkillCastButton::ChangeToEquipped() {
 
 void SkillCastButton::SetActivating(float timerDonePlay, std::function<void()> actionStartCooldown) {
   SetShown(activateImage, true);
-  SetShown(bgImage, false);
+  // The background is the slot's own picture: switched off, not hidden with the slot.
+  if (bgImage) bgImage->SetEnabled(false);
   SetShown(bgImageRotate, true);
   activation_.Kill();
   if (!activateImage) {
@@ -128,8 +130,9 @@ void SkillCastButton::DisableActivating() {
 }
 
 void SkillCastButton::OffBg() {
-  SetShown(bgImage, true);
-  if (bgImage) bgImage->SetPicture("ui/slot-empty");
+  if (!bgImage) return;
+  bgImage->SetEnabled(true);
+  bgImage->SetPicture("ui/slot-empty");
 }
 
 void SkillCastButton::DoneCoolDown() {
@@ -159,6 +162,10 @@ void SkillCastButton::CheckAndShowNotification() {
 void SkillCastButton::OnClick() {
   const GameManager* game = GameManager::Find();
   if (game && game->gameState == GameState::Tutorial) return;
+  if (!IsUnlocked()) {
+    if (auto* cover = lock->Get<UnlockFeatureButton>()) cover->OnClick();
+    return;
+  }
   if (currentState_ == SlotState::Empty) {
     OpenSheetSkills();
     return;
@@ -250,6 +257,7 @@ void SkillChecker::CastSkill(float timerPlay) {
   if (!prefab) return;
   auto* skill = ObjectPool::Spawn<Skill>(*prefab);
   spawnedSkill_ = skill;
+  ++castCount_;
   if (!skill) return;
   skill->ApplyRelicBoost();
   skill->Cast(timerPlay);
@@ -312,6 +320,14 @@ void SkillManager::OnBegin() {
                          record.equippedSlot);
   IsAutoCast = skills->IsAuto();
   if (autoCastBtn) autoCastBtn->Relabel();
+  // The skill sheet equips and empties slots; the bar follows at once.
+  skills->onSlotChanged.Connect(this, [this](int32_t slot, int32_t skillId) {
+    if (skillId >= 0) {
+      OnNewSkillEquipped(skillId, slot);
+    } else if (Checker(slot)) {
+      OnSkillUnEquipped(slot);
+    }
+  });
 }
 
 void SkillManager::OnRemoved() {

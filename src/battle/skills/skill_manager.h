@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/skills/skill.h"
 #include "core/mono_singleton.h"
 #include "data/collections/progress_book.h"
 #include "engine/scene/ref.h"
@@ -14,7 +15,6 @@
 namespace lf {
 
 class CharacterControl;
-class Skill;
 class SkillDataManager;
 struct SkillData;
 namespace ui {
@@ -80,6 +80,8 @@ class SkillChecker {
   float RemainTime() const { return remainTime_; }
   bool IsActivating() const { return isActivating_; }
   Skill* SpawnedSkill() const { return spawnedSkill_.get(); }
+  // Casts since the slot took this skill.
+  int CastCount() const { return castCount_; }
   // The cooldown at the owned cooldown bonus, read again at every use.
   float FullCooldown() const;
 
@@ -102,6 +104,7 @@ class SkillChecker {
   float remainTime_ = 0;
   Ref<Skill> spawnedSkill_;
   Tween activation_;
+  int castCount_ = 0;
 };
 
 // The AUTO toggle beside the skill bar.

@@ -10,6 +10,8 @@
 #include "battle/skills/unique_skills.h"
 #include "core/kit/kit.h"
 #include "core/shell/ui_main_menu.h"
+#include "core/shell/unlock_feature_button.h"
+#include "data/collections/skill_data_manager.h"
 #include "engine/anim/world_figure.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
@@ -302,11 +304,11 @@ void RegisterAreas(Templates& t) {
     for (int i = 0; i < 6; ++i) {
       Node& point = root.AddChild("impact" + std::to_string(i));
       point.SetLocalPosition(
-          {-6.0f + 2.4f * static_cast<float>(i), -9.0f + 0.5f * static_cast<float>(i % 2), 0});
+          {-6.0f + 2.4f * static_cast<float>(i), -6.9f + 0.5f * static_cast<float>(i % 2), 0});
       skill.posSpamImpact.emplace_back(point);
     }
     // The bombarded field below: as wide as the impact points reach.
-    skill.damageDetector = &Area(root, {1400, 300}, {0, -820});
+    skill.damageDetector = &Area(root, {1400, 300}, {0, -640});
   });
   t.Register(Path("RainBow"), [](Node& root) {
     auto& skill = SkillRoot<RainBow>(root, 8);
@@ -347,7 +349,7 @@ void RegisterAreas(Templates& t) {
 }
 
 // The slot's own pieces over the main screen's slot: icon, cooldown veil, activation fill, spinner, plus.
-SkillCastButton& BindSlot(Node& slot, int32_t slotId) {
+SkillCastButton& BindSlot(UiMainMenu& menu, Node& slot, int32_t slotId) {
   constexpr glm::vec2 kIcon{96, 96};
   auto& button = slot.Add<SkillCastButton>();
   button.slotId = slotId;
@@ -371,11 +373,17 @@ SkillCastButton& BindSlot(Node& slot, int32_t slotId) {
   button.activateImage = &active;
   ui::Label& plus = kit::Text(slot, "plus", kit::Role::Value, "+");
   button.iconPlus = &plus.node();
-  button.lock = slot.Find("lock");
-  if (button.lock) {
-    button.lock->SetAsLastSibling();
-    if (Node* need = slot.Find("txtNeed")) need->SetAsLastSibling();
-  }
+  // The slot's lock and its requirement sit on one cover that opens when the requirement is met.
+  Node& cover = kit::Box(slot, "lockCover", {0.5f, 0.5f}, {0, 0}, {124, 124});
+  for (const char* part : {"lock", "txtNeed"})
+    if (Node* piece = slot.Find(part)) piece->SetParent(&cover, false);
+  auto& lock = cover.Add<UnlockFeatureButton>();
+  lock._unlockRequirement = SkillDataManager::GetSlotRequirement(slotId);
+  lock.readProgress = [&menu] { return menu.readProgress ? menu.readProgress() : UnlockProgress{}; };
+  lock._onUnlock.Connect(&button, [&button] {
+    if (button.CurrentState() == SlotState::Empty) button.ChangeToEmpty();
+  });
+  button.lock = &cover;
   button.notification = &kit::Badge(slot);
   button.notification->SetActive(false);
   return button;
@@ -395,7 +403,7 @@ void AddSkillBar(Node& managers, UiMainMenu& menu) {
   auto& manager = managers.AddChild("SkillManager").Add<SkillManager>();
   for (std::size_t i = 0; i < menu.skillSlots.size(); ++i)
     if (Node* slot = menu.skillSlots[i].get())
-      manager.skillElements.emplace_back(&BindSlot(*slot, static_cast<int32_t>(i)));
+      manager.skillElements.emplace_back(&BindSlot(menu, *slot, static_cast<int32_t>(i)));
   if (ui::Button* autoButton = menu.btnAuto.get()) {
     auto& toggle = autoButton->node().Add<AutoSkillButton>();
     toggle.button = autoButton;

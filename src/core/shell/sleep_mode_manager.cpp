@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/shell/sleep_ui.h"
 #include "data/player/player_data.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer.h"
@@ -22,8 +23,11 @@ bool AutoSleepOn() {
 
 void SleepModeManager::OnBegin() {
   const Time& time = Time::Get();
+  render::Graphics& graphics = render::Graphics::Get();
+  graphics.SetRenderFrameInterval(1);
   targetFrameRate_ = time.targetFrameRate;
   curfixedTime_ = time.fixedDeltaTime;
+  curQualityLevel_ = graphics.qualityLevel();
   SetStateMode(AutoSleepOn());
 }
 
@@ -57,6 +61,7 @@ void SleepModeManager::EnterSleepMode() {
     audio->SetMute(SoundType::SFX, true);
   }
   ShowAwakeDrawing(false);
+  render::Graphics::Get().SetQualityLevel(0);
   Time& time = Time::Get();
   // A target of -1 leaves the rate to the platform, asleep or not.
   if (targetFrameRate_ > 0)
@@ -69,6 +74,7 @@ void SleepModeManager::EnterSleepMode() {
 void SleepModeManager::ExitSleepMode() {
   isSleeping_ = false;
   ShowAwakeDrawing(true);
+  render::Graphics::Get().SetQualityLevel(curQualityLevel_);
   Time& time = Time::Get();
   time.targetFrameRate = targetFrameRate_;
   time.fixedDeltaTime = curfixedTime_;

@@ -54,6 +54,7 @@ class SleepModeManager : public MonoSingleton<SleepModeManager> {
   void ShowAwakeDrawing(bool shown) const;
 
   int targetFrameRate_ = 60;
+  int curQualityLevel_ = 0;
   float curfixedTime_ = 0.02f;
   bool isSleeping_ = false;
   RoutineHandle idleCheck_;

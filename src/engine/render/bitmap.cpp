@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace lf::render {
 
@@ -16,6 +17,17 @@ Bitmap Bitmap::Premultiplied(const SDL_Surface& surface) {
     bitmap.pixels.clear();
   }
   return bitmap;
+}
+
+bool Bitmap::SaveOpaquePng(const std::filesystem::path& file) const {
+  std::vector<std::uint32_t> opaque = pixels;
+  for (std::uint32_t& pixel : opaque) pixel |= 0xFF000000u;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), size.x, size.y, 32, size.x * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return false;
+  const int saved = IMG_SavePNG(surface, file.string().c_str());
+  SDL_FreeSurface(surface);
+  return saved == 0;
 }
 
 }  // namespace lf::render

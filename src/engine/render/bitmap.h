@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -19,6 +20,8 @@ struct Bitmap {
 
   // The surface's pixels with alpha premultiplied; empty when they cannot be converted.
   static Bitmap Premultiplied(const SDL_Surface& surface);
+  // Writes the pixels as an opaque PNG; false when the file cannot be written.
+  bool SaveOpaquePng(const std::filesystem::path& file) const;
 
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
   Rgba8 RgbaAt(int x, int y) const {

@@ -102,14 +102,7 @@ Bitmap Device::ReadPixels() const {
 }
 
 void Device::SavePng(const std::filesystem::path& file) const {
-  Bitmap frame = ReadPixels();
-  for (std::uint32_t& pixel : frame.pixels) pixel |= 0xFF000000u;  // a screenshot is opaque
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.size.x, frame.size.y,
-                                                            32, frame.size.x * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) Fail("screenshot");
-  const int saved = IMG_SavePNG(surface, file.string().c_str());
-  SDL_FreeSurface(surface);
-  if (saved != 0) Fail(file.string());
+  if (!ReadPixels().SaveOpaquePng(file)) Fail(file.string());
 }
 
 }  // namespace lf::render

@@ -106,6 +106,9 @@ bool Graphics::BuildFrame() {
 }
 
 void Graphics::DrawFrame() {
+  // A screenshot waits for no skipped frame.
+  const bool skipped = framesSeen_++ % static_cast<std::uint64_t>(renderFrameInterval_) != 0;
+  if (skipped && !screenshot_ && !capture_) return;
   if (!BuildFrame()) return;
   world_.Submit(*device_);
   overlay_.Submit(*device_);

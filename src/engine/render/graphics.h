@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -104,6 +106,14 @@ class Graphics {
   Camera* mainCamera() const;
   std::size_t drawableCount() const { return drawables_.size() - static_cast<std::size_t>(holes_); }
 
+  // The drawing quality, from 0 (the least work: particles are not drawn) to kFullQuality.
+  static constexpr int kFullQuality = 2;
+  int qualityLevel() const { return qualityLevel_; }
+  void SetQualityLevel(int level) { qualityLevel_ = std::clamp(level, 0, kFullQuality); }
+  // A frame is drawn once in this many; 1 draws every frame.
+  int renderFrameInterval() const { return renderFrameInterval_; }
+  void SetRenderFrameInterval(int frames) { renderFrameInterval_ = std::max(1, frames); }
+
   // Saves the next drawn frame as a PNG, or hands its pixels over.
   void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
   void RequestCapture(std::function<void(Bitmap)> receive) { capture_ = std::move(receive); }
@@ -133,6 +143,9 @@ class Graphics {
   std::vector<Camera*> cameras_;
   std::vector<SpriteMask*> masks_;
   int sortingGroups_ = 0;
+  int qualityLevel_ = kFullQuality;
+  int renderFrameInterval_ = 1;
+  std::uint64_t framesSeen_ = 0;
   std::optional<std::filesystem::path> screenshot_;
   std::function<void(Bitmap)> capture_;
 };

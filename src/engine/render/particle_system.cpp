@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/render/graphics.h"
 #include "engine/render/ortho_camera.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
@@ -119,7 +120,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
-  if (!picture || particles_.empty()) return;
+  if (!picture || particles_.empty() || Graphics::Get().qualityLevel() == 0) return;
   const PictureInfo& info = context.pictures.Info(picture);
   const glm::mat3 space = settings.space == SimulationSpace::World
                               ? context.worldToScreen

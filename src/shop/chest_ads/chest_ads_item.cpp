@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/popup_manager.h"
+#include "core/sheet_controller.h"
 #include "core/shell/ui_main_menu.h"
 #include "data/tables/reward_tables.h"
 #include "engine/time/ease.h"
@@ -76,6 +77,14 @@ void ChestAdsItem::ResetChest() {
   move_.Kill();
   if (ChestAdsManager* manager = chestAdsManager.get()) manager->SetChestAdFly(false);
   node().Destroy();
+}
+
+void ChestAdsItem::Update() {
+  const SheetController* sheets = SheetController::Find();
+  const bool covered = sheets && sheets->GetSheetOpen() != nullptr;
+  if (CanvasFigure* figure = animHelperUi.get(); figure && figure->enabled() == covered)
+    figure->SetEnabled(!covered);
+  if (ui::Button* press = btnChest.get()) press->interactable = !covered;
 }
 
 void ChestAdsItem::OnEachCoinComplete() {

@@ -47,6 +47,8 @@ class ChestAdsItem : public Behaviour {
   std::string_view SkeletonData() const { return kSkeletonDatas.at(static_cast<std::size_t>(chestAdsType)); }
 
   void Build(Node& root);
+  // Out of sight and out of reach while a sheet covers the battle; it flies on behind it.
+  void Update() override;
 
  private:
   Tween move_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/skills/area_skills.h"
+#include "battle/skills/homing_skills.h"
 #include "battle/skills/skill_battle_fixture.h"
 #include "data/heroes/hero_data.h"
 
@@ -177,6 +178,36 @@ TEST_F(ActiveSkillTest, AnAreaSwitchedOnOutsidePlayForgetsNoOneUntilItIsSwitched
   detector.EnableCollider();
   Frames(2);
   EXPECT_EQ(hits, 1);
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST_F(ActiveSkillTest, SoulbladeWithoutItsRelicLaunchesTheRackOnceAndWithItRefillsOnlyWithinTheRack) {
+  const LargeNumber plain = PerHit(kSkills[1]);
+  std::vector<BaseEnemy*> enemies = Standing(3, 2.5f, plain * 1000.0f);
+  CastInSlot(1);
+  Play(6);
+  EXPECT_NEAR((DamageTaken(enemies) / plain).ToFloat(), 9.0f, 0.02f) << "nine swords, each launched once";
+  manager->ClearListEnemy();
+  Frames(2);
+
+  // At its last level the relic adds four swords and its whole damage percentage.
+  const int32_t relic = SoulbladeInvocation::kRelic;
+  RelicSkillManager::Instance()->SetLevelRelic(relic, 199);
+  RelicSkillManager::Instance()->SpamRelicSkill(relic, true);
+  const float factor = RelicSkillManager::Instance()->GetStatsRelicSkill(relic) / 100.0f;
+  enemies = Standing(3, 2.5f, plain * 1000.0f);
+  CastInSlot(1);
+  Play(6);
+  const float swords = (DamageTaken(enemies) / (plain * factor)).ToFloat();
+  EXPECT_GT(swords, 9.5f) << "refilled places launch again";
+  EXPECT_NEAR(swords, std::round(swords), 0.05f);
+  EXPECT_EQ(StraySkillObjects(), 0);
+  EXPECT_EQ(errors, 0) << (lines.empty() ? "" : lines.back());
 }
 
 }  // namespace

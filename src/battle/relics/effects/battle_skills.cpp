@@ -18,7 +18,9 @@ void RegisterBattleSkills(Templates& templates) {
 
 void AddBattleSkills(UiMainMenu& menu, const RelicTable& relics) {
   Scene& scene = *menu.node().scene();
-  if (Node* managers = scene.Find("Battle/Managers"))
+  // The hero of the battle, once the battle is in the scene, plays its own skills too.
+  Node* battle = scene.Find("Battle");
+  if (Node* managers = battle ? battle->Find("Managers") : nullptr)
     if (const GameManager* game = managers->Get<GameManager>())
       if (auto* hero = dynamic_cast<CharacterControl*>(game->GetChar())) GiveHeroUniqueSkills(*hero);
   Node& root = scene.AddRoot("BattleSkills");
