@@ -32,6 +32,7 @@
 #include "engine/scene/template.h"
 #include "engine/store/device.h"
 #include "engine/ui/localization.h"
+#include "mine/scene/mine_scene.h"
 #include "mine/state/mine_data_manager.h"
 #include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
@@ -152,6 +153,7 @@ void StartGame(Application& app) {
   RegisterBattlePopups(templates);
   RegisterDungeonTemplates(templates);
   RegisterExploreTemplates(templates);
+  RegisterMineTemplates(templates);
 
   SceneManager& scenes = runtime.scenes();
   const std::filesystem::path& dataDir = app.options().dataDir;
@@ -166,7 +168,9 @@ void StartGame(Application& app) {
     BuildGamePlayScene(scene);
     // The cheat panel is for developers only.
     if (dev) AddCheatPanel(scene);
+    if (dev) AddMineDevDoor(scene);
   });
+  scenes.Register("MineScene", BuildMineScene);
   scenes.Load("SplashScene");
 }
 

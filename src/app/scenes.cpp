@@ -29,6 +29,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "mine/scene/mine_scene.h"
 #include "mine/state/mine_data_manager.h"
 #include "progression/item_screens/item_screens.h"
 #include "progression/stats/stat_item.h"
@@ -193,6 +194,11 @@ void BuildGamePlayScene(Scene& scene) {
   for (const char* layer : {"Battle", "CloudCanvas", "PopupCanvas", "TutorialCanvas"})
     if (Node* node = scene.Find(layer)) drawnWhileAwake.emplace_back(*node);
   AddSleepMode(scene, std::move(drawnWhileAwake));
+}
+
+void BuildMineScene(Scene& scene) {
+  AddMine(scene);
+  AddPopupLayer(scene);
 }
 
 }  // namespace lf

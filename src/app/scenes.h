@@ -8,5 +8,6 @@ class Scene;
 void BuildSplashScene(Scene& scene);
 void BuildLoadingScene(Scene& scene);
 void BuildGamePlayScene(Scene& scene);
+void BuildMineScene(Scene& scene);
 
 }  // namespace lf

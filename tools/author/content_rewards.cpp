@@ -123,14 +123,16 @@ void Mine(MineTable& mine) {
     mine.tileRates.push_back({depth, {10.0f, 70.0f - 25.0f * deep, 20.0f + 25.0f * deep}});
     mine.oreRates.push_back({depth, 12.0f + 10.0f * deep});
     // Weights by ore: Bronze, Silver, Gold, Gem, Shard, Bomb, Chest, Drill, Pickaxe, MineCube, Coin, NA.
+    // They add up to 100 at every depth; cubes and coins are payouts only and never lie in the ground.
     mine.oreRewards.push_back({depth,
-                               {40.0f - 20.0f * deep, 20.0f, 8.0f + 10.0f * deep, 4.0f + 4.0f * deep, 6.0f,
-                                3.0f, 1.0f + deep, 2.0f, 6.0f, 2.0f + 3.0f * deep, 8.0f, 0.0f}});
+                               {42.0f - 15.0f * deep, 28.0f, 8.0f + 10.0f * deep, 4.0f + 4.0f * deep, 6.0f,
+                                3.0f, 1.0f + deep, 2.0f, 6.0f, 0.0f, 0.0f, 0.0f}});
   }
   using enum RewardType;
   mine.pickaxeReward = {{Gem, {Whole(10), Whole(50)}, 30.0f},
-                        {Coin, {Whole(1000), Whole(20000)}, 30.0f},
-                        {MineCube, {Whole(1), Whole(5)}, 25.0f},
+                        // Minutes of offline gold.
+                        {Coin, {Whole(10), Whole(60)}, 30.0f},
+                        {MineCube, {Whole(100), Whole(500)}, 25.0f},
                         {Bomb, {Whole(1), Whole(2)}, 10.0f},
                         {Drill, {Whole(1), Whole(2)}, 5.0f}};
   for (int32_t goal = 1; goal <= table_sizes::kMineDepthGoals; ++goal) {

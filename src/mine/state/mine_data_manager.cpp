@@ -5,6 +5,7 @@
 
 #include "core/collection_util.h"
 #include "core/editor_log.h"
+#include "core/quest_event.h"
 #include "core/ui_game_event.h"
 #include "data/progress/coin_reward_manager.h"
 #include "data/store/secure_player_prefs.h"
@@ -26,6 +27,7 @@ constexpr const char* kRegenPickaxeStartTimeKey = "_regenPickaxeStartTime";
 constexpr const char* kTotalTilesKey = "totalTilesMine";
 constexpr const char* kInitializedDepthRewardKey = "IsInitializedDepthReward";
 constexpr const char* kInitializedPickaxeRewardKey = "IsInitializedPickaxeReward";
+constexpr const char* kLastDepthGoalClaimedKey = "_depthGoalLastClaimed";
 const Reward kDefaultReward{RewardType::Gem, LargeNumber(300)};
 
 MineDataManager::TimePoint Now() { return CalendarClock::Get().UtcNow(); }
@@ -137,8 +139,9 @@ void MineDataManager::UsePickaxe(int32_t count) {
 
 void MineDataManager::SetTotalTilesMine() {
   ++totalTilesMine_;
-  UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::MineTiles);
   Prefs::SetInt(kTotalTilesKey, totalTilesMine_);
+  UiGameEvent::TriggerCheckDailyQuest(QuestDailyDayType::MineTiles);
+  QuestEvent::Trigger(MainQuestType::Mine);
 }
 
 void MineDataManager::SetDepthGoal(int32_t index) {
@@ -202,5 +205,13 @@ Reward MineDataManager::GenerateRandomReward(std::span<const RewardRatePair> tab
 int32_t MineDataManager::PickaxeCount() const { return Profile().GetPickaxe().ToInt(); }
 int32_t MineDataManager::BombCount() const { return Profile().GetBomb().ToInt(); }
 int32_t MineDataManager::DrillCount() const { return Profile().GetDrill().ToInt(); }
+
+bool MineDataManager::IsLastDepthGoalClaimed() const {
+  return Prefs::GetInt(kLastDepthGoalClaimedKey, 0) != 0;
+}
+
+void MineDataManager::SetLastDepthGoalClaimed(bool claimed) {
+  Prefs::SetInt(kLastDepthGoalClaimedKey, claimed ? 1 : 0);
+}
 
 }  // namespace lf

@@ -61,6 +61,9 @@ class MineDataManager : public MonoSingleton<MineDataManager> {
   void SetPickaxeRewardResetTime(std::string_view time);
   bool IsInitializedDepthReward() const;
   void SetInitializedDepthReward(bool initialized);
+  // The last depth goal pays once; after its claim it stays on show, paid.
+  bool IsLastDepthGoalClaimed() const;
+  void SetLastDepthGoalClaimed(bool claimed);
   bool IsInitializedPickaxeReward() const;
   void SetInitializedPickaxeReward(bool initialized);
 

@@ -20,6 +20,7 @@
 #include "data/progress/summon_data_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/localization.h"
+#include "mine/state/mine_data_manager.h"
 #include "quests/navigate/navigate_manager.h"
 #include "quests/tutorial/hand_focus.h"
 #include "quests/tutorial/popup_tut.h"
@@ -219,10 +220,13 @@ void MainQuestManager::UpdateProgressQuest(MainQuestType type) {
       met = total >= quest.requestAmount;
       break;
     }
-    case MainQuestType::Mine:
-      // The mine's dug-tile count is not kept yet; the quest waits on it.
-      WriteAmount(0, quest.requestAmount);
+    case MainQuestType::Mine: {
+      const MineDataManager* mine = MineDataManager::Instance();
+      const int total = mine ? mine->GetTotalTilesMine() : 0;
+      WriteAmount(total, quest.requestAmount);
+      met = total >= quest.requestAmount;
       break;
+    }
     case MainQuestType::UpgradeLevelHero:
       Cursor().SetCurrentQuestProgress(Cursor().CurrentQuestProgress() + 1);
       met = true;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "core/numbers/large_number.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/time/random.h"
+#include "mine/state/save_load_handler.h"
+
+namespace lf {
+
+class MineBoard;
+class MineRewardController;
+
+// The ores of the mine board: whether and which ore a new Dirt hides at the board's depth, and the payout
+// of a dug ore, a chest or a reward handed over by the reward popup, which MineRewardController flies to
+// the mine's counters. Weights are percent. On the board's node; lives with "MineScene"; main thread.
+class OresHandler : public Component {
+ public:
+  struct OreRewards {
+    int32_t Depth = 0;
+    std::map<OreType, float> Rates;
+  };
+
+  Ref<MineBoard> board;
+  Ref<MineRewardController> rewards;
+  Random& random = Random::Shared();
+
+  void OnCreate() override;
+
+  // Maybe an ore for a new Dirt at the depth: the depth's ore rate decides whether, its weights which.
+  std::optional<OreType> PlaceOre(int32_t depth);
+  OreType GetRandomOreType(int32_t depth);
+  const OreRewards& GetOreRewardsByDepth(int32_t depth) const;
+
+  void CollectOre(OreType ore, glm::ivec2 cell);
+  void CollectChest(glm::ivec2 cell);
+  void CollectReward(OreType ore, const LargeNumber& amount, glm::ivec2 cell, bool isReward);
+
+  void SetOreRewards(std::vector<OreRewards> table) { oreRewards_ = std::move(table); }
+
+ private:
+  std::vector<OreRewards> oreRewards_;
+};
+
+}  // namespace lf
