@@ -33,6 +33,7 @@
 #include "mine/state/mine_data_manager.h"
 #include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
+#include "progression/relics/relic_screens.h"
 #include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/daily/daily_setup.h"
@@ -73,7 +74,8 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   ads.adsCount = {
       {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5}, {AdLocation::SummonCompanion, 5},
       {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2}, {AdLocation::DungeonRelic, 2},
-      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5}};
+      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5},
+      {AdLocation::FindRelic, 1},    {AdLocation::EnhanceRelic, 5}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -107,6 +109,7 @@ void StartGame(Application& app) {
   RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
   RegisterItemScreens(templates, tables);
+  RegisterRelicScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;

@@ -1,0 +1,63 @@
+#include "progression/relics/relic_layout_parts.h"
+
+#include <cctype>
+
+#include "engine/ui/localized_label.h"
+
+namespace lf::relic_layout {
+
+namespace {
+constexpr float kAdMarkWidth = 104;
+}  // namespace
+
+Node& Block(Node& parent, std::string name, glm::vec2 size) {
+  Node& node = parent.AddChild(std::move(name));
+  node.Add<ui::RectTransform>();
+  kit::Size(node, size);
+  return node;
+}
+
+std::string TypePicture(RelicType type) {
+  std::string name(ToString(type));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return "icons/relics/" + name;
+}
+
+Tile MakeTile(Node& parent, std::string name, float size) {
+  Tile parts{};
+  parts.tile = kit::MakeItemTile(parent, std::move(name), size, false);
+  parts.cover = kit::MakeLockCover(*parts.tile.frame->node().parent()).root;
+  parts.cover->Get<ui::Image>()->raycastTarget = false;
+  ui::Image& up = kit::Picture(parts.tile.frame->node(), "arrow", "icons/upgrade", {kArrowSize, kArrowSize});
+  up.node().Get<ui::RectTransform>()->Place({1, 0}, {-12, 12}, {kArrowSize, kArrowSize});
+  parts.arrow = &up.node();
+  parts.arrow->SetActive(false);
+  return parts;
+}
+
+ButtonBaseItemValue& StoneButton(Node& parent, std::string name, std::string_view key, glm::vec2 size) {
+  const kit::CostButton cost =
+      kit::MakeCostButton(parent, std::move(name), kit::Tone::Confirm, "", "icons/items/relic-stone", size);
+  cost.title->node().Add<ui::LocalizedLabel>().SetKey(key);
+  auto& price = cost.button->node().Add<ButtonBaseItemValue>();
+  price.txtValue = *cost.price;
+  price.icValue = *cost.icon;
+  price.toneFollowsWallet = true;
+  return price;
+}
+
+ButtonAdsBase& AdButton(Node& parent, std::string name, std::string_view key, AdLocation location,
+                        glm::vec2 size) {
+  const kit::AdButton ad = kit::MakeAdButton(parent, std::move(name), "", size);
+  ad.text->node().Add<ui::LocalizedLabel>().SetKey(key);
+  // The text starts past the advertisement mark.
+  ad.text->node().Get<ui::RectTransform>()->Inset(kAdMarkWidth, 30, 16, 12);
+  auto& button = ad.button->node().Add<ButtonAdsBase>();
+  button.btn = *ad.button;
+  button.txtValue = *ad.count;
+  ad.count->node().SetActive(true);
+  button.adLocation = location;
+  return button;
+}
+
+}  // namespace lf::relic_layout

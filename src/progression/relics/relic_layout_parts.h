@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/kit/kit.h"
+#include "core/wallet/button_base_item_value.h"
+#include "data/tables/research_tables.h"
+#include "engine/scene/node.h"
+#include "services/ads/button_ads_base.h"
+
+// Builders that the relic screens share: a relic tile with its cover, marks and arrow, and the stone
+// price and advertisement buttons. Canvas units.
+namespace lf::relic_layout {
+
+inline constexpr float kTileSize = 176;
+inline constexpr float kArrowSize = 44;
+
+struct Tile {
+  kit::ItemTile tile;
+  Node* cover;
+  Node* arrow;
+};
+Tile MakeTile(Node& parent, std::string name, float size = kTileSize);
+
+// A child with a rectangle of a fixed size, for the rows and columns of a window.
+Node& Block(Node& parent, std::string name, glm::vec2 size);
+
+// The picture of a relic type: "icons/relics/bottles".
+std::string TypePicture(RelicType type);
+
+// A cost button in relic stones with a localized title.
+ButtonBaseItemValue& StoneButton(Node& parent, std::string name, std::string_view key, glm::vec2 size);
+// An advertisement button of a placement with a localized text and the views left.
+ButtonAdsBase& AdButton(Node& parent, std::string name, std::string_view key, AdLocation location,
+                        glm::vec2 size);
+
+}  // namespace lf::relic_layout
