@@ -36,8 +36,13 @@ Tile MakeTile(Node& parent, std::string name, float size) {
 }
 
 ButtonBaseItemValue& StoneButton(Node& parent, std::string name, std::string_view key, glm::vec2 size) {
+  return CostButton(parent, std::move(name), key, "icons/items/relic-stone", size);
+}
+
+ButtonBaseItemValue& CostButton(Node& parent, std::string name, std::string_view key, std::string_view icon,
+                                glm::vec2 size) {
   const kit::CostButton cost =
-      kit::MakeCostButton(parent, std::move(name), kit::Tone::Confirm, "", "icons/items/relic-stone", size);
+      kit::MakeCostButton(parent, std::move(name), kit::Tone::Confirm, "", icon, size);
   cost.title->node().Add<ui::LocalizedLabel>().SetKey(key);
   auto& price = cost.button->node().Add<ButtonBaseItemValue>();
   price.txtValue = *cost.price;

@@ -29,7 +29,9 @@ Node& Block(Node& parent, std::string name, glm::vec2 size);
 // The picture of a relic type: "icons/relics/bottles".
 std::string TypePicture(RelicType type);
 
-// A cost button in relic stones with a localized title.
+// A cost button in an item with a localized title; the stone button pays in relic stones.
+ButtonBaseItemValue& CostButton(Node& parent, std::string name, std::string_view key, std::string_view icon,
+                                glm::vec2 size);
 ButtonBaseItemValue& StoneButton(Node& parent, std::string name, std::string_view key, glm::vec2 size);
 // An advertisement button of a placement with a localized text and the views left.
 ButtonAdsBase& AdButton(Node& parent, std::string name, std::string_view key, AdLocation location,
