@@ -35,6 +35,7 @@
 #include "progression/item_screens/item_screens.h"
 #include "progression/relics/relic_screens.h"
 #include "progression/research/research_screens.h"
+#include "progression/mastery/mastery_screens.h"
 #include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/daily/daily_setup.h"
@@ -112,6 +113,7 @@ void StartGame(Application& app) {
   RegisterItemScreens(templates, tables);
   RegisterRelicScreens(templates, tables);
   RegisterResearchScreens(templates, tables);
+  RegisterMasteryScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;

@@ -8,7 +8,25 @@ namespace lf::relic_layout {
 
 namespace {
 constexpr float kAdMarkWidth = 104;
+constexpr float kLinkWidth = 8;
+
+ui::Image& Segment(Node& tree, std::string name, glm::vec2 from, glm::vec2 to) {
+  const glm::vec2 low = glm::min(from, to);
+  const glm::vec2 size = glm::max(glm::abs(to - from), glm::vec2(kLinkWidth));
+  Node& node =
+      kit::Box(tree, std::move(name), {0, 1}, {low.x - kLinkWidth / 2, -low.y + kLinkWidth / 2}, size);
+  auto& image = node.Add<ui::Image>();
+  image.raycastTarget = false;
+  return image;
+}
 }  // namespace
+
+std::vector<ui::Image*> TreeLink(Node& tree, const std::string& name, glm::vec2 from, glm::vec2 to) {
+  const float middle = (from.y + to.y) / 2;
+  return {&Segment(tree, name + "a", from, {from.x, middle}),
+          &Segment(tree, name + "b", {from.x, middle}, {to.x, middle}),
+          &Segment(tree, name + "c", {to.x, middle}, to)};
+}
 
 Node& Block(Node& parent, std::string name, glm::vec2 size) {
   Node& node = parent.AddChild(std::move(name));
@@ -36,15 +54,16 @@ Tile MakeTile(Node& parent, std::string name, float size) {
 }
 
 ButtonBaseItemValue& StoneButton(Node& parent, std::string name, std::string_view key, glm::vec2 size) {
-  return CostButton(parent, std::move(name), key, "icons/items/relic-stone", size);
+  return CostButton(parent, std::move(name), key, ItemType::RelicStone, "icons/items/relic-stone", size);
 }
 
-ButtonBaseItemValue& CostButton(Node& parent, std::string name, std::string_view key, std::string_view icon,
-                                glm::vec2 size) {
+ButtonBaseItemValue& CostButton(Node& parent, std::string name, std::string_view key, ItemType item,
+                                std::string_view icon, glm::vec2 size) {
   const kit::CostButton cost =
       kit::MakeCostButton(parent, std::move(name), kit::Tone::Confirm, "", icon, size);
   cost.title->node().Add<ui::LocalizedLabel>().SetKey(key);
   auto& price = cost.button->node().Add<ButtonBaseItemValue>();
+  price.itemType = item;
   price.txtValue = *cost.price;
   price.icValue = *cost.icon;
   price.toneFollowsWallet = true;

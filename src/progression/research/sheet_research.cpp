@@ -9,6 +9,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/template.h"
 #include "engine/ui/localization.h"
+#include "progression/relics/relic_layout_parts.h"
 #include "progression/research/research_rules.h"
 #include "quests/tutorial/tut_data_manager.h"
 
@@ -47,7 +48,7 @@ void ItemResearch::SetLevel(int32_t level) {
   currentLevel_ = level;
   txtAmount->SetText(fmt::format("{}/{}", level, maxLevel));
   bgLevel->SetPicture(FrameOf(statsMission_, level, maxLevel));
-  const render::Color lit = IsMaxLevel() ? kit::palette::kLevel : kit::palette::kInk;
+  const render::Color lit = IsMaxLevel() ? kit::palette::kLevel : relic_layout::kLinkOff;
   for (const Ref<ui::Image>& link : shape) link->color = lit;
 }
 

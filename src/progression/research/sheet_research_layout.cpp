@@ -17,7 +17,6 @@ constexpr float kIcon = 150;
 constexpr float kNode = 104;
 constexpr float kRowHeight = 230;
 constexpr float kTreeWidth = 990;
-constexpr float kLinkWidth = 8;
 constexpr glm::vec2 kButton{300, 116};
 // The timer plate's hourglass takes its left end.
 constexpr float kPlateInset = 72;
@@ -26,17 +25,6 @@ ui::Label& Line(Node& parent, std::string name, kit::Role role, glm::vec2 at, gl
   ui::Label& label = kit::Text(parent, std::move(name), role, "", ui::Align::Left);
   label.node().Get<ui::RectTransform>()->Place({0, 1}, at, size);
   return label;
-}
-
-// A straight link of the tree, from one point to another along one axis, in the tree's top-left space.
-ui::Image& Link(Node& tree, std::string name, glm::vec2 from, glm::vec2 to) {
-  const glm::vec2 low = glm::min(from, to);
-  const glm::vec2 size = glm::max(glm::abs(to - from), glm::vec2(kLinkWidth));
-  Node& node =
-      kit::Box(tree, std::move(name), {0, 1}, {low.x - kLinkWidth / 2, -low.y + kLinkWidth / 2}, size);
-  auto& image = node.Add<ui::Image>();
-  image.raycastTarget = false;
-  return image;
 }
 
 ItemResearch& BuildNode(Node& tree, const ItemResearchData& row, glm::vec2 centre) {
@@ -79,13 +67,9 @@ void BuildTree(SheetResearch& sheet, Node& well) {
     for (const ItemResearchType need : rows[child].itemResearchTypesNeedUnlock) {
       for (std::size_t parent = 0; parent < rows.size(); ++parent) {
         if (rows[parent].itemResearchType != need) continue;
-        const glm::vec2 from = centre(parent);
-        const glm::vec2 to = centre(child);
-        const float middle = (from.y + to.y) / 2;
-        const std::string name = fmt::format("shape{}_{}", parent, child);
-        links[parent].emplace_back(Link(tree, name + "a", from, {from.x, middle}));
-        links[parent].emplace_back(Link(tree, name + "b", {from.x, middle}, {to.x, middle}));
-        links[parent].emplace_back(Link(tree, name + "c", {to.x, middle}, to));
+        for (ui::Image* piece : relic_layout::TreeLink(tree, fmt::format("shape{}_{}", parent, child),
+                                                       centre(parent), centre(child)))
+          links[parent].emplace_back(*piece);
       }
     }
   }
@@ -109,14 +93,8 @@ void BuildTimer(SheetResearch& sheet, Node& info) {
   kit::Row(buttons, 16).align = ui::Align::Right;
   timer.btnSkip30Minutes = relic_layout::AdButton(buttons, "btnSkip30Minutes", "btn_Skip30",
                                                   AdLocation::SkipResearch, {280, kButton.y});
-  const kit::CostButton now =
-      kit::MakeCostButton(buttons, "btnCompleteNow", kit::Tone::Confirm, "", "icons/gem", {280, kButton.y});
-  now.title->node().Add<ui::LocalizedLabel>().SetKey("btn_CompleteNow");
-  auto& price = now.button->node().Add<ButtonBaseItemValue>();
-  price.txtValue = *now.price;
-  price.icValue = *now.icon;
-  price.toneFollowsWallet = true;
-  timer.btnCompleteNow = price;
+  timer.btnCompleteNow = relic_layout::CostButton(buttons, "btnCompleteNow", "btn_CompleteNow", ItemType::Gem,
+                                                  "icons/gem", {280, kButton.y});
   sheet.timerProgressInfor = timer;
   panel.SetActive(false);
 }
@@ -159,8 +137,8 @@ void SheetResearch::Build(Node& root) {
   txtTimer->node().Get<ui::RectTransform>()->Place({0, 0.5f}, {52, 0}, {340, 48});
 
   Node& actions = kit::Box(info, "actions", {1, 1}, {-24, -150}, {kButton.x, kButton.y});
-  btnUpgrade =
-      relic_layout::CostButton(actions, "btnUpgrade", "btn_Upgrade", "icons/items/mine-cube", kButton);
+  btnUpgrade = relic_layout::CostButton(actions, "btnUpgrade", "btn_Upgrade", ItemType::MineCube,
+                                        "icons/items/mine-cube", kButton);
   btnUpgrade->node().Get<ui::RectTransform>()->Stretch();
   Node& lock = kit::Box(actions, "btnLock", {0.5f, 0.5f}, {0, 0}, kButton);
   lock.Add<ui::Image>().SetPicture("ui/pill");

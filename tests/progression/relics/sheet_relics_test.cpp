@@ -84,6 +84,9 @@ class SheetRelicsTest : public testing::ProfileTest {
   float Attack() const { return roster->GetPercentOwnedAtkOfOwnedType(OwnedType::RelicOwned).ToFloat(); }
   float Health() const { return roster->GetPercentOwnedHpOfOwnedType(OwnedType::RelicOwned).ToFloat(); }
 
+  // A press as a finger gives it: a cost button takes its price first.
+  static void Press(ButtonBase& button) { button.Button()->onClick.Emit(); }
+
   PopupSelectRelic& OpenSlot(SheetRelics& sheet, RelicType type) {
     sheet.GetElement(type)->OpenPopup();
     Frames(30);
@@ -102,7 +105,7 @@ TEST_F(SheetRelicsTest, TwentyEightPaidFindsFindEveryRelicOnceAndTheButtonIsThen
   std::set<int32_t> found;
   for (int32_t n = 0; n < kRelics; ++n) {
     ASSERT_TRUE(sheet.btnFindRelic->Interactable());
-    sheet.btnFindRelic->InvokeOnClick();
+    Press(*sheet.btnFindRelic);
     Frames();
     const auto now = static_cast<int32_t>(found.size());
     for (int32_t id = 0; id < kRelics; ++id)
@@ -110,6 +113,7 @@ TEST_F(SheetRelicsTest, TwentyEightPaidFindsFindEveryRelicOnceAndTheButtonIsThen
     ASSERT_EQ(static_cast<int32_t>(found.size()), now + 1);
   }
   EXPECT_EQ(profile->GetLevelPriceFindRelic(), kRelics);
+  EXPECT_FLOAT_EQ(profile->GetOmamori().ToFloat(), 40 - kRelics);
   EXPECT_EQ(sheet.txtDisCoveredRelic->text(), "28/28");
   EXPECT_FALSE(sheet.btnFindRelic->Interactable());
   EXPECT_FLOAT_EQ(Attack(), ExpectedAttack());
@@ -133,7 +137,8 @@ TEST_F(SheetRelicsTest, ARelicIsEquippedEnhancedAndTakenThroughItsFirstPromotion
   EXPECT_EQ(sheet.GetElement(type)->State(), StatsMission::Selected);
   EXPECT_NE(relics->GetBaseRelicSkill(id), nullptr);
 
-  for (int32_t n = 0; n < 99; ++n) popup.enhanceButton->InvokeOnClick();
+  for (int32_t n = 0; n < 99; ++n) Press(*popup.enhanceButton);
+  EXPECT_FLOAT_EQ(profile->GetOmamori().ToFloat(), 500 - 99);
   EXPECT_EQ(relics->GetLevelItemRelic(id), 99);
   EXPECT_EQ(popup.txtLevel->text(), "Lv.  100");
   EXPECT_FALSE(popup.enhanceButton->node().activeSelf());
@@ -149,7 +154,7 @@ TEST_F(SheetRelicsTest, ARelicIsEquippedEnhancedAndTakenThroughItsFirstPromotion
   EXPECT_EQ(Saved(fmt::format("isPromotion{}0", id)), "True");
   EXPECT_TRUE(popup.enhanceButton->node().activeSelf());
   EXPECT_FALSE(popup.btnPromotion->node().activeSelf());
-  popup.enhanceButton->InvokeOnClick();
+  Press(*popup.enhanceButton);
   EXPECT_EQ(relics->GetLevelItemRelic(id), 100);
   EXPECT_FLOAT_EQ(Attack(), ExpectedAttack());
 

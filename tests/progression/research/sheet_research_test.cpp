@@ -95,8 +95,9 @@ TEST_F(SheetResearchTest, AResearchBoughtOnTheSheetCompletesOnceWithTheSheetClos
   profile->SetValue(ItemType::MineCube, LargeNumber(20));
   EXPECT_EQ(sheet->itemResearchSelected.get(), sheet->GetItemResearch(R::SushiQuillan));
   EXPECT_TRUE(sheet->btnUpgrade->node().activeSelf());
-  sheet->btnUpgrade->InvokeOnClick();
+  sheet->btnUpgrade->Button()->onClick.Emit();
   EXPECT_EQ(research->GetStatsMission(R::SushiQuillan), StatsMission::InProgress);
+  EXPECT_EQ(profile->GetValue(ItemType::MineCube), LargeNumber(15));
   EXPECT_TRUE(sheet->timerProgressInfor->node().activeSelf());
   EXPECT_FALSE(sheet->btnUpgrade->node().activeSelf());  // one research at a time
   Frames(70);
@@ -125,15 +126,17 @@ TEST_F(SheetResearchTest, FinishingNowForGemsAndTheLastLevelsOpenTheDependant) {
   for (const R type : {R::SushiQuillan, R::DervathMask}) {
     sheet->Select(*sheet->GetItemResearch(type));
     for (int level = 0; level < 2; ++level) {
-      sheet->btnUpgrade->InvokeOnClick();
+      sheet->btnUpgrade->Button()->onClick.Emit();
       Frames(2);
-      sheet->timerProgressInfor->btnCompleteNow->InvokeOnClick();
+      sheet->timerProgressInfor->btnCompleteNow->Button()->onClick.Emit();
       Frames(2);
     }
     EXPECT_EQ(research->GetLevel(type), 2);
   }
   EXPECT_EQ(research->GetStatsMission(R::QuillanBox), StatsMission::Unlock);
   EXPECT_EQ(sheet->GetItemResearch(R::QuillanBox)->State(), StatsMission::Unlock);
+  EXPECT_EQ(profile->GetValue(ItemType::MineCube), LargeNumber(100 - 4 * 5));
+  EXPECT_LT(profile->GetValue(ItemType::Gem), LargeNumber(1e6f));
   EXPECT_EQ(profile->GetPercentOwnerCriticalDamage(), LargeNumber(6));
   EXPECT_FALSE(sheet->btnUpgrade->node().activeSelf());
   EXPECT_TRUE(sheet->btnMaxLevel->activeSelf());
