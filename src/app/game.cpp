@@ -36,6 +36,7 @@
 #include "progression/relics/relic_screens.h"
 #include "progression/research/research_screens.h"
 #include "progression/mastery/mastery_screens.h"
+#include "progression/traits/trait_screens.h"
 #include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/daily/daily_setup.h"
@@ -77,7 +78,8 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
       {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5}, {AdLocation::SummonCompanion, 5},
       {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2}, {AdLocation::DungeonRelic, 2},
       {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5},
-      {AdLocation::FindRelic, 1},    {AdLocation::EnhanceRelic, 5}, {AdLocation::SkipResearch, 3}};
+      {AdLocation::FindRelic, 1},    {AdLocation::EnhanceRelic, 5}, {AdLocation::SkipResearch, 3},
+      {AdLocation::ChangeTrait, 3}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -114,6 +116,7 @@ void StartGame(Application& app) {
   RegisterRelicScreens(templates, tables);
   RegisterResearchScreens(templates, tables);
   RegisterMasteryScreens(templates, tables);
+  RegisterTraitScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;
