@@ -11,7 +11,6 @@
 namespace lf {
 
 namespace {
-constexpr float kSheetTop = 1500;
 constexpr float kWidth = 1032;
 constexpr float kInfoHeight = 330;
 constexpr float kIcon = 150;
@@ -60,16 +59,7 @@ void PopupMasteryTooltip::Build(Node& root) {
 }
 
 void SheetMastery::Build(Node& root) {
-  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
-  body = *frame.body->Get<ui::RectTransform>();
-  frame.title->node().Add<ui::LocalizedLabel>().key = "tab_Mastery";
-  frame.close->onClick.Connect(this, [this] {
-    if (SheetController* sheets = SheetController::Instance(); sheets && sheets->AttackButton()) {
-      sheets->AttackButton()->OnClick();
-    } else {
-      Close();
-    }
-  });
+  const kit::SheetFrame frame = relic_layout::TabFrame(*this, root, "tab_Mastery");
   Node& content = *frame.content;
 
   Node& info = kit::Box(content, "itemMasteryInfor", {0.5f, 1}, {0, 0}, {kWidth, kInfoHeight});

@@ -2,12 +2,15 @@
 
 #include <cctype>
 
+#include "core/sheet_controller.h"
 #include "engine/ui/localized_label.h"
 
 namespace lf::relic_layout {
 
 namespace {
 constexpr float kAdMarkWidth = 104;
+// A hero tab stands on the tab bar as the hero sheet's other tabs do.
+constexpr float kTabSheetTop = 1500;
 constexpr float kLinkWidth = 8;
 
 ui::Image& Segment(Node& tree, std::string name, glm::vec2 from, glm::vec2 to) {
@@ -26,6 +29,20 @@ std::vector<ui::Image*> TreeLink(Node& tree, const std::string& name, glm::vec2 
   return {&Segment(tree, name + "a", from, {from.x, middle}),
           &Segment(tree, name + "b", {from.x, middle}, {to.x, middle}),
           &Segment(tree, name + "c", {to.x, middle}, to)};
+}
+
+kit::SheetFrame TabFrame(Sheet& sheet, Node& root, std::string_view titleKey) {
+  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kTabSheetTop, 0);
+  sheet.body = *frame.body->Get<ui::RectTransform>();
+  frame.title->node().Add<ui::LocalizedLabel>().SetKey(titleKey);
+  frame.close->onClick.Connect(&sheet, [&sheet] {
+    if (SheetController* sheets = SheetController::Instance(); sheets && sheets->AttackButton()) {
+      sheets->AttackButton()->OnClick();
+    } else {
+      sheet.Close();
+    }
+  });
+  return frame;
 }
 
 Node& Block(Node& parent, std::string name, glm::vec2 size) {

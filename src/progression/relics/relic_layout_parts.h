@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kit/dialog.h"
 #include "core/kit/kit.h"
+#include "core/sheet.h"
 #include "core/wallet/button_base_item_value.h"
 #include "data/tables/item_type.h"
 #include "data/tables/research_tables.h"
@@ -26,6 +28,10 @@ struct Tile {
   Node* arrow;
 };
 Tile MakeTile(Node& parent, std::string name, float size = kTileSize);
+
+// The frame of a hero tab: the sheet panel on the tab bar with its title (a text key); its close button
+// goes back to the battle.
+kit::SheetFrame TabFrame(Sheet& sheet, Node& root, std::string_view titleKey);
 
 // A child with a rectangle of a fixed size, for the rows and columns of a window.
 Node& Block(Node& parent, std::string name, glm::vec2 size);

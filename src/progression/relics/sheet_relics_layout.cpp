@@ -10,8 +10,6 @@
 namespace lf {
 
 namespace {
-// The tab stands on the tab bar as the hero sheet's other tabs do.
-constexpr float kSheetTop = 1500;
 constexpr float kTotalsHeight = 170;
 constexpr float kFootHeight = 132;
 constexpr float kSlotTile = 200;
@@ -62,16 +60,7 @@ ElementRelic& BuildSlot(Node& grid, int32_t index, RelicType type) {
 }  // namespace
 
 void SheetRelics::Build(Node& root) {
-  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
-  body = *frame.body->Get<ui::RectTransform>();
-  frame.title->node().Add<ui::LocalizedLabel>().key = "tab_Relics";
-  frame.close->onClick.Connect(this, [this] {
-    if (SheetController* sheets = SheetController::Instance(); sheets && sheets->AttackButton()) {
-      sheets->AttackButton()->OnClick();
-    } else {
-      Close();
-    }
-  });
+  const kit::SheetFrame frame = relic_layout::TabFrame(*this, root, "tab_Relics");
   Node& content = *frame.content;
 
   Node& totals = kit::Box(content, "totals", {0.5f, 1}, {0, 0}, {1032, kTotalsHeight});

@@ -11,7 +11,6 @@
 namespace lf {
 
 namespace {
-constexpr float kSheetTop = 1500;
 constexpr float kWidth = 1000;
 constexpr float kRowHeight = 128;
 constexpr float kRowIcon = 92;
@@ -92,16 +91,7 @@ void PopupConfirmAutoChangeTrait::Build(Node& root) {
 }
 
 void SheetTrait::Build(Node& root) {
-  const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
-  body = *frame.body->Get<ui::RectTransform>();
-  frame.title->node().Add<ui::LocalizedLabel>().key = "tab_Traits";
-  frame.close->onClick.Connect(this, [this] {
-    if (SheetController* sheets = SheetController::Instance(); sheets && sheets->AttackButton()) {
-      sheets->AttackButton()->OnClick();
-    } else {
-      Close();
-    }
-  });
+  const kit::SheetFrame frame = relic_layout::TabFrame(*this, root, "tab_Traits");
   Node& content = *frame.content;
 
   Node& badges = kit::Box(content, "itemTraitEffects", {0.5f, 1}, {0, 0}, {1032, kBadgesHeight});
