@@ -11,6 +11,7 @@
 #include "data/player/player_data.h"
 #include "engine/ui/localization.h"
 #include "progression/collectibles/effect_sound.h"
+#include "progression/traits/popup_trait_save.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
@@ -105,6 +106,10 @@ void SheetTrait::OnCreate() {
     row->btn->AddListener([this, index] { ToggleLock(index); });
   }
   btnChange->AddListener(this, &SheetTrait::PaidRoll);
+  btnSave->AddListener([this] {
+    if (PopupManager* popups = PopupManager::Instance())
+      popups->OpenPopup<PopupTraitSave>([this](PopupTraitSave& popup) { popup.SetUp(*this); });
+  });
   btnFreeAds->SetAdLocation(AdLocation::ChangeTrait);
   btnFreeAds->ActionDone = [this] { AdRoll(); };
   btnFreeAds->ActionDisable = [] { PopupNoti::OpenPopupNoti(NotiType::AllTraitLock); };
@@ -188,6 +193,7 @@ void SheetTrait::RefreshButtons() {
   btnChange->SetState(idle && open && btnChange->CanAfford());
   btnFreeAds->SetState(idle && open, true);
   btnAutoChange->SetState(IsBusy() || (open && btnChange->CanAfford()));
+  btnSave->SetState(idle);
   disableBtn->node().SetActive(!open || IsBusy());
   for (const Ref<ItemTrait>& row : itemTraits) row->btn->SetState(idle && !rows_[row->index].Empty());
   txtAutoChange->SetText(Localize(IsBusy() ? "btn_StopTrait" : "btn_AutoTrait"));
@@ -205,6 +211,17 @@ void SheetTrait::Keep(int32_t index) {
 void SheetTrait::SaveDataTrait(const trait_rules::Row& row, int32_t index) {
   rows_[index] = row;
   Keep(index);
+  ApplyBonuses();
+  RefreshRows();
+  RefreshButtons();
+}
+
+void SheetTrait::LoadRows(const trait_rules::Rows& rows) {
+  if (IsBusy()) return;
+  for (int32_t i = 0; i < trait_rules::kRows; ++i) {
+    rows_[i] = rows[i];
+    Keep(i);
+  }
   ApplyBonuses();
   RefreshRows();
   RefreshButtons();
@@ -292,8 +309,16 @@ void SheetTrait::ShowTutChange() {
           if (PlayerData* profile = PlayerData::Instance())
             profile->SetValue(ItemType::TraitPoint,
                               profile->GetTraitPoint() + LargeNumber(kTutorialTraitPoints));
-          UiGameEvent::shared().tutMainType = TutMainType::None;
           RefreshButtons();
+          if (TutDataManager* next = TutDataManager::Instance())
+            next->ShowTutFocus(
+                HandFocusDirection::left_up,
+                [] {
+                  UiGameEvent::shared().tutMainType = TutMainType::None;
+                  if (PopupManager* popups = PopupManager::Instance())
+                    if (auto* save = popups->Find<PopupTraitSave>()) save->OnTut();
+                },
+                nullptr, btnSave->Button(), nullptr, false);
         });
       },
       nullptr, btnChange->Button(), nullptr, true);

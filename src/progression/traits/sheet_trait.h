@@ -70,6 +70,7 @@ class SheetTrait : public Sheet, public TabSheetTutorial {
   const TraitTable* traitDataSo = nullptr;
   Ref<ButtonAdsBase> btnFreeAds;
   Ref<ButtonBase> btnAutoChange;
+  Ref<ButtonBase> btnSave;
   Ref<ui::Label> txtAutoChange;
   Ref<ButtonBaseItemValue> btnChange;
   Ref<ui::Button> disableBtn;
@@ -85,8 +86,10 @@ class SheetTrait : public Sheet, public TabSheetTutorial {
   void AdRoll();
   void AutoRandomTrait(std::set<int32_t> wanted);
   void StopAutoRandom();
-  // Puts a row on the hero (saved, its bonus applied), as loading a save slot does.
+  // Puts a row on the hero (saved, its bonus applied).
   void SaveDataTrait(const trait_rules::Row& row, int32_t index);
+  // Puts all five rows on the hero, locked or not, as loading a save slot does.
+  void LoadRows(const trait_rules::Rows& rows);
   void ShowTutChange();
   void StartTabTutorial() override { ShowTutChange(); }
 

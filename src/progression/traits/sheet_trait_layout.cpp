@@ -7,59 +7,18 @@
 #include "progression/collectibles/detail_frame.h"
 #include "progression/relics/relic_layout_parts.h"
 #include "progression/traits/sheet_trait.h"
+#include "progression/traits/trait_layout_parts.h"
 
 namespace lf {
 
 namespace {
-constexpr float kWidth = 1000;
-constexpr float kRowHeight = 128;
-constexpr float kRowIcon = 92;
-constexpr float kBadgeSize = 110;
 constexpr float kBadgesHeight = 190;
 constexpr float kFootHeight = 132;
 constexpr float kTabRowHeight = 120;
-constexpr glm::vec2 kFootButton{300, 120};
+constexpr glm::vec2 kFootButton{250, 120};
 constexpr glm::vec2 kToggle{170, 150};
 constexpr TraitType kAutoGrades[] = {TraitType::A, TraitType::S, TraitType::Ss, TraitType::Sss};
 
-std::string Lower(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-ItemTrait& BuildRow(Node& parent, int32_t index) {
-  Node& root = relic_layout::Block(parent, fmt::format("itemTraits{}", index), {kWidth, kRowHeight});
-  auto& row = root.Add<ItemTrait>();
-  row.index = index;
-  row.bg = root.Add<ui::Image>();
-  row.bg->SetPicture("ui/panel-dim");
-  row.icRank = kit::Picture(root, "icRank", "", {kRowIcon, kRowIcon});
-  row.icRank->node().Get<ui::RectTransform>()->Place({0, 0.5f}, {20, 0}, {kRowIcon, kRowIcon});
-  row.icSet = kit::Picture(root, "icSet", "", {kRowIcon - 20, kRowIcon - 20});
-  row.icSet->node().Get<ui::RectTransform>()->Place({0, 0.5f}, {130, 0}, {kRowIcon - 20, kRowIcon - 20});
-  row.txtDescription = kit::Text(root, "txtDescription", kit::Role::Name, "", ui::Align::Left);
-  row.txtDescription->node().Get<ui::RectTransform>()->Place({0, 0.5f}, {230, 0}, {600, 60});
-  ui::Button& lock = kit::IconButton(root, "btn", "icons/lock", kit::Tone::Neutral, 100);
-  lock.node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-16, 0}, {100, 100});
-  auto& toggle = lock.node().Add<ButtonBase>();
-  row.btn = toggle;
-  row.icLock = *lock.node().Find("icon")->Get<ui::Image>();
-  return row;
-}
-
-ItemTraitEffect& BuildBadge(Node& parent, TraitHitEffectType type) {
-  Node& root = relic_layout::Block(parent, fmt::format("itemTraitEffects{}", static_cast<int32_t>(type)),
-                                   {kBadgeSize + 40, kBadgeSize + 50});
-  auto& badge = root.Add<ItemTraitEffect>();
-  badge.icon = kit::Picture(root, "icon", fmt::format("icons/trait-effects/{}", Lower(ToString(type))),
-                            {kBadgeSize, kBadgeSize});
-  badge.icon->node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, {kBadgeSize, kBadgeSize});
-  badge.textLevel = kit::Text(root, "textLevel", kit::Role::Name, "LV0");
-  badge.textLevel->node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {kBadgeSize + 40, 44});
-  badge.textLevel->color = kit::palette::kLevel;
-  return badge;
-}
 }  // namespace
 
 void PopupConfirmAutoChangeTrait::Build(Node& root) {
@@ -76,7 +35,8 @@ void PopupConfirmAutoChangeTrait::Build(Node& root) {
     cell.Add<ui::Image>().SetPicture("ui/panel-dim");
     cell.Add<ui::Button>();
     auto& toggle = cell.Add<ButtonBase>();
-    kit::Picture(cell, "grade", fmt::format("icons/trait-ranks/{}", Lower(ToString(grade))), {96, 96})
+    kit::Picture(cell, "grade", fmt::format("icons/trait-ranks/{}", trait_layout::Lower(ToString(grade))),
+                 {96, 96})
         .node()
         .Get<ui::RectTransform>()
         ->Place({0.5f, 0.5f}, {0, 8}, {96, 96});
@@ -99,13 +59,14 @@ void SheetTrait::Build(Node& root) {
   Node& badgeRow = kit::Fill(badges, "row", 16, 8, 16, 8);
   kit::Row(badgeRow, 40).align = ui::Align::Centre;
   for (int32_t set = 0; set <= static_cast<int32_t>(TraitHitEffectType::Streams); ++set)
-    itemTraitEffects.emplace_back(BuildBadge(badgeRow, static_cast<TraitHitEffectType>(set)));
+    itemTraitEffects.emplace_back(trait_layout::BuildBadge(badgeRow, static_cast<TraitHitEffectType>(set)));
 
   Node& well = kit::Fill(content, "well", 0, kTabRowHeight + kFootHeight + 16, 0, kBadgesHeight + 16);
   well.Add<ui::Image>().SetPicture("ui/well");
   Node& rows = kit::Fill(well, "rows", 16, 16, 16, 16);
   kit::Column(rows, 14).align = ui::Align::Top;
-  for (int32_t i = 0; i < trait_rules::kRows; ++i) itemTraits.emplace_back(BuildRow(rows, i));
+  for (int32_t i = 0; i < trait_rules::kRows; ++i)
+    itemTraits.emplace_back(trait_layout::BuildRow(rows, i, true));
 
   Node& foot = kit::Box(content, "buttons", {0.5f, 0}, {0, kTabRowHeight + 8}, {1032, kFootHeight});
   kit::Row(foot, 24).align = ui::Align::Centre;
@@ -113,6 +74,7 @@ void SheetTrait::Build(Node& root) {
       relic_layout::AdButton(foot, "btnFreeAds", "btn_FreeRoll", AdLocation::ChangeTrait, kFootButton);
   btnAutoChange = ActionButton(foot, "btnAutoChange", kit::Tone::Free, "", kFootButton);
   txtAutoChange = kit::ButtonLabel(*btnAutoChange->node().Get<ui::Button>());
+  btnSave = ActionButton(foot, "btnSave", kit::Tone::Neutral, "btn_Save", {220, kFootButton.y});
   btnChange = relic_layout::CostButton(foot, "btnChange", "btn_Roll", ItemType::TraitPoint,
                                        "icons/items/trait-point", kFootButton);
 

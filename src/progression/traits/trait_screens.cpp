@@ -3,6 +3,7 @@
 #include "data/tables/game_tables.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "progression/traits/popup_trait_save.h"
 #include "progression/traits/sheet_trait.h"
 
 namespace lf {
@@ -14,6 +15,11 @@ void RegisterTraitScreens(Templates& templates, const GameTables& tables) {
     sheet.Build(root);
   });
   templates.RegisterComponent<PopupConfirmAutoChangeTrait>("UI/Popups/PopupConfirmAutoChangeTrait");
+  templates.Register("UI/Popups/PopupTraitSave", [&tables](Node& root) {
+    auto& popup = root.Add<PopupTraitSave>();
+    popup.traitDataSo = &tables.traits;
+    popup.Build(root);
+  });
 }
 
 }  // namespace lf

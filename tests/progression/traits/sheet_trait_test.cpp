@@ -2,9 +2,13 @@
 
 #include <random>
 
+#include "core/common_dialogs.h"
+#include "core/popup_confirm.h"
+#include "core/wallet/popup_confirm_purchase.h"
 #include "data/profile_fixture.h"
 #include "data/tables/game_tables.h"
 #include "engine/scene/template.h"
+#include "progression/traits/popup_trait_save.h"
 #include "progression/traits/sheet_trait.h"
 #include "progression/traits/trait_rules.h"
 #include "progression/traits/trait_screens.h"
@@ -63,6 +67,7 @@ class SheetTraitTest : public testing::ProfileTest {
 
   void Start() {
     RegisterTraitScreens(runtime->templates(), tables);
+    RegisterCommonDialogs(runtime->templates());
     StartGame();
     popups = &testing::MakePopupLayer(*scene);
     Node& root = runtime->templates().Get("UI/Sheets/SheetTrait").Instantiate(popups->safeArena.get());
@@ -169,6 +174,72 @@ TEST_F(SheetTraitTest, ASeededSequenceKeepsTheBonusesExactlyWhatTheRowsGive) {
     ExpectBonusesMatchTheSavedRows(fmt::format("step {}", step).c_str());
     if (HasFailure()) return;
   }
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+class TraitSaveTest : public SheetTraitTest {
+ protected:
+  PopupTraitSave& OpenSlots() {
+    sheet->btnSave->InvokeOnClick();
+    Frames(30);
+    return *popups->Find<PopupTraitSave>();
+  }
+  static void Confirm(PopupManager& popups) { popups.Find<PopupConfirm>()->btnOk->onClick.Emit(); }
+};
+
+TEST_F(TraitSaveTest, ASaveCostsAHundredAndALoadPutsEveryRowBackWithExactBonuses) {
+  profile->SetValue(ItemType::TraitPoint, LargeNumber(1000));
+  sheet->btnChange->Button()->onClick.Emit();
+  const trait_rules::Rows first = sheet->Rows();
+  PopupTraitSave& slots = OpenSlots();
+  slots.Select(1);
+  EXPECT_FALSE(slots.btnLoad->Interactable());  // an empty slot
+  slots.btnSave->InvokeOnClick();
+  Frames(30);
+  Confirm(*popups);
+  EXPECT_FLOAT_EQ(profile->GetTraitPoint().ToFloat(), 1000 - 5 - 100);
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(Saved(fmt::format("traitDataSave1{}", row)), std::to_string(first[row].grade));
+    EXPECT_EQ(Saved(fmt::format("attributeTypeSave1{}", row)), std::to_string(first[row].attribute));
+  }
+  EXPECT_FALSE(slots.btnSave->Interactable());
+  EXPECT_FALSE(slots.btnLoad->Interactable());
+
+  sheet->ToggleLock(0);
+  sheet->ToggleLock(2);
+  for (int n = 0; n < 3; ++n) sheet->btnChange->Button()->onClick.Emit();
+  slots.OnBeforeShow();
+  ASSERT_TRUE(slots.btnLoad->Interactable());
+  slots.btnLoad->InvokeOnClick();
+  Frames(30);
+  Confirm(*popups);
+  EXPECT_EQ(sheet->Rows(), first);
+  ExpectBonusesMatchTheSavedRows("a load");
+  Restart();
+  Start();
+  EXPECT_EQ(sheet->Rows(), first);
+  ExpectBonusesMatchTheSavedRows("a restart after a load");
+}
+
+TEST_F(TraitSaveTest, TheLastSlotOpensOnceItsGemsArePaidAndStaysOpen) {
+  runtime->templates().RegisterComponent<PopupConfirmPurchase>("UI/Popups/PopupConfirmPurchase");
+  profile->SetValue(ItemType::Gem, LargeNumber(1000));
+  PopupTraitSave& slots = OpenSlots();
+  ASSERT_EQ(slots.traitLocks.size(), 2u);
+  TraitLock& lock = *slots.traitLocks[1];
+  EXPECT_FALSE(lock.IsOpen());
+  lock.btnLock->InvokeOnClick();
+  Frames(30);
+  popups->Find<PopupConfirmPurchase>()->btnPurchase->Button()->onClick.Emit();
+  EXPECT_TRUE(lock.IsOpen());
+  EXPECT_FLOAT_EQ(profile->GetValue(ItemType::Gem).ToFloat(), 700);
+  EXPECT_EQ(Saved("Trait_Slot1"), "Unlock");
+  EXPECT_FALSE(slots.traitLocks[0]->IsOpen());
 }
 
 }  // namespace
