@@ -36,6 +36,10 @@
 #include "mine/state/mine_data_manager.h"
 #include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
+#include "progression/relics/relic_screens.h"
+#include "progression/research/research_screens.h"
+#include "progression/mastery/mastery_screens.h"
+#include "progression/traits/trait_screens.h"
 #include "progression/summary/summary_enhance_all_popup.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/daily/daily_setup.h"
@@ -77,7 +81,9 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   ads.adsCount = {
       {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5}, {AdLocation::SummonCompanion, 5},
       {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2}, {AdLocation::DungeonRelic, 2},
-      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5}};
+      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5},
+      {AdLocation::FindRelic, 1},    {AdLocation::EnhanceRelic, 5}, {AdLocation::SkipResearch, 3},
+      {AdLocation::ChangeTrait, 3}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
 
   Startup& startup = Startup::Get();
@@ -111,6 +117,10 @@ void StartGame(Application& app) {
   RegisterShopTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
   RegisterItemScreens(templates, tables);
+  RegisterRelicScreens(templates, tables);
+  RegisterResearchScreens(templates, tables);
+  RegisterMasteryScreens(templates, tables);
+  RegisterTraitScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
     spin.rewardSpinDataSo = &tables.spin;

@@ -69,11 +69,13 @@ void Relics(RelicTable& table) {
     }
     table.relics.push_back(relic);
     table.relicUnlockCostData.push_back(Whole(50.0 * std::pow(1.25, id)));
-    table.relicRatesFind.push_back(100 - 3 * id);
   }
   for (const auto& type : Members<RelicType>()) {
     OwnedEffectByType group;
     group.rarity = type.value;
+    // Finds favour the plainer types; the rates are percents and add up to 100.
+    constexpr int32_t kFindRates[] = {22, 18, 16, 14, 12, 10, 8};
+    table.relicRatesFind.push_back(kFindRates[static_cast<int32_t>(type.value)]);
     const double scale = 1.0 + 0.5 * static_cast<int32_t>(type.value);
     for (int32_t level = 0; level < table_sizes::kRelicLevels; ++level) {
       group.ownedEffectsPercentAtk.push_back(Whole(scale * kRelicOwnedAttack.At(level)));

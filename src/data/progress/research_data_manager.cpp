@@ -47,19 +47,45 @@ void ResearchDataManager::LoadData() {
   }
   const ItemResearchData* running = itemResearchDataSoInprogress_;
   if (!running) return;
-  const int32_t level = GetLevel(running->itemResearchType);
-  if (level >= running->MaxLevel()) {
+  if (GetLevel(running->itemResearchType) >= running->MaxLevel()) {
     itemResearchDataSoInprogress_ = nullptr;  // a finished item has no level left to run
     return;
   }
   timeProgressItem_ = Prefs::GetOrSetDefault(kStartKey, Now());
+  if (!CompleteIfDue()) StartTimer(*running);
+}
+
+LargeNumber ResearchDataManager::SecondsDoneProgress() const {
+  const ItemResearchData* running = itemResearchDataSoInprogress_;
+  if (!running) return LargeNumber::Zero();
+  const int32_t level = GetLevel(running->itemResearchType);
+  if (level >= running->MaxLevel()) return LargeNumber::Zero();
   const double elapsed = std::chrono::duration<double>(Now() - timeProgressItem_).count();
   const PlayerData* profile = PlayerData::Instance();
   const LargeNumber speed = profile ? profile->GetResearchSpeedPercent() : LargeNumber::Zero();
-  const LargeNumber left = LevelSeconds(*running, level, speed) - LargeNumber(std::max(elapsed, 0.0));
-  secondsDoneProgress_ = left;
-  if (left == LargeNumber::Zero()) DoneProgress(*running, level);
-  StartTimer(left.ToFloat(), *running, level);
+  return LevelSeconds(*running, level, speed) - LargeNumber(std::max(elapsed, 0.0));
+}
+
+bool ResearchDataManager::StartResearch(const ItemResearchData& row) {
+  if (itemResearchDataSoInprogress_ || GetLevel(row.itemResearchType) >= row.MaxLevel()) return false;
+  SetStatsMission(row.itemResearchType, StatsMission::InProgress);
+  UpdateTimeProgressItemResearch();
+  StartTimer(row);
+  return true;
+}
+
+bool ResearchDataManager::CompleteIfDue() {
+  const ItemResearchData* running = itemResearchDataSoInprogress_;
+  if (!running || SecondsDoneProgress() > LargeNumber::Zero()) return false;
+  DoneProgress(*running, GetLevel(running->itemResearchType));
+  return true;
+}
+
+bool ResearchDataManager::CompleteNow() {
+  const ItemResearchData* running = itemResearchDataSoInprogress_;
+  if (!running) return false;
+  DoneProgress(*running, GetLevel(running->itemResearchType));
+  return true;
 }
 
 const ItemResearchData* ResearchDataManager::FindRow(ItemResearchType type) const {
@@ -102,17 +128,14 @@ void ResearchDataManager::Add30MinuteProgressItemResearch() {
   Prefs::SetDatetime(kStartKey, timeProgressItem_);
 }
 
-void ResearchDataManager::StartTimer(float seconds, const ItemResearchData& row, int32_t level) {
+void ResearchDataManager::StartTimer(const ItemResearchData& row) {
   StopAllRoutines();
-  timerProgressInfor_ = {};
-  StartRoutine(IE_StartTimeProgress(this, seconds, &row, level));
+  itemResearchDataSoInprogress_ = &row;
+  StartRoutine(IE_StartTimeProgress(this));
 }
 
-Routine ResearchDataManager::IE_StartTimeProgress(ResearchDataManager* self, float seconds,
-                                                  const ItemResearchData* row, int32_t level) {
-  co_await WaitSeconds{seconds};
-  if (!self->timerProgressInfor_.get() && self->itemResearchDataSoInprogress_)
-    self->DoneProgress(*row, level);
+Routine ResearchDataManager::IE_StartTimeProgress(ResearchDataManager* self) {
+  while (self->itemResearchDataSoInprogress_ && !self->CompleteIfDue()) co_await WaitRealSeconds{1};
 }
 
 LargeNumber ResearchDataManager::ValueReward(int32_t level, const ItemResearchData& row) {
@@ -127,14 +150,17 @@ LargeNumber ResearchDataManager::LevelSeconds(const ItemResearchData& row, int32
 }
 
 void ResearchDataManager::DoneProgress(const ItemResearchData& row, int32_t level) {
-  itemResearchDataSoInprogress_ = nullptr;
   PlayerData* profile = PlayerData::Instance();
+  if (itemResearchDataSoInprogress_ == &row && level >= row.MaxLevel())
+    itemResearchDataSoInprogress_ = nullptr;
   // Without the profile the bonus could not be kept; the level completes at the next start instead.
   if (level >= row.MaxLevel() || !profile) return;
+  if (itemResearchDataSoInprogress_ == &row) itemResearchDataSoInprogress_ = nullptr;
   profile->SetOwnerEffect(row.attributeIncreaseType, ValueReward(level, row), OwnedType::Research, false);
   SetLevel(row.itemResearchType, level + 1);
   SetStatsMission(row.itemResearchType, StatsMission::Unlock);
   if (level + 1 >= row.MaxLevel()) CheckUnlockedItem(row);
+  onLevelDone.Emit(row.itemResearchType);
 }
 
 void ResearchDataManager::CheckUnlockedItem(const ItemResearchData& row) {

@@ -11,15 +11,17 @@
 #include "data/tables/stats_mission.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/signal.h"
 #include "engine/time/routine.h"
 
 namespace lf {
 
 // The research tree's progress: each item's state and level, and the one level being researched with its
 // start time. A level takes its table time in days, shortened by the owned research speed; when it ends
-// its bonus is granted and, at an item's last level, the items waiting on it open. While the research
-// screen is open it completes the level itself; otherwise this manager's countdown (game seconds) does.
-// Loaded at start-up, which also completes a level that ended while the game was closed. Main thread.
+// its bonus is granted and, at an item's last level, the items waiting on it open. This manager alone
+// completes a level, by the calendar clock, once: it looks every second of real time, so neither a paused
+// game, nor the research screen being open, closed or gone, moves the moment or counts it twice. Loaded
+// at start-up, which also completes a level that ended while the game was shut. Main thread.
 class ResearchDataManager : public MonoSingleton<ResearchDataManager> {
  public:
   using TimePoint = std::chrono::system_clock::time_point;
@@ -39,7 +41,8 @@ class ResearchDataManager : public MonoSingleton<ResearchDataManager> {
   void SetLevel(ItemResearchType type, int32_t level);
   int32_t GetTotalLevelUpgrade() const { return levelTotal_; }
   TimePoint TimeProgressItemResearch() const { return timeProgressItem_; }
-  const LargeNumber& SecondsDoneProgress() const { return secondsDoneProgress_; }
+  // Seconds left of the running level by the clock, at the research speed owned now; 0 when none runs.
+  LargeNumber SecondsDoneProgress() const;
   const ItemResearchData* ItemInProgress() const { return itemResearchDataSoInprogress_; }
 
   // A level starts now.
@@ -47,10 +50,14 @@ class ResearchDataManager : public MonoSingleton<ResearchDataManager> {
   // The time-skip reward: the running level started half an hour earlier.
   void Add30MinuteProgressItemResearch();
 
-  // Replaces the countdown: after `seconds` of game time, the level completes unless a screen is attached.
-  void StartTimer(float seconds, const ItemResearchData& row, int32_t level);
-  // The research screen's countdown; while it lives the screen completes the level.
-  void SetTimerProgressInfor(Ref<Component> widget) { timerProgressInfor_ = widget; }
+  // Starts the next level of `row` now; nothing while another level runs or the row is at its last level.
+  bool StartResearch(const ItemResearchData& row);
+  // Watches the level of `row` that runs now and completes it when its time is up.
+  void StartTimer(const ItemResearchData& row);
+  // Completes the running level at once (bought with gems); false when none runs.
+  bool CompleteNow();
+  // Each completed level, after its bonus, level and state are saved.
+  Signal<ItemResearchType> onLevelDone;
 
   static bool IsMaxLevel(int32_t current, int32_t max) { return current >= max; }
   // The bonus one level adds.
@@ -62,8 +69,9 @@ class ResearchDataManager : public MonoSingleton<ResearchDataManager> {
   void CheckUnlockedItem(const ItemResearchData& row);
 
  private:
-  static Routine IE_StartTimeProgress(ResearchDataManager* self, float seconds, const ItemResearchData* row,
-                                      int32_t level);
+  static Routine IE_StartTimeProgress(ResearchDataManager* self);
+  // Completes the running level when its time is up; true when it did.
+  bool CompleteIfDue();
   const ItemResearchData* FindRow(ItemResearchType type) const;
 
   std::map<ItemResearchType, StatsMission> dataItemResearchStatsMissions_;
@@ -71,8 +79,6 @@ class ResearchDataManager : public MonoSingleton<ResearchDataManager> {
   TimePoint timeProgressItem_{};
   int32_t levelTotal_ = 0;
   const ItemResearchData* itemResearchDataSoInprogress_ = nullptr;
-  LargeNumber secondsDoneProgress_;
-  Ref<Component> timerProgressInfor_;
 };
 
 }  // namespace lf

@@ -37,10 +37,10 @@ class ResearchTest : public testing::ProfileTest {
     research->LoadData();
   }
 
-  // The research screen's way of starting a level.
+  // A level started as the research screen starts it.
   void Begin(R type) {
-    research->SetStatsMission(type, StatsMission::InProgress);
-    research->UpdateTimeProgressItemResearch();
+    for (const ItemResearchData& row : tree)
+      if (row.itemResearchType == type) research->StartResearch(row);
   }
 
   std::vector<ItemResearchData> tree;
@@ -67,24 +67,32 @@ TEST_F(ResearchTest, ALevelThatEndedWhileClosedCompletesAtStart) {
   EXPECT_EQ(research->GetTotalLevelUpgrade(), 1);
 }
 
-TEST_F(ResearchTest, TheCountdownCompletesUnlessTheScreenIsAttached) {
-  Begin(R::SushiQuillan);
+// A level completes once, at its moment by the clock: a restart just before it, a paused game (time scale
+// 0) and waiting on after it change neither the moment nor the count.
+TEST_F(ResearchTest, ALevelCompletesOnceAtItsTimeByTheClock) {
+  EXPECT_TRUE(research->StartResearch(tree[0]));
+  EXPECT_FALSE(research->StartResearch(tree[1]));  // one research at a time
   Clock().Advance(24h - 2s);
   Restart();
   Start();
   EXPECT_NEAR(research->SecondsDoneProgress().ToFloat(), 2, 0.01);
-  Frames(150);
+  int done = 0;
+  research->onLevelDone.Connect([&done](ItemResearchType) { ++done; });
+  Time::Get().timeScale = 0;
+  Frames(30);
+  EXPECT_EQ(research->GetLevel(R::SushiQuillan), 0);
+  Clock().Advance(2s);
+  Frames(70);
   EXPECT_EQ(research->GetLevel(R::SushiQuillan), 1);
-
-  Begin(R::SushiQuillan);
-  Clock().Advance(24h - 1s);
-  Restart();
-  Start();
-  Node& screen = scene->AddRoot("ResearchScreen");
-  research->SetTimerProgressInfor(Ref<Component>(&screen.Add<Behaviour>()));
-  Frames(90);
+  EXPECT_EQ(research->GetStatsMission(R::SushiQuillan), StatsMission::Unlock);
+  Time::Get().timeScale = 1;
+  Clock().Advance(48h);
+  Frames(130);
+  EXPECT_EQ(done, 1);
   EXPECT_EQ(research->GetLevel(R::SushiQuillan), 1);
-  EXPECT_EQ(research->GetStatsMission(R::SushiQuillan), StatsMission::InProgress);
+  EXPECT_EQ(profile->GetPercentOwnerCriticalDamage(), LargeNumber(1));
+  EXPECT_EQ(research->ItemInProgress(), nullptr);
+  EXPECT_FALSE(research->CompleteNow());
 }
 
 TEST_F(ResearchTest, TheLastLevelOpensDependantsWhosePrerequisitesAreDone) {
@@ -107,6 +115,8 @@ TEST_F(ResearchTest, DurationsAndRewardsFollowTheirFormulas) {
   research->Add30MinuteProgressItemResearch();
   research->Add30MinuteProgressItemResearch();
   EXPECT_EQ(research->TimeProgressItemResearch(), kStart - 1h);
+  EXPECT_TRUE(research->CompleteNow());
+  EXPECT_EQ(research->GetLevel(R::SushiQuillan), 1);
 }
 
 }  // namespace

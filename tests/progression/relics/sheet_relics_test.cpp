@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <set>
+#include <string>
+
+#include "battle/relics/relic_skill_manager.h"
+#include "core/collection_util.h"
+#include "data/profile_fixture.h"
+#include "data/tables/game_tables.h"
+#include "engine/scene/template.h"
+#include "progression/relics/popup_relic_promotion.h"
+#include "progression/relics/popup_select_relic.h"
+#include "progression/relics/popup_unlock_new_relic.h"
+#include "progression/relics/relic_screens.h"
+#include "progression/relics/sheet_relics.h"
+#include "support/popup_layer.h"
+
+namespace lf {
+namespace {
+
+constexpr int32_t kRelics = 28;
+constexpr int32_t kLevels = 200;
+
+// The relic tab over a small table: every find costs 1 stone, every enhance 1 stone, every promotion 5
+// emeralds; a relic of type t at level index L owns (t + 1) x (L + 1) percent attack and twice that health.
+class SheetRelicsTest : public testing::ProfileTest {
+ protected:
+  SheetRelicsTest() {
+    for (int32_t id = 0; id < kRelics; ++id) {
+      RelicData relic{
+          .id = id, .name = fmt::format("relicName_{}", id), .describe = "X and Y", .icon = "relics/books-1"};
+      relic.x.assign(kLevels, 1.0f);
+      table.relics.relics.push_back(relic);
+    }
+    table.relics.relicRatesFind = {10, 20, 30, 10, 10, 10, 10};
+    table.relics.relicUnlockCostData.assign(kRelics, LargeNumber(1));
+    table.relics.costUpdateLevelOn100.assign(5, LargeNumber(5));
+    for (int32_t type = 0; type < 7; ++type) {
+      OwnedEffectByType group{.rarity = static_cast<RelicType>(type)};
+      for (int32_t level = 0; level < kLevels; ++level) {
+        group.ownedEffectsPercentAtk.emplace_back(static_cast<float>((type + 1) * (level + 1)));
+        group.ownedEffectsPercentHp.emplace_back(static_cast<float>(2 * (type + 1) * (level + 1)));
+      }
+      group.updatedRelicCost.assign(kLevels, LargeNumber(1));
+      for (int32_t slot = 0; slot < 4; ++slot) group.relics.push_back(type * 4 + slot);
+      table.relics.ownedEffectByRarityArray.push_back(group);
+    }
+    Start();
+  }
+
+  void Start() {
+    Templates& templates = runtime->templates();
+    RegisterRelicScreens(templates, table);
+    for (int32_t id = 0; id < kRelics; ++id) {
+      templates.Register(fmt::format("{}{}", RelicSkillManager::kTemplatePrefix, id),
+                         [id](Node& root) { root.Add<RelicSkill>().idRelicSkill = id; });
+    }
+    StartGame();
+    relics = &managers->AddChild("RelicSkillManager").Add<RelicSkillManager>();
+    relics->relicDataSo = &table.relics;
+    popups = &testing::MakePopupLayer(*scene);
+    Frames();
+  }
+
+  SheetRelics& Sheet() {
+    Node& root = runtime->templates().Get("UI/Sheets/SheetRelic").Instantiate(popups->safeArena.get());
+    auto& sheet = *root.Get<SheetRelics>();
+    sheet.Open();
+    Frames(2);
+    return sheet;
+  }
+
+  // What the owned relics give by the table, as every relic bonus must stay.
+  float ExpectedAttack() const {
+    float total = 0;
+    for (int32_t id = 0; id < kRelics; ++id) {
+      if (relics->GetStatsMissionRelic(id) == StatsMission::Lock) continue;
+      total += static_cast<float>((id / 4 + 1) * (relics->GetLevelItemRelic(id) + 1));
+    }
+    return total;
+  }
+  float Attack() const { return roster->GetPercentOwnedAtkOfOwnedType(OwnedType::RelicOwned).ToFloat(); }
+  float Health() const { return roster->GetPercentOwnedHpOfOwnedType(OwnedType::RelicOwned).ToFloat(); }
+
+  // A press as a finger gives it: a cost button takes its price first.
+  static void Press(ButtonBase& button) { button.Button()->onClick.Emit(); }
+
+  PopupSelectRelic& OpenSlot(SheetRelics& sheet, RelicType type) {
+    sheet.GetElement(type)->OpenPopup();
+    Frames(30);
+    return *popups->Find<PopupSelectRelic>();
+  }
+
+  GameTables table;
+  RelicSkillManager* relics = nullptr;
+  PopupManager* popups = nullptr;
+};
+
+TEST_F(SheetRelicsTest, TwentyEightPaidFindsFindEveryRelicOnceAndTheButtonIsThenSpent) {
+  profile->SetValue(ItemType::RelicStone, LargeNumber(40));
+  SheetRelics& sheet = Sheet();
+  EXPECT_EQ(sheet.txtDisCoveredRelic->text(), "0/28");
+  std::set<int32_t> found;
+  for (int32_t n = 0; n < kRelics; ++n) {
+    ASSERT_TRUE(sheet.btnFindRelic->Interactable());
+    Press(*sheet.btnFindRelic);
+    Frames();
+    const auto now = static_cast<int32_t>(found.size());
+    for (int32_t id = 0; id < kRelics; ++id)
+      if (relics->GetStatsMissionRelic(id) != StatsMission::Lock) found.insert(id);
+    ASSERT_EQ(static_cast<int32_t>(found.size()), now + 1);
+  }
+  EXPECT_EQ(profile->GetLevelPriceFindRelic(), kRelics);
+  EXPECT_FLOAT_EQ(profile->GetOmamori().ToFloat(), 40 - kRelics);
+  EXPECT_EQ(sheet.txtDisCoveredRelic->text(), "28/28");
+  EXPECT_FALSE(sheet.btnFindRelic->Interactable());
+  EXPECT_FLOAT_EQ(Attack(), ExpectedAttack());
+  EXPECT_FLOAT_EQ(Health(), 2 * ExpectedAttack());
+  for (int32_t type = 0; type < 7; ++type)
+    EXPECT_EQ(sheet.GetElement(static_cast<RelicType>(type))->State(), StatsMission::Unlock);
+}
+
+TEST_F(SheetRelicsTest, ARelicIsEquippedEnhancedAndTakenThroughItsFirstPromotion) {
+  profile->SetValue(ItemType::RelicStone, LargeNumber(500));
+  profile->SetEmerald(LargeNumber(7));
+  SheetRelics& sheet = Sheet();
+  const int32_t id = sheet.FindRelic();
+  ASSERT_GE(id, 0);
+  const auto type = static_cast<RelicType>(id / 4);
+  EXPECT_EQ(sheet.GetElement(type)->State(), StatsMission::Unlock);
+  PopupSelectRelic& popup = OpenSlot(sheet, type);
+  EXPECT_EQ(popup.RelicDataSelected()->id, id);
+  popup.btnEquip->InvokeOnClick();
+  EXPECT_EQ(relics->GetStatsMissionRelic(id), StatsMission::Selected);
+  EXPECT_EQ(sheet.GetElement(type)->State(), StatsMission::Selected);
+  EXPECT_NE(relics->GetBaseRelicSkill(id), nullptr);
+
+  for (int32_t n = 0; n < 99; ++n) Press(*popup.enhanceButton);
+  EXPECT_FLOAT_EQ(profile->GetOmamori().ToFloat(), 500 - 99);
+  EXPECT_EQ(relics->GetLevelItemRelic(id), 99);
+  EXPECT_EQ(popup.txtLevel->text(), "Lv.  100");
+  EXPECT_FALSE(popup.enhanceButton->node().activeSelf());
+  EXPECT_TRUE(popup.btnPromotion->node().activeSelf());
+  EXPECT_FLOAT_EQ(Attack(), ExpectedAttack());
+
+  popup.btnPromotion->InvokeOnClick();
+  Frames(30);
+  auto& promotion = *popups->Find<PopupRelicPromotion>();
+  EXPECT_TRUE(promotion.btnPromotion->Interactable());
+  promotion.btnPromotion->InvokeOnClick();
+  EXPECT_FLOAT_EQ(profile->GetEmerald().ToFloat(), 2);
+  EXPECT_EQ(Saved(fmt::format("isPromotion{}0", id)), "True");
+  EXPECT_TRUE(popup.enhanceButton->node().activeSelf());
+  EXPECT_FALSE(popup.btnPromotion->node().activeSelf());
+  Press(*popup.enhanceButton);
+  EXPECT_EQ(relics->GetLevelItemRelic(id), 100);
+  EXPECT_FLOAT_EQ(Attack(), ExpectedAttack());
+
+  // A restart keeps the slot, the level, the bonus and the bought gate.
+  Restart();
+  Start();
+  EXPECT_EQ(relics->GetLevelItemRelic(id), 100);
+  SheetRelics& again = Sheet();
+  EXPECT_EQ(again.GetElement(type)->State(), StatsMission::Selected);
+  EXPECT_FLOAT_EQ(Attack(), ExpectedAttack());
+}
+
+TEST_F(SheetRelicsTest, EquippingAnotherRelicOfTheTypeSwitchesTheFirstOffAndKeepsBothBonuses) {
+  for (const int32_t id : {0, 1}) {
+    relics->SetStatsMissionRelic(id, StatsMission::Unlock);
+    relics->SetTotalPercentRelic(true, id);
+  }
+  SheetRelics& sheet = Sheet();
+  PopupSelectRelic& popup = OpenSlot(sheet, RelicType::Bottles);
+  popup.btnEquip->InvokeOnClick();
+  popup.relicItemUI[1]->btnHover->onClick.Emit();
+  popup.btnEquip->InvokeOnClick();
+  EXPECT_EQ(relics->GetStatsMissionRelic(0), StatsMission::Unlock);
+  EXPECT_EQ(relics->GetStatsMissionRelic(1), StatsMission::Selected);
+  EXPECT_EQ(relics->GetBaseRelicSkill(0), nullptr);
+  EXPECT_NE(relics->GetBaseRelicSkill(1), nullptr);
+  EXPECT_EQ(popup.relicItemUI[0]->statsMission, StatsMission::Unlock);
+  EXPECT_FLOAT_EQ(Attack(), 2);
+}
+
+}  // namespace
+}  // namespace lf
