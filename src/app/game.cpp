@@ -48,6 +48,7 @@
 #include "shop/blessings/blessing_setup.h"
 #include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/package_views/package_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
 #include "shop/spin/popup_spin.h"
@@ -105,6 +106,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
   RegisterShopTemplates(templates);
+  RegisterPackageTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
   RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
