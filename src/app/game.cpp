@@ -48,6 +48,7 @@
 #include "shop/blessings/blessing_setup.h"
 #include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/gems/gems_setup.h"
 #include "shop/package_views/package_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -107,6 +108,7 @@ void StartGame(Application& app) {
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
   RegisterShopTemplates(templates);
   RegisterPackageTemplates(templates);
+  RegisterGemTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
   RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {

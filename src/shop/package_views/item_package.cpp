@@ -57,6 +57,8 @@ void ClaimChestPulls(int32_t pulls, ClaimDoneChain& claimDone) {
 }
 }  // namespace
 
+PackageController* ItemPackage::packageController() const { return packageController_.get(); }
+
 void ItemPackage::Init(PackageController& owner) {
   packageController_ = owner;
   node().SetActive(true);

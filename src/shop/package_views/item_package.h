@@ -30,7 +30,7 @@ class ItemPackage : public Behaviour {
   std::string GetSpriteBack() const { return imgBack ? imgBack->pictureName() : std::string(); }
   std::string GetSpriteIcon() const { return imgIcon ? imgIcon->pictureName() : std::string(); }
   const LargeNumber& GetAmount() const { return amount; }
-  PackageController* packageController() const { return packageController_.get(); }
+  PackageController* packageController() const;
 
  protected:
   LargeNumber amount;

@@ -16,6 +16,9 @@ namespace lf {
 // when it is asked.
 bool PackageOfferedNow(PackageIdType id);
 
+// The banner that tells of the first offer's bonus, as the package and gem tabs show it at their top.
+Node& BuildFirstPurchaseBanner(Node& parent);
+
 // The shop's package tab: a scrolling list of every package view, each bound to its row and its
 // condition once, when the tab first starts, and the first-purchase banner over them while no offer has
 // been taken. Made once by the shop and kept. Main thread.

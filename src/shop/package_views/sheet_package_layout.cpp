@@ -214,13 +214,8 @@ void BuildView(Node& list, const PackageArt& art) {
 }
 }  // namespace
 
-void SheetPackage::Build(Node& root) {
-  if (!root.Get<ui::RectTransform>()) root.Add<ui::RectTransform>().Stretch();
-  const kit::List list = kit::MakeList(root, "scrollViewPackages", 18);
-  scrollViewPackages = *list.view;
-  packageContainer = *list.content;
-
-  Node& banner = list.content->AddChild("firstPurchaseReward");
+Node& BuildFirstPurchaseBanner(Node& parent) {
+  Node& banner = parent.AddChild("firstPurchaseReward");
   banner.Add<ui::RectTransform>();
   kit::Size(banner, {1000, 170});
   banner.Add<ui::Image>().SetPicture("ui/panel-dim");
@@ -232,7 +227,16 @@ void SheetPackage::Build(Node& root) {
                                ui::Localization::Get().Localize("text_FirstPurchase"), ui::Align::Left);
   offer.node().Get<ui::RectTransform>()->Inset(200, 20, 30, 20);
   offer.color = kit::palette::kLevel;
-  firstPurchaseReward = banner;
+  return banner;
+}
+
+void SheetPackage::Build(Node& root) {
+  if (!root.Get<ui::RectTransform>()) root.Add<ui::RectTransform>().Stretch();
+  const kit::List list = kit::MakeList(root, "scrollViewPackages", 18);
+  scrollViewPackages = *list.view;
+  packageContainer = *list.content;
+
+  firstPurchaseReward = BuildFirstPurchaseBanner(*list.content);
 
   for (const PackageArt& art : Packages()) BuildView(*list.content, art);
 }
