@@ -49,6 +49,7 @@
 #include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
 #include "shop/gems/gems_setup.h"
+#include "shop/guild/guild_setup.h"
 #include "shop/package_views/package_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -110,6 +111,7 @@ void StartGame(Application& app) {
   RegisterPackageTemplates(templates);
   RegisterGemTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
+  RegisterGuildTemplates(templates, tables);
   RegisterItemScreens(templates, tables);
   templates.Register("UI/Popups/PopupSpin", [&tables](Node& root) {
     auto& spin = root.Add<PopupSpin>();
