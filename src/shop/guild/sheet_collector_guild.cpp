@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/fly_item_manager.h"
+#include "core/kit/dialog.h"
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
 #include "data/collections/companions_data_manager.h"
@@ -152,8 +153,9 @@ void SheetItem::OnCreate() {
 }
 
 void SheetItem::Open() {
-  Init();
+  // Shown first, so that the views' reveal runs on an active sheet.
   Sheet::Open();
+  Init();
 }
 
 void SheetItem::Init() {
@@ -279,6 +281,7 @@ void SheetExchange::ShowCollect() {
 
 void SheetExchange::ShowGive() {
   const ItemType give = btnSelectPieceChange.itemType;
+  if (Node* light = btnSelectPieceChange.lightObj.get()) light->SetActive(false);
   if (btnSelectPieceChange.icon)
     btnSelectPieceChange.icon->SetPicture(give == ItemType::None ? "icons/items/hero-piece"
                                                                  : PictureOf(give));
@@ -358,6 +361,8 @@ void SheetCollectorGuild::OpenSheet(Sheet& tab) {
   const bool shop = &tab == sheetItem.get();
   sheetButtonItem->interactable = !shop;
   sheetButtonExchange->interactable = shop;
+  kit::Tab{sheetButtonItem.get(), faceItem.get(), nameItem.get(), nullptr}.SetOpen(shop);
+  kit::Tab{sheetButtonExchange.get(), faceExchange.get(), nameExchange.get(), nullptr}.SetOpen(!shop);
 }
 
 }  // namespace lf

@@ -124,6 +124,9 @@ class SheetCollectorGuild : public Sheet {
   Ref<ui::Button> sheetButtonItem, sheetButtonExchange, btnClose;
   Ref<SheetItem> sheetItem;
   Ref<SheetExchange> sheetExchange;
+  // The two tabs' faces and names, amber and bright for the open one.
+  Ref<ui::Image> faceItem, faceExchange;
+  Ref<ui::Label> nameItem, nameExchange;
 
   void Open() override;
   void OpenSheet(Sheet& tab);

@@ -70,7 +70,7 @@ void SheetItem::Build(Node& root) {
   grid.view->node().Get<ui::RectTransform>()->Inset(0, 150, 0, 0);
   contentHolder = *grid.content;
   const AdsButtonParts refresh = MakeButtonAdsBase(
-      root, "refreshBtn", ui::Localization::Get().Localize("btn_NewOffers"), {420, 120}, true);
+      root, "refreshBtn", ui::Localization::Get().Localize("btn_NewOffers"), {420, 120}, false);
   refresh.kit.button->node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 16}, {420, 120});
   refresh.ads->adLocation = AdLocation::Summon;
   refreshBtn = *refresh.ads;
@@ -85,10 +85,14 @@ void SheetExchange::Build(Node& root) {
   Node& slots = kit::Box(root, "slots", {0.5f, 1}, {0, -60}, {1000, kSlotSize.y});
   kit::Row(slots, 120).align = ui::Align::Centre;
   btnSelectPieceChange = BuildSlot(slots, "btnSelectPieceChange", texts.Localize("exchange_GivePiece"));
-  kit::Picture(slots, "arrow", "ui/pointer-arrow", {96, 96});
+  // The arrow is drawn pointing down; here it points from the pieces given to those collected.
+  kit::Picture(slots, "arrow", "ui/pointer-arrow", {96, 96}).node().SetLocalEuler({0, 0, 90});
   btnCollect = BuildSlot(slots, "btnCollect", texts.Localize("exchange_CollectPiece"));
+  ui::Label& hint = kit::Paragraph(root, "txtHint", texts.Localize("text_ExchangeHint"));
+  hint.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -380}, {900, 100});
+  hint.color = kit::palette::kMuted;
 
-  Node& bottom = kit::Box(root, "objBottom", {0.5f, 1}, {0, -420}, {1000, 300});
+  Node& bottom = kit::Box(root, "objBottom", {0.5f, 1}, {0, -520}, {1000, 300});
   objBottom = bottom;
   Node& steps = kit::Box(bottom, "steps", {0.5f, 1}, {0, 0}, {1000, kStepSize.y});
   kit::Row(steps, 16).align = ui::Align::Centre;
@@ -110,21 +114,25 @@ void SheetCollectorGuild::Build(Node& root) {
   const auto& texts = ui::Localization::Get();
   frame.title->SetText(texts.Localize("text_CollectorGuild"));
   btnClose = *frame.close;
-  sheetButtonItem = *kit::MakeTab(*frame.tabs, "sheetButtonItem", "icons/guild/weapon-normal",
-                                  texts.Localize("text_DailyShop"))
-                         .button;
-  sheetButtonExchange = *kit::MakeTab(*frame.tabs, "sheetButtonExchange", "icons/items/hero-piece",
-                                      texts.Localize("text_Exchange"))
-                             .button;
+  const kit::Tab item = kit::MakeTab(*frame.tabs, "sheetButtonItem", "icons/guild/weapon-normal",
+                                     texts.Localize("text_DailyShop"));
+  const kit::Tab swap = kit::MakeTab(*frame.tabs, "sheetButtonExchange", "icons/items/hero-piece",
+                                     texts.Localize("text_Exchange"));
+  sheetButtonItem = *item.button;
+  sheetButtonExchange = *swap.button;
+  faceItem = *item.face;
+  faceExchange = *swap.face;
+  nameItem = *item.text;
+  nameExchange = *swap.text;
 
-  Node& item = kit::Fill(*frame.content, "SheetItem");
-  auto& shop = item.Add<SheetItem>();
-  shop.Build(item);
+  Node& shopNode = kit::Fill(*frame.content, "SheetItem");
+  auto& shop = shopNode.Add<SheetItem>();
+  shop.Build(shopNode);
   sheetItem = shop;
-  Node& exchange = kit::Fill(*frame.content, "SheetExchange");
-  auto& swap = exchange.Add<SheetExchange>();
-  swap.Build(exchange);
-  sheetExchange = swap;
+  Node& exchangeNode = kit::Fill(*frame.content, "SheetExchange");
+  auto& exchange = exchangeNode.Add<SheetExchange>();
+  exchange.Build(exchangeNode);
+  sheetExchange = exchange;
 }
 
 }  // namespace lf

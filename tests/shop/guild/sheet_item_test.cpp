@@ -65,3 +65,52 @@ TEST_F(SheetItemTest, AnUnreadableListIsDrawnAnewAndSaved) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+class SheetExchangeTest : public testing::ProfileTest {
+ protected:
+  SheetExchangeTest() {
+    StartGame();
+    runtime->templates().RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
+    testing::MakePopupLayer(*scene);
+    Node& node = scene->AddRoot("SheetExchange");
+    node.SetActive(false);
+    sheet = &node.Add<SheetExchange>();
+    sheet->Build(node);
+    node.SetActive(true);
+    Frames(2);
+    sheet->Open();
+  }
+  SheetExchange* sheet = nullptr;
+};
+
+TEST_F(SheetExchangeTest, SevenPiecesGiveAtMostThreeAndLeaveOne) {
+  profile->SetValue(ItemType::PiecesBrakka, LargeNumber(7));
+  sheet->SetUpGroupCollectPiece(ItemType::PiecesTorvik, 0);
+  sheet->SetUpGroupChangePiece(ItemType::PiecesBrakka, 7);
+  EXPECT_EQ(sheet->valueSwapMax, 3);
+  EXPECT_EQ(sheet->numberSwap, 1);
+  sheet->btnMax->onClick.Emit();
+  EXPECT_EQ(sheet->numberSwap, 3);
+  sheet->btnRight->onClick.Emit();
+  EXPECT_EQ(sheet->numberSwap, 3);
+  sheet->OnClickExchange();
+  Frames(10);
+  EXPECT_EQ(profile->GetValue(ItemType::PiecesBrakka), LargeNumber(1));
+  EXPECT_EQ(profile->GetValue(ItemType::PiecesTorvik), LargeNumber(3));
+  EXPECT_EQ(sheet->btnCollect.itemType, ItemType::None);
+}
+
+TEST_F(SheetExchangeTest, OnePieceCannotBeExchanged) {
+  profile->SetValue(ItemType::PiecesBrakka, LargeNumber(1));
+  sheet->SetUpGroupCollectPiece(ItemType::PiecesTorvik, 0);
+  sheet->SetUpGroupChangePiece(ItemType::PiecesBrakka, 1);
+  EXPECT_FALSE(sheet->btnExchange->Interactable());
+  sheet->OnClickExchange();
+  EXPECT_EQ(profile->GetValue(ItemType::PiecesBrakka), LargeNumber(1));
+}
+
+}  // namespace
+}  // namespace lf
