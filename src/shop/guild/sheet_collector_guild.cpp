@@ -217,7 +217,7 @@ Routine SheetItem::Reveal() {
   for (const Ref<ItemDailyShop>& view : itemList_) {
     if (!view) continue;
     view->node().SetActive(true);
-    view->node().SetLocalScale(glm::vec3(1));
+    tween::Scale(view->node(), 1.0f, ItemDailyShop::kPopSeconds).SetEase(Ease::OutBack);
     co_await WaitSeconds{kRevealGapSeconds};
   }
 }
