@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "battle/stage/popup_lose.h"
 #include "engine/scene/template.h"
+#include "shop/package_views/lose_offers.h"
 #include "shop/package_views/sheet_package.h"
 #include "shop/sheet_shop/sheet_shop.h"
 
@@ -10,6 +12,7 @@ namespace lf {
 
 void RegisterPackageTemplates(Templates& templates) {
   templates.RegisterComponent<SheetPackage>(std::string(SheetShop::kPackagePath));
+  PopupLose::SetExtraContent(&LosePackageOffers::AddTo);
 }
 
 }  // namespace lf

@@ -4,7 +4,7 @@ namespace lf {
 
 class Templates;
 
-// The shop's package tab, under the path the shop opens it by.
+// The shop's package tab, under the path the shop opens it by, and its offers in the lose popup.
 void RegisterPackageTemplates(Templates& templates);
 
 }  // namespace lf

@@ -16,6 +16,9 @@ namespace lf {
 // when it is asked.
 bool PackageOfferedNow(PackageIdType id);
 
+// A package's view as the package tab shows it, built under `parent` and not yet bound to its row.
+PackageController& BuildPackageView(Node& parent, PackageIdType id);
+
 // The banner that tells of the first offer's bonus, as the package and gem tabs show it at their top.
 Node& BuildFirstPurchaseBanner(Node& parent);
 

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -171,7 +173,7 @@ PackageController& AddController(Node& node, ViewKind kind, int32_t days) {
   return node.Add<PackageController>();
 }
 
-void BuildView(Node& list, const PackageArt& art) {
+PackageController& BuildView(Node& list, const PackageArt& art) {
   const bool big = art.kind == ViewKind::Big;
   const glm::vec2 size = big ? kBigCardSize : kCardSize;
   Node& card = list.AddChild(fmt::format("package_{}", ToString(art.id)));
@@ -211,8 +213,16 @@ void BuildView(Node& list, const PackageArt& art) {
   view.buyTone = tone;
   view.btnBuy = buyButton;
   view.txtPrice = kit::ButtonLabel(buy);
+  return view;
 }
 }  // namespace
+
+PackageController& BuildPackageView(Node& parent, PackageIdType id) {
+  const auto& packages = Packages();
+  const auto found = std::ranges::find(packages, id, &PackageArt::id);
+  if (found == packages.end()) throw std::out_of_range("No view of package " + std::string(ToString(id)));
+  return BuildView(parent, *found);
+}
 
 Node& BuildFirstPurchaseBanner(Node& parent) {
   Node& banner = parent.AddChild("firstPurchaseReward");
