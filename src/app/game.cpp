@@ -36,11 +36,11 @@
 #include "mine/state/mine_data_manager.h"
 #include "progression/heroes/hero_templates.h"
 #include "progression/item_screens/item_screens.h"
+#include "progression/mastery/mastery_screens.h"
 #include "progression/relics/relic_screens.h"
 #include "progression/research/research_screens.h"
-#include "progression/mastery/mastery_screens.h"
-#include "progression/traits/trait_screens.h"
 #include "progression/summary/summary_enhance_all_popup.h"
+#include "progression/traits/trait_screens.h"
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
@@ -55,6 +55,9 @@
 #include "shop/blessings/blessing_setup.h"
 #include "shop/calendar/calendar_setup.h"
 #include "shop/chest_ads/chest_ads_setup.h"
+#include "shop/gems/gems_setup.h"
+#include "shop/guild/guild_setup.h"
+#include "shop/package_views/package_setup.h"
 #include "shop/power_surge/power_surge_setup.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/sheet_shop/shop_setup.h"
@@ -79,9 +82,9 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   ads.network = network;
   // Views a local day; placements without a row have no quota.
   ads.adsCount = {
-      {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5}, {AdLocation::SummonCompanion, 5},
-      {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2}, {AdLocation::DungeonRelic, 2},
-      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},   {AdLocation::EnhanceHero, 5},
+      {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5},  {AdLocation::SummonCompanion, 5},
+      {AdLocation::DungeonGem, 2},   {AdLocation::DungeonGold, 2},  {AdLocation::DungeonRelic, 2},
+      {AdLocation::DungeonTrait, 2}, {AdLocation::LuckySpin, 3},    {AdLocation::EnhanceHero, 5},
       {AdLocation::FindRelic, 1},    {AdLocation::EnhanceRelic, 5}, {AdLocation::SkipResearch, 3},
       {AdLocation::ChangeTrait, 3}};
   managers.AddChild("ReviewManager").Add<ReviewManager>();
@@ -115,7 +118,10 @@ void StartGame(Application& app) {
   templates.RegisterComponent<SummonRewardPopup>("UI/Popups/SummonRewardPopup");
   templates.RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
   RegisterShopTemplates(templates);
+  RegisterPackageTemplates(templates);
+  RegisterGemTemplates(templates);
   const GameTables& tables = runtime.Service<GameTables>();
+  RegisterGuildTemplates(templates, tables);
   RegisterItemScreens(templates, tables);
   RegisterRelicScreens(templates, tables);
   RegisterResearchScreens(templates, tables);

@@ -76,8 +76,8 @@ void Spin(std::vector<ItemRewardSpinData>& slices) {
 void Shop(GameTables& t) {
   using enum PackageIdType;
   const std::tuple<PackageIdType, int64_t, int64_t, const char*> gems[] = {
-      {gem1, 80, 0, "0.99"},      {gem2, 500, 50, "4.99"},     {gem3, 1200, 200, "9.99"},
-      {gem4, 2600, 500, "19.99"}, {gem5, 7000, 1500, "49.99"}, {gem6, 15000, 4000, "99.99"}};
+      {gem1, 80, 0, "btn_Claim"},     {gem2, 500, 50, "btn_Claim"},    {gem3, 1200, 200, "btn_Claim"},
+      {gem4, 2600, 500, "btn_Claim"}, {gem5, 7000, 1500, "btn_Claim"}, {gem6, 15000, 4000, "btn_Claim"}};
   for (const auto& [id, amount, bonus, price] : gems) {
     t.shopGems.push_back({id, fmt::format("shopGem_{}", ToString(id)), amount, bonus,
                           fmt::format("shop/{}", ToString(id)), price});
@@ -85,8 +85,9 @@ void Shop(GameTables& t) {
   for (int32_t id = static_cast<int32_t>(pkad); id <= static_cast<int32_t>(pkGemAd); ++id) {
     const auto package = static_cast<PackageIdType>(id);
     const bool free = package == pkMiniFree || package == pkGemAd || package == pkadreward || package == pkad;
-    t.packages.push_back({package, fmt::format("package_{}", ToString(package)),
-                          free ? "tag_Free" : "tag_Best", free ? "" : "9.99"});
+    // The game takes no payments: a price is the text of the button that takes the offer.
+    t.packages.push_back({package, fmt::format("package_{}", ToString(package)), free ? "" : "tag_Best",
+                          free ? "btn_Free" : "btn_Claim"});
   }
 }
 

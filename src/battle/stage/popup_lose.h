@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/popup.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
@@ -17,6 +19,9 @@ class PopupLose : public Popup {
   Ref<ui::Button> btnShop;
   Ref<ui::Button> btnRelic;
   Ref<ui::Button> btnDungeon;
+
+  // What the game adds under the ways out (the shop's offers for the stage), set once at start-up.
+  static void SetExtraContent(std::function<void(Node& content)> build);
 
   void OnInit() override;
   void Build(Node& root);

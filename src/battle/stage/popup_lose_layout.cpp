@@ -2,6 +2,7 @@
 #include "core/kit/dialog.h"
 #include "core/kit/kit.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_label.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr glm::vec2 kWaySize{360, 120};
 
+// The builder other screens give the popup's content.
+struct LoseExtraContent {
+  std::function<void(Node&)> build;
+};
+
 ui::Button& Way(Node& grid, std::string name, kit::Tone tone, std::string_view key) {
   ui::Button& button = kit::Button(grid, std::move(name), tone, "", kWaySize);
   kit::ButtonLabel(button).node().Add<ui::LocalizedLabel>().SetKey(key);
@@ -18,6 +24,10 @@ ui::Button& Way(Node& grid, std::string name, kit::Tone tone, std::string_view k
 }
 
 }  // namespace
+
+void PopupLose::SetExtraContent(std::function<void(Node& content)> build) {
+  Runtime::Current().Service<LoseExtraContent>().build = std::move(build);
+}
 
 void PopupLose::Build(Node& root) {
   kit::Dialog dialog = kit::MakeDialog(root, {.width = 880});
@@ -36,6 +46,7 @@ void PopupLose::Build(Node& root) {
   btnShop = Way(grid, "btnShop", kit::Tone::Bonus, "btn_LoseShop");
   btnRelic = Way(grid, "btnRelic", kit::Tone::Free, "btn_LoseRelic");
   btnDungeon = Way(grid, "btnDungeon", kit::Tone::Free, "btn_LoseDungeon");
+  if (const auto& extra = Runtime::Current().Service<LoseExtraContent>().build) extra(*dialog.content);
 }
 
 }  // namespace lf

@@ -18,6 +18,8 @@
 #include "engine/time/frame_runner.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
+#include "shop/guild/guild_setup.h"
+#include "shop/guild/sheet_collector_guild.h"
 #include "shop/rewards/reward_popup_shop.h"
 #include "shop/rewards/reward_summary_popup.h"
 #include "shop/spin/popup_spin.h"
@@ -128,6 +130,21 @@ int main(int argc, char** argv) {
         nullptr, [totals](lf::RewardSummaryPopup& summary) { summary.Summary(totals); });
     Frames(app, 120);
     Shoot(app, out / "reward-summary.png");
+    lf::PopupManager::Instance()->Find<lf::RewardSummaryPopup>()->Hide();
+
+    // The collector guild's two tabs, over today's list.
+    lf::RegisterGuildTemplates(app.runtime().templates(), tables);
+    lf::PlayerData::Instance()->SetGem(lf::LargeNumber(450));
+    lf::Node& guildNode = app.runtime().templates().Get("UI/Sheets/SheetCollectorGuild").Instantiate(
+        lf::PopupManager::Instance()->safeArena.get());
+    auto& guild = *guildNode.Get<lf::SheetCollectorGuild>();
+    Frames(app, 2);
+    guild.Open();
+    Frames(app, 90);
+    Shoot(app, out / "guild-daily-shop.png");
+    guild.OpenSheet(*guild.sheetExchange);
+    Frames(app, 30);
+    Shoot(app, out / "guild-exchange.png");
   }
   std::filesystem::remove_all(data);
   return 0;
