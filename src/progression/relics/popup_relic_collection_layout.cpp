@@ -14,7 +14,7 @@ constexpr float kListHeight = 1300;
 constexpr float kHeaderHeight = 88;
 constexpr float kEntryHeight = 150;
 constexpr float kEntryIcon = 120;
-constexpr float kWidth = 860;
+constexpr float kWidth = 820;
 
 RelicElementInforCollection& BuildEntry(Node& parent, const RelicData& relic) {
   Node& row = relic_layout::Block(parent, fmt::format("relic{}", relic.id), {kWidth, kEntryHeight});
@@ -27,9 +27,13 @@ RelicElementInforCollection& BuildEntry(Node& parent, const RelicData& relic) {
   entry.isEquipped->Get<ui::RectTransform>()->Place({0, 1}, {-6, 6}, {44, 44});
   entry.objLock = kit::MakeLockCover(frame).root;
   entry.nameRelic = kit::Text(row, "nameRelic", kit::Role::Name, "", ui::Align::Left);
-  entry.nameRelic->node().Get<ui::RectTransform>()->Place({0, 1}, {kEntryIcon + 36, -12}, {680, 48});
+  entry.nameRelic->node().Get<ui::RectTransform>()->Place({0, 1}, {kEntryIcon + 36, -12},
+                                                          {kWidth - kEntryIcon - 56, 48});
   entry.des = kit::Text(row, "des", kit::Role::Label, "", ui::Align::TopLeft);
-  entry.des->node().Get<ui::RectTransform>()->Place({0, 0}, {kEntryIcon + 36, 10}, {680, 80});
+  entry.des->node().Get<ui::RectTransform>()->Place({0, 0}, {kEntryIcon + 36, 10},
+                                                    {kWidth - kEntryIcon - 56, 84});
+  entry.des->style.wrap = true;
+  entry.des->Restyle();
   entry.SetUp(relic);
   return entry;
 }
