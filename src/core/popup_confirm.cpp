@@ -18,4 +18,8 @@ void PopupConfirm::OnClickOk() {
   OnClosePopup();
 }
 
+void PopupConfirm::OnTut() {
+  if (spotlightOn && btnOk) spotlightOn(*btnOk);
+}
+
 }  // namespace lf

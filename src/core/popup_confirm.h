@@ -19,6 +19,8 @@ class PopupConfirm : public Popup {
   void Init(std::string_view title, std::string_view text, std::function<void()> action);
   // The spotlight and hand on OK, for the tutorial that asks for it.
   void OnTut();
+  // How a spotlight is put on a control; the tutorial sets it where it is set up.
+  static inline std::function<void(ui::Button& target)> spotlightOn;
 
   void OnInit() override;
   void Build(Node& root);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/popup_confirm.h"
 #include "core/popup_manager.h"
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/startup.h"
@@ -246,6 +247,11 @@ void RegisterNavigationLoader() {
 
 void RegisterGuidanceTemplates(Templates& templates) {
   templates.RegisterComponent<PopupNavigateItem>("UI/Popups/PopupNavigateItem");
+  // A confirmation's tutorial points right-down at its OK, with no action of its own.
+  PopupConfirm::spotlightOn = [](ui::Button& target) {
+    if (TutDataManager* tutorials = TutDataManager::Instance())
+      tutorials->ShowTutFocus(HandFocusDirection::right_down, nullptr, nullptr, &target, nullptr, false);
+  };
   // A price the player cannot pay leads to where its item is had.
   ButtonBaseItemValue::SetNavigationOpener([](ItemType item) {
     if (PopupManager* popups = PopupManager::Instance())
