@@ -135,8 +135,10 @@ int main(int argc, char** argv) {
     // The collector guild's two tabs, over today's list.
     lf::RegisterGuildTemplates(app.runtime().templates(), tables);
     lf::PlayerData::Instance()->SetGem(lf::LargeNumber(450));
-    lf::Node& guildNode = app.runtime().templates().Get("UI/Sheets/SheetCollectorGuild").Instantiate(
-        lf::PopupManager::Instance()->safeArena.get());
+    lf::Node& guildNode = app.runtime()
+                              .templates()
+                              .Get("UI/Sheets/SheetCollectorGuild")
+                              .Instantiate(lf::PopupManager::Instance()->safeArena.get());
     auto& guild = *guildNode.Get<lf::SheetCollectorGuild>();
     Frames(app, 2);
     guild.Open();
