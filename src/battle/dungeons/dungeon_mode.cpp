@@ -38,6 +38,14 @@ bool DungeonMode::EndRun() {
   return true;
 }
 
+void DungeonMode::OpenFight(ScreenDungeon* screen) {
+  if (screen) screen->PlayTime();
+  BeginFight();
+  DoneInit();
+  if (screen) screen->SetActiveActivityBossFight(false);
+  StartTracking();
+}
+
 void DungeonMode::BeginFight() {
   fightBegun_ = true;
   if (hero) hero->StartState();

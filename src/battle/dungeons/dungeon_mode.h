@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/screen_manager.h"
+
 #include <glm/glm.hpp>
 
 #include "battle/fighters/base_state_spam_enemy.h"
@@ -57,6 +59,14 @@ class DungeonMode : public BaseStateSpamEnemy {
   void MoveHeroToStart();
   // Starts the hero on its first target.
   void BeginFight();
+  // After the intro: the clock runs, the hero fights, the mode is set up and its play time counted.
+  void OpenFight(ScreenDungeon* screen);
+  // The screen of type S from the screen registry; none without a registry.
+  template <class S>
+  static ScreenDungeon* ScreenOf() {
+    ScreenManager* screens = MonoSingleton<ScreenManager>::Find();
+    return screens ? &screens->GetScreen<S>() : nullptr;
+  }
   // Ends the run and stops its clock; false when it had already ended.
   bool EndRun();
   void ReturnToCampaign();

@@ -9,10 +9,7 @@
 
 namespace lf {
 
-ScreenDungeon* StateSpamEnemyDungeonGem::FindScreen() {
-  ScreenManager* screens = MonoSingleton<ScreenManager>::Find();
-  return screens ? &screens->GetScreen<ScreenDungeonGem>() : nullptr;
-}
+ScreenDungeon* StateSpamEnemyDungeonGem::FindScreen() { return ScreenOf<ScreenDungeonGem>(); }
 
 void StateSpamEnemyDungeonGem::StartState() { BeginRun(Start()); }
 
@@ -24,11 +21,7 @@ Routine StateSpamEnemyDungeonGem::Start() {
   co_await WaitSeconds{kIntroSeconds};
   if (screen) screen->UpdateWave(1, countBoss);
   MoveHeroToStart();
-  if (screen) screen->PlayTime();
-  BeginFight();
-  if (screen) screen->SetActiveActivityBossFight(false);
-  DoneInit();
-  StartTracking();
+  OpenFight(screen);
 }
 
 void StateSpamEnemyDungeonGem::SetHealthBoss() {

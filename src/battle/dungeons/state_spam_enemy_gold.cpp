@@ -9,10 +9,7 @@
 
 namespace lf {
 
-ScreenDungeon* StateSpamEnemyGold::FindScreen() {
-  ScreenManager* screens = MonoSingleton<ScreenManager>::Find();
-  return screens ? &screens->GetScreen<ScreenDungeonGold>() : nullptr;
-}
+ScreenDungeon* StateSpamEnemyGold::FindScreen() { return ScreenOf<ScreenDungeonGold>(); }
 
 void StateSpamEnemyGold::StartState() { BeginRun(Start()); }
 
@@ -23,11 +20,7 @@ Routine StateSpamEnemyGold::Start() {
   BaseStateSpamEnemy::StartState();
   MoveHeroToStart();
   SpawnBoss(posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f));
-  if (screen) screen->PlayTime();
-  BeginFight();
-  DoneInit();
-  if (screen) screen->SetActiveActivityBossFight(false);
-  StartTracking();
+  OpenFight(screen);
 }
 
 void StateSpamEnemyGold::SetHealthBoss() {

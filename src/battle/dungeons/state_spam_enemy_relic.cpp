@@ -17,10 +17,7 @@
 
 namespace lf {
 
-ScreenDungeon* StateSpamEnemyRelic::FindScreen() {
-  ScreenManager* screens = MonoSingleton<ScreenManager>::Find();
-  return screens ? &screens->GetScreen<ScreenDungeonRelic>() : nullptr;
-}
+ScreenDungeon* StateSpamEnemyRelic::FindScreen() { return ScreenOf<ScreenDungeonRelic>(); }
 
 void StateSpamEnemyRelic::StartState() { BeginRun(Start()); }
 
@@ -33,11 +30,7 @@ Routine StateSpamEnemyRelic::Start() {
   BaseStateSpamEnemy::StartState();
   MoveHeroToStart();
   SpawnBoss(posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f));
-  if (screen) screen->PlayTime();
-  BeginFight();
-  DoneInit();
-  StartTracking();
-  if (screen) screen->SetActiveActivityBossFight(false);
+  OpenFight(screen);
 }
 
 void StateSpamEnemyRelic::SetHealthBoss() {

@@ -18,10 +18,7 @@
 
 namespace lf {
 
-ScreenDungeon* StateSpamEnemyTrait::FindScreen() {
-  ScreenManager* screens = MonoSingleton<ScreenManager>::Find();
-  return screens ? &screens->GetScreen<ScreenDungeonTrait>() : nullptr;
-}
+ScreenDungeon* StateSpamEnemyTrait::FindScreen() { return ScreenOf<ScreenDungeonTrait>(); }
 
 void StateSpamEnemyTrait::SetIndexCurrentHeath(int index) {
   indexCurrentHeath_ = index;

@@ -62,15 +62,13 @@ void SheetMastery::Build(Node& root) {
   const kit::SheetFrame frame = relic_layout::TabFrame(*this, root, "tab_Mastery");
   Node& content = *frame.content;
 
-  Node& info = kit::Box(content, "itemMasteryInfor", {0.5f, 1}, {0, 0}, {kWidth, kInfoHeight});
-  info.Add<ui::Image>().SetPicture("ui/panel-dim");
-  Node& face = kit::Box(info, "imageBg", {0, 1}, {24, -20}, {kIcon, kIcon});
-  imageBg = face.Add<ui::Image>();
-  imgIcon = kit::Picture(face, "imgIcon", "", {kIcon - 30, kIcon - 30});
-  txtAmount = kit::Text(info, "txtAmount", kit::Role::Name, "");
-  txtAmount->node().Get<ui::RectTransform>()->Place({0, 1}, {24, -kIcon - 24}, {kIcon, 44});
-  txtAmount->color = kit::palette::kLevel;
-  const float left = kIcon + 52;
+  const relic_layout::InfoHead head =
+      relic_layout::MakeInfoHead(content, "itemMasteryInfor", {kWidth, kInfoHeight}, kIcon);
+  Node& info = *head.info;
+  imageBg = *head.imageBg;
+  imgIcon = *head.imgIcon;
+  txtAmount = *head.txtAmount;
+  const float left = head.textLeft;
   txtDesCurrent = kit::Text(info, "txtDesCurrent", kit::Role::Title, "", ui::Align::Left);
   txtDesCurrent->node().Get<ui::RectTransform>()->Place({0, 1}, {left, -20}, {520, 64});
   Node& next = kit::Box(info, "desNext", {0, 1}, {left, -100}, {520, 48});

@@ -52,6 +52,19 @@ Node& Block(Node& parent, std::string name, glm::vec2 size) {
   return node;
 }
 
+InfoHead MakeInfoHead(Node& content, std::string name, glm::vec2 size, float iconSize) {
+  constexpr float kInset = 24;
+  Node& info = kit::Box(content, std::move(name), {0.5f, 1}, {0, 0}, size);
+  info.Add<ui::Image>().SetPicture("ui/panel-dim");
+  Node& face = kit::Box(info, "imageBg", {0, 1}, {kInset, -20}, {iconSize, iconSize});
+  ui::Image& back = face.Add<ui::Image>();
+  ui::Image& icon = kit::Picture(face, "imgIcon", "", {iconSize - 30, iconSize - 30});
+  ui::Label& amount = kit::Text(info, "txtAmount", kit::Role::Name, "");
+  amount.node().Get<ui::RectTransform>()->Place({0, 1}, {kInset, -iconSize - kInset}, {iconSize, 44});
+  amount.color = kit::palette::kLevel;
+  return {&info, &back, &icon, &amount, iconSize + 52};
+}
+
 std::string TypePicture(RelicType type) {
   std::string name(ToString(type));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

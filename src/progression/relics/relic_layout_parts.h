@@ -43,6 +43,17 @@ std::vector<ui::Image*> TreeLink(Node& tree, const std::string& name, glm::vec2 
 // The picture of a relic type: "icons/relics/bottles".
 std::string TypePicture(RelicType type);
 
+// The head of a tree's information panel: the dim panel at the top of `content`, a framed icon at its top
+// left and the level line under the icon. Text placed right of the icon starts at `textLeft`.
+struct InfoHead {
+  Node* info;
+  ui::Image* imageBg;
+  ui::Image* imgIcon;
+  ui::Label* txtAmount;
+  float textLeft;
+};
+InfoHead MakeInfoHead(Node& content, std::string name, glm::vec2 size, float iconSize);
+
 // A cost button in an item with a localized title; the stone button pays in relic stones. The item is set
 // here, before any action is wired, so that every press pays.
 ButtonBaseItemValue& CostButton(Node& parent, std::string name, std::string_view key, ItemType item,
