@@ -62,7 +62,10 @@ run_route() {
     jq -n --arg language "$language" '{language: $language}' >"$run/save.json"
   fi
   # The script as the playtest reads it, and beside it what each of its lines expects.
-  : >"$run/commands" && : >"$run/stops"
+  # The first picture makes the drawing device, and from then on texts are laid out at its scale: taken
+  # before the route begins, it makes the first stop's picture show what the game shows.
+  echo "shot $run/device.png" >"$run/commands"
+  : >"$run/stops"
   local line stop=0
   while IFS= read -r line || [ -n "$line" ]; do
     line=${line%%#*}

@@ -4,6 +4,12 @@
 #include "engine/scene/node.h"
 
 namespace lf::ui {
+namespace {
+
+// Pixels per canvas unit that the text is drawn at; without a device, as if a unit were a pixel.
+float DrawScale() { return render::Graphics::Get().device() ? Screen::Get().pixelsPerUnit : 1.0f; }
+
+}  // namespace
 
 void Label::SetText(std::string_view text) {
   if (text_ == text) return;
@@ -31,16 +37,21 @@ float Label::shownSize() {
   return LayoutFor(rectTransform().size(), laidScale_ > 0 ? laidScale_ : 1.0f).fontSize;
 }
 
+// Measured at the scale the text is drawn at, so that the room a layout gives it is the room it takes.
 float Label::PreferredWidth() {
-  if (dirty_) measuredWidth_ = measuredHeightWidth_ = -1;
-  if (measuredWidth_ < 0) measuredWidth_ = render::Graphics::Get().text().Measure(text_, style).x;
+  const float scale = DrawScale();
+  if (dirty_ || scale != measuredScale_) measuredWidth_ = measuredHeightWidth_ = -1;
+  measuredScale_ = scale;
+  if (measuredWidth_ < 0) measuredWidth_ = render::Graphics::Get().text().Measure(text_, style, 0, scale).x;
   return measuredWidth_;
 }
 
 float Label::PreferredHeight(float width) {
-  if (dirty_) measuredWidth_ = measuredHeightWidth_ = -1;
+  const float scale = DrawScale();
+  if (dirty_ || scale != measuredScale_) measuredWidth_ = measuredHeightWidth_ = -1;
+  measuredScale_ = scale;
   if (measuredHeightWidth_ != width) {
-    measuredHeight_ = render::Graphics::Get().text().Measure(text_, style, style.wrap ? width : 0).y;
+    measuredHeight_ = render::Graphics::Get().text().Measure(text_, style, style.wrap ? width : 0, scale).y;
     measuredHeightWidth_ = width;
   }
   return measuredHeight_;
@@ -48,7 +59,7 @@ float Label::PreferredHeight(float width) {
 
 void Label::Paint(PaintContext& context, const glm::mat3& toScreen, float alpha) {
   if (text_.empty()) return;
-  const float scale = render::Graphics::Get().device() ? Screen::Get().pixelsPerUnit : 1.0f;
+  const float scale = DrawScale();
   const render::Rect rect = rectTransform().rect();
   const render::TextLayout& laid = LayoutFor(rect.Size(), scale);
   render::TextStyle drawn = style;

@@ -39,6 +39,7 @@ class Label : public Graphic {
   float laidScale_ = 0;
   render::TextLayout layout_;
   // One-line measurement, kept while the text and style stay.
+  float measuredScale_ = 0;
   float measuredWidth_ = -1;
   float measuredHeightWidth_ = -1;
   float measuredHeight_ = 0;

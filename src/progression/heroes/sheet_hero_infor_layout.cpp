@@ -27,7 +27,7 @@ constexpr float kMilestoneRows = 2;
 constexpr glm::vec2 kMilestoneCell{156, 96};
 constexpr int kMilestoneColumns = 6;
 constexpr int kMilestoneTiles = 11;
-constexpr float kSkillRowHeight = 110;
+constexpr float kSkillRowHeight = 124;
 constexpr glm::vec2 kHeroEntry{180, 196};
 constexpr int kHeroEntries = 5;
 constexpr float kButtonRowHeight = 120;
@@ -76,7 +76,7 @@ SkillInfor& MakeSkillPanel(Node& parent, int index) {
   panel.txtNameSkill = name;
   ui::Label& des = kit::Text(row, "txtDes", kit::Role::Label, "", ui::Align::Left);
   des.style.wrap = true;
-  des.node().Get<ui::RectTransform>()->Inset(136, 8, 24, 50);
+  des.node().Get<ui::RectTransform>()->Inset(136, 8, 24, 42);
   panel.txtDes = des;
   const kit::LockCover lock = kit::MakeLockCover(row);
   lock.root->Find("icon")->Get<ui::RectTransform>()->Place({0, 0.5f}, {36, 0}, {64, 64});
