@@ -21,7 +21,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 
-declare -A pixels=([9:16]=720x1280 [9:19.5]=720x1560 [3:4]=720x960)
+# The same 720 pixels across the game in each shape: a 3:4 window shows it upright between two bands.
+declare -A pixels=([9:16]=720x1280 [9:19.5]=720x1560 [3:4]=960x1280)
 shapes=(9:16 9:19.5 3:4)
 languages=()
 jobs=3
