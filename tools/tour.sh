@@ -8,6 +8,10 @@
 # takes tools/tour/saves/NAME.json; none starts a new game). Besides the playtest's own commands it knows
 #   stop CLASS [NAME]   look, check that CLASS is in front (the front popup, else the innermost sheet or
 #                       mode screen, else the scene), and take its picture as NAME (CLASS by default).
+#   await CLASS SECONDS [PLAYER]
+#                       let the game go on, or the playtest's PLAYER play it, half a second at a time
+#                       until CLASS is in front; after SECONDS it fails.
+# A route ends at its first line that fails.
 #
 # Pictures: 9:16, the shape the game is drawn for, is the main set in build/tour/<language>/<NAME>.png;
 # the taller 9:19.5 and the squarer 3:4 go to build/tour/<language>/<shape>/<NAME>.png. Each run's
@@ -46,7 +50,8 @@ out=build/tour
 rm -rf "$out/runs"
 mkdir -p "$out/runs"
 
-# One run: a route in one language and shape. Writes the run's folder and the pictures.
+# One run: a route in one language and shape, played line by line against the playtest. Writes the run's
+# folder (commands, answers, log, problems) and the pictures; a route stops at its first failing line.
 run_route() {
   local route=$1 language=$2 shape=$3 size=$4
   local name run pictures save
@@ -56,61 +61,97 @@ run_route() {
   [ "$shape" = 9:16 ] || pictures="$out/$language/${shape/:/x}"
   rm -rf "$run"
   mkdir -p "$run/data" "$pictures"
+  : >"$run/problems"
   save=$(sed -n 's/^# save: *//p' "$route" | head -n 1)
   if [ -n "$save" ]; then
     jq --arg language "$language" '. + {language: $language}' "tools/tour/saves/$save.json" >"$run/save.json"
   else
     jq -n --arg language "$language" '{language: $language}' >"$run/save.json"
   fi
-  # The script as the playtest reads it, and beside it what each of its lines expects.
+  local where="$language $shape $name"
+  problem() { echo "$where: $*" >>"$run/problems"; }
+
+  coproc game {
+    "$playtest" --data-dir "$run/data" --seed 7 --clock 2030-01-07T09:00:00Z --size "$size" \
+      --load "$run/save.json" 2>"$run/log"
+  }
+  local answer
+  # Sends one command and reads its one-line answer.
+  send() {
+    echo "$1" >>"$run/commands"
+    echo "$1" >&"${game[1]}"
+    IFS= read -r answer <&"${game[0]}" || answer='{"ok":false,"error":"the game is gone"}'
+    echo "$answer" >>"$run/answers"
+  }
+  # What a look shows in front: the front popup, else the innermost sheet or mode screen, else the scene.
+  front() {
+    jq -r 'if (.popups | length) > 0 then .popups[-1] elif (.sheets | length) > 0 then .sheets[-1]
+           else .scene end' <<<"$answer"
+  }
+
   # The first picture makes the drawing device, and from then on texts are laid out at its scale: taken
   # before the route begins, it makes the first stop's picture show what the game shows.
-  echo "shot $run/device.png" >"$run/commands"
-  : >"$run/stops"
-  local line stop=0
+  send "shot $run/device.png"
+  local line number=0 class picture seconds player waited shown
   while IFS= read -r line || [ -n "$line" ]; do
+    number=$((number + 1))
     line=${line%%#*}
     read -r line <<<"$line" || true
     [ -n "$line" ] || continue
-    if [[ $line == stop* ]]; then
-      read -r _ class picture <<<"$line"
-      stop=$((stop + 1))
-      echo "look" >>"$run/commands"
-      echo "shot $run/stop-$stop.png" >>"$run/commands"
-      echo "$class ${picture:-$class}" >>"$run/stops"
-    else
-      echo "$line" >>"$run/commands"
-    fi
+    case "$line" in
+      stop\ *)
+        read -r _ class picture <<<"$line"
+        picture=${picture:-$class}
+        send look
+        shown=$(front)
+        [ "$shown" = "$class" ] || problem "line $number: $shown is in front, not $class"
+        jq -r --arg where "$where" --arg screen "$picture" \
+          '.texts[] | select(.clipped) | "\($where): \($screen): \(.path) is cut: \(.text)"' \
+          <<<"$answer" >>"$run/problems"
+        send "shot $pictures/$picture.png"
+        [ "$shown" = "$class" ] || break
+        ;;
+      await\ *)
+        read -r _ class seconds player <<<"$line"
+        waited=0
+        while :; do
+          send look
+          shown=$(front)
+          [ "$shown" = "$class" ] && break
+          if [ "$waited" -ge "$((seconds * 2))" ]; then
+            problem "line $number: $class did not come within $seconds s; $shown is in front"
+            break 2
+          fi
+          if [ -n "$player" ]; then send "play $player 0.5"; else send "run 0.5"; fi
+          waited=$((waited + 1))
+        done
+        ;;
+      *)
+        send "$line"
+        if [[ $answer != *'"ok":true'* ]]; then
+          problem "line $number, \"$line\": $answer"
+          break
+        fi
+        ;;
+    esac
   done <"$route"
-  echo "quit" >>"$run/commands"
-
-  "$playtest" --data-dir "$run/data" --seed 7 --clock 2030-01-07T09:00:00Z --size "$size" \
-    --load "$run/save.json" <"$run/commands" >"$run/answers" 2>"$run/log" || echo "the playtest ended with $?" >>"$run/problems"
-
-  # Every answer beside its command; a look's answer names the screen in front.
-  local where="$language $shape $name"
-  paste -d '\t' "$run/commands" "$run/answers" | awk -F'\t' -v where="$where" '
-    $2 !~ /"ok":true/ { print where ": line " NR ", \"" $1 "\": " $2 }' >>"$run/problems"
-  stop=0
-  local answer front expected picture_name
-  while IFS= read -r answer; do
-    stop=$((stop + 1))
-    read -r expected picture_name < <(sed -n "${stop}p" "$run/stops")
-    front=$(jq -r 'if (.popups | length) > 0 then .popups[-1] elif (.sheets | length) > 0 then .sheets[-1]
-                   else .scene end' <<<"$answer")
-    if [ "$front" != "$expected" ]; then
-      echo "$where: stop $stop shows $front, not $expected" >>"$run/problems"
-    fi
-    jq -r --arg where "$where" --arg screen "$picture_name" \
-      '.texts[] | select(.clipped) | "\($where): \($screen): \(.path) is cut: \(.text)"' <<<"$answer" >>"$run/problems"
-    [ -f "$run/stop-$stop.png" ] && mv "$run/stop-$stop.png" "$pictures/$picture_name.png"
-  done < <(jq -c 'select(.scene != null and .texts != null)' "$run/answers")
-  grep -E '^\[error\]|Localization: no text|Text: no typeface' "$run/log" | sort -u | sed "s|^|$where: |" >>"$run/problems" || true
+  send quit
+  wait "$game_PID" 2>/dev/null || problem "the playtest ended with $?"
+  grep -E '^\[error\]|Localization: no text|Text: no typeface' "$run/log" | sort -u | sed "s|^|$where: |" \
+    >>"$run/problems" || true
 }
 export -f run_route
 export out playtest
 
 started=$SECONDS
+# Pictures of an earlier tour of the same languages and shapes would pass for new ones.
+for language in "${languages[@]}"; do
+  for shape in "${shapes[@]}"; do
+    pictures="$out/$language"
+    [ "$shape" = 9:16 ] || pictures="$out/$language/${shape/:/x}"
+    [ -d "$pictures" ] && find "$pictures" -maxdepth 1 -name '*.png' -delete
+  done
+done
 for language in "${languages[@]}"; do
   for shape in "${shapes[@]}"; do
     for route in tools/tour/*.route; do printf '%s\0%s\0%s\0%s\0' "$route" "$language" "$shape" "${pixels[$shape]}"; done
