@@ -14,8 +14,8 @@
 # A route ends at its first line that fails.
 #
 # Pictures: 9:16, the shape the game is drawn for, is the main set in build/tour/<language>/<NAME>.png;
-# the taller 9:19.5 and the squarer 3:4 go to build/tour/<language>/<shape>/<NAME>.png. Each run's
-# answers and log stay beside them in build/tour/runs/.
+# the taller 9:19.5 and the squarer 3:4 go to build/tour/<language>/9x19.5/ and build/tour/<language>/3x4/.
+# Each run's commands, answers and log stay in build/tour/runs/<language>/<shape>/<route>/.
 #
 # The tour fails when a route cannot go on (a control it taps is not there), when a stop shows another
 # screen than it names, and when any run logs an error, a key that its language lacks, or a character that
