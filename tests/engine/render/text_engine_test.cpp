@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/render/rich_text.h"
+#include "engine/scene/log.h"
 
 namespace lf::render {
 namespace {
@@ -91,6 +92,21 @@ TEST_F(Text, FallsBackByScriptAndKeepsDigitsInLatin) {
   std::vector<Face> faces;
   for (const auto& run : layout.runs) faces.push_back(run.face);
   EXPECT_EQ(faces, (std::vector<Face>{Face::Latin, Face::Thai, Face::Latin, Face::Cjk, Face::Symbols}));
+}
+
+TEST_F(Text, ReportsOnceACharacterThatNoFaceDraws) {
+  std::vector<std::string> warnings;
+  log::SetSink([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Warning) warnings.emplace_back(line);
+  });
+  // Every script the game writes in, an arrow, and the marks that draw nothing.
+  text.Layout("Lv 12 ระดับ 레벨 勇者 英雄 ➜ a\u200Bb", style, {0, 0});
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  // A character from the private use area is in no face; a second text with it says nothing more.
+  text.Layout("key \uE000", style, {0, 0});
+  text.Layout("\uE000 again", style, {0, 0});
+  log::SetSink(nullptr);
+  EXPECT_EQ(warnings, std::vector<std::string>{"Text: no typeface draws U+E000"});
 }
 
 TEST_F(Text, ShrinksToTheLargestSizeThatFits) {
