@@ -264,7 +264,7 @@ AdButton MakeAdButton(Node& parent, std::string name, std::string_view text, glm
   ui::Label& label = ButtonLabel(button);
   label.node().Get<ui::RectTransform>()->Inset(96, 18, 20, 12);
   ui::Image& mark = Picture(button.node(), "icon", "icons/advert", {72, 72});
-  mark.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {56, 3}, {72, 72});
+  mark.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {20, 3}, {72, 72});
   ui::Label& count = Text(button.node(), "txtCount", Role::Label, "", ui::Align::Right);
   count.node().Get<ui::RectTransform>()->Inset(20, 6, 20, size.y - 40);
   count.node().SetActive(false);
