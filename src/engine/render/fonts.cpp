@@ -24,6 +24,9 @@ constexpr std::array<FaceFile, kFaceCount> kFiles{{
     {"dejavu/DejaVuSans-Bold.ttf", nullptr},
 }};
 
+// Probing coverage at a small size is enough: it does not depend on the size.
+constexpr int kProbeSize = 12;
+
 bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
 
 bool IsCjk(char32_t c) {
@@ -70,8 +73,6 @@ TTF_Font* Fonts::Get(Face face, int pixelSize, int outline) {
 
 Face Fonts::FaceFor(char32_t character) {
   if (const auto found = faces_.find(character); found != faces_.end()) return found->second;
-  // Probing at a small size is enough: coverage does not depend on it.
-  constexpr int kProbeSize = 12;
   Face face = Face::Latin;
   if (IsThai(character)) {
     face = Face::Thai;
@@ -89,6 +90,10 @@ Face Fonts::FaceFor(char32_t character) {
     log::Warn("Text: no typeface draws U+{:04X}", static_cast<std::uint32_t>(character));
   faces_.emplace(character, face);
   return face;
+}
+
+bool Fonts::Draws(char32_t character) {
+  return TTF_GlyphIsProvided32(Get(FaceFor(character), kProbeSize), character) != 0;
 }
 
 Fonts::Advance Fonts::AdvanceOf(Face face, int pixelSize, char32_t character) {

@@ -32,6 +32,8 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   Face FaceFor(char32_t character);
+  // Whether the face that FaceFor picks has a glyph for the character, so that it shows no blank box.
+  bool Draws(char32_t character);
   // Horizontal advance in pixels, and the offset of the glyph's left edge from the pen when negative.
   struct Advance {
     int advance = 0;
