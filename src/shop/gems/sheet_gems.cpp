@@ -94,13 +94,20 @@ void ItemFreeGem::CheckCondition() {
   StartCountDown(remaining);
 }
 
+void ItemFreeGem::OnPause(bool paused) {
+  // Back from the background: the calendar went on while the game's clock stood still.
+  if (!paused) CheckCondition();
+}
+
 void ItemFreeGem::StartCountDown(int64_t remaining) { countDown_ = StartRoutine(CountDown(remaining)); }
 
+// Each minute the time left is read again from the saved moment, so neither a pause nor a slow frame
+// holds the claim back.
 Routine ItemFreeGem::CountDown(int64_t remaining) {
   while (remaining > 0) {
     if (txtPrice) txtPrice->SetText(ShowTime(remaining));
-    co_await WaitSeconds{kTickSeconds};
-    remaining -= static_cast<int64_t>(kTickSeconds);
+    co_await WaitRealSeconds{kTickSeconds};
+    remaining = SecondsLeft(Now(), NextFree());
   }
   OnEndTime();
 }

@@ -261,5 +261,48 @@ TEST_F(ShopOffersTest, ATimedPackageComesBackWhenDueWithTheGameShut) {
   EXPECT_EQ(game().Look().errors, 0);
 }
 
+// What the free gem claim of the gem tab reads now.
+std::string FreeGemText(const View& view) {
+  for (const SeenText& text : view.texts)
+    if (text.path == "SheetShop/SheetGemShop/scrollGems/btnReceive/txt") return text.text;
+  return "not shown";
+}
+
+// Timed offers come back at their time with the game left open: in the background while their tab
+// shows, or behind another tab.
+TEST_F(ShopOffersTest, TimedOffersComeBackWithTheGameOpen) {
+  Start(kStart, Grown());
+  OpenTab("SheetShop/btnGemShop");
+  game().Tap("SheetShop/SheetGemShop/scrollGems/btnReceive");
+  game().Run(3);
+  CloseAll();
+  EXPECT_EQ(FreeGemText(game().Look()), "01h:59m");
+  game().Away(2 * 3600 - 60);
+  EXPECT_EQ(FreeGemText(game().Look()), "00h:00m") << "the background counts";
+  game().Away(60);
+  EXPECT_EQ(FreeGemText(game().Look()), "Free");
+  double gems = ReadWallet(game().Saved()).balances.at(ItemType::Gem);
+  game().Tap("SheetShop/SheetGemShop/scrollGems/btnReceive");
+  game().Run(3);
+  EXPECT_NEAR(ReadWallet(game().Saved()).balances.at(ItemType::Gem) - gems, 50, 0.5);
+  CloseAll();
+
+  OpenTab("SheetShop/btnPackage");
+  PackageController& view = ViewOf(PackageIdType::pkenhance);
+  const std::string price(view.txtPrice->text());
+  Take(PackageIdType::pkenhance);
+  OpenTab("SheetShop/btnGemShop");
+  game().Away(24 * 3600 + 60);
+  game().Run(2);
+  OpenTab("SheetShop/btnPackage");
+  EXPECT_TRUE(view.btnBuy->interactable) << "the package comes back behind another tab";
+  Take(PackageIdType::pkenhance);
+  EXPECT_FALSE(view.btnBuy->interactable);
+  game().Away(24 * 3600 + 60);
+  EXPECT_TRUE(view.btnBuy->interactable) << "and in the background";
+  EXPECT_EQ(view.txtPrice->text(), price);
+  EXPECT_EQ(game().Look().errors, 0);
+}
+
 }  // namespace
 }  // namespace lf::playtest
