@@ -304,5 +304,76 @@ TEST_F(ShopOffersTest, TimedOffersComeBackWithTheGameOpen) {
   EXPECT_EQ(game().Look().errors, 0);
 }
 
+// The daily shop's offers that show as sold, by their place in the list.
+std::vector<int> SoldOffers(const View& view) {
+  constexpr std::string_view kSold = "SheetCollectorGuild/contentHolder/txtSold";
+  std::vector<int> sold;
+  for (const SeenText& text : view.texts)
+    if (text.path.starts_with(kSold)) sold.push_back(std::stoi(text.path.substr(kSold.size())));
+  return sold;
+}
+
+bool Reaches(const View& view, std::string_view control) {
+  return std::ranges::any_of(view.controls, [&](const SeenControl& c) { return c.path == control; });
+}
+
+// A daily-shop offer bought by a tap stays sold, and cannot be bought again, on reopening the guild and
+// after a restart the same universal day; the next universal day and a refresh both bring a fresh list.
+TEST_F(ShopOffersTest, ADailyShopOfferStaysSoldUntilTheNextUniversalDayOrARefresh) {
+  Entries grown = Grown();
+  grown["doingQuestIndex"] = "45";
+  grown["gem"] = "5000";
+  const auto openGuild = [this] {
+    CloseAll();
+    game().Tap("tabExplore");
+    game().Run(1.5);
+    game().Tap("SheetExplore/sheetButtonCampaign");
+    game().Run(1.5);
+    game().Tap("SheetExplore/SheetCampaign/scrollDoors/btnCollectorGuild");
+    game().Run(3);
+  };
+  const auto gems = [this] { return ReadWallet(game().Saved()).balances.at(ItemType::Gem); };
+  const auto buy = [&](int offer) {
+    const double before = gems();
+    game().Tap(fmt::format("SheetCollectorGuild/contentHolder/btnBuy{}", offer));
+    game().Run(3);
+    CloseAll();
+    return before - gems();
+  };
+
+  Start(kStart, grown);
+  openGuild();
+  ASSERT_TRUE(SoldOffers(game().Look()).empty());
+  EXPECT_GT(buy(1), 0) << "the offer takes its price";
+  EXPECT_EQ(SoldOffers(game().Look()), std::vector<int>{1});
+
+  game().Tap("SheetCollectorGuild/btnClose");
+  game().Run(1);
+  openGuild();
+  View view = game().Look();
+  EXPECT_EQ(SoldOffers(view), std::vector<int>{1}) << "reopened";
+  EXPECT_FALSE(Reaches(view, "SheetCollectorGuild/contentHolder/btnBuy1")) << "the sold overlay covers it";
+
+  Start(kStart + 11h + 59min);
+  openGuild();
+  view = game().Look();
+  EXPECT_EQ(SoldOffers(view), std::vector<int>{1}) << "the same universal day, after a restart";
+  EXPECT_FALSE(Reaches(view, "SheetCollectorGuild/contentHolder/btnBuy1"));
+
+  Start(kStart + 12h + 1min);
+  openGuild();
+  EXPECT_TRUE(SoldOffers(game().Look()).empty()) << "the next universal day";
+  EXPECT_GT(buy(0), 0);
+  EXPECT_EQ(SoldOffers(game().Look()), std::vector<int>{0});
+  const double before = gems();
+  game().Tap("SheetCollectorGuild/refreshBtn");
+  game().Run(6);  // the advertisement, then the offers pop in one by one
+  view = game().Look();
+  EXPECT_TRUE(SoldOffers(view).empty()) << "a refresh";
+  EXPECT_TRUE(Reaches(view, "SheetCollectorGuild/contentHolder/btnBuy0"));
+  EXPECT_NEAR(gems(), before, 0.5) << "the refresh costs no gems";
+  EXPECT_EQ(view.errors, 0);
+}
+
 }  // namespace
 }  // namespace lf::playtest
