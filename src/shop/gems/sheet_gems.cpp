@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/kit/kit.h"
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
 #include "engine/scene/node.h"
@@ -80,7 +81,11 @@ PlayerData::TimePoint ItemFreeGem::NextFree() const {
 void ItemFreeGem::ResetTime() { PlayerData::Instance()->SetTimeNextGemReset(Now(), kWaitHours); }
 
 void ItemFreeGem::SetReady(bool ready) {
-  if (ButtonBase* receive = btnReceive.get()) receive->SetState(ready, true);
+  ButtonBase* receive = btnReceive.get();
+  if (!receive) return;
+  receive->SetState(ready, true);
+  // A waiting claim turns slate and keeps its countdown in sight.
+  if (ui::Button* face = receive->Button()) kit::SetTone(*face, ready ? kit::Tone::Free : kit::Tone::Neutral);
 }
 
 void ItemFreeGem::CheckCondition() {
