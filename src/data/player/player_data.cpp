@@ -251,10 +251,13 @@ void PlayerData::SetValue(ItemType type, const LargeNumber& total) {
     case ItemType::PiecesTorvik:
     case ItemType::PiecesPellune:
     case ItemType::PiecesBrakka:
-    case ItemType::PiecesMoskarn:
+    case ItemType::PiecesMoskarn: {
+      // Only pieces gained call for the rank-up tutorial: a spend is the player ranking up already.
+      const bool gained = total > Balance(type);
       StoreBalance(type, total);
-      if (checkTutUprankHero) checkTutUprankHero(type, total);
+      if (gained && checkTutUprankHero) checkTutUprankHero(type, total);
       break;
+    }
     case ItemType::EvilHuntKey:
     case ItemType::GoldRushKey:
     case ItemType::EvilLairKey:

@@ -63,7 +63,7 @@ class PlayerData : public MonoSingleton<PlayerData> {
   // roll when the game starts.
   std::function<void(SummonType type, int32_t count)> performGacha;
   // The tutorials a new balance may start, set by the tutorials when the game starts; each is given the
-  // new total (and the hero-piece kind that changed).
+  // new total (and the hero-piece kind, whose check runs only when pieces are gained).
   std::function<void(const LargeNumber& total)> checkTutUpgradeExpHero;
   std::function<void(ItemType piece, const LargeNumber& total)> checkTutUprankHero;
   std::function<void(const LargeNumber& total)> checkTutTrait;

@@ -83,6 +83,17 @@ TEST_F(BalanceTutorials, PiecesThatPayARankUpOfAnOwnedHeroPointAtIt) {
   EXPECT_EQ(Page(), "");
 }
 
+TEST_F(BalanceTutorials, SpendingPiecesOnARankUpStartsNoTutorial) {
+  roster->SetStatsMissionHero("Vashrel", StatsMission::Unlocked);
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(9));
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(40));
+  EXPECT_EQ(Page(), Text("tut_upgradeHero"));
+  ClosePage();
+  tutorials->SetUpgradeRankHero(false);
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(30));  // what a rank-up leaves
+  EXPECT_EQ(Page(), "");
+}
+
 TEST_F(BalanceTutorials, TheFirstShardOpensTheLevelUpPageOnlyInTheBattleScene) {
   profile->SetValue(ItemType::ExpShard, LargeNumber(3));
   EXPECT_EQ(Page(), "");
