@@ -30,9 +30,11 @@ bool TutorialPagesShown() {
   return pages && pages->node().activeSelf();
 }
 
-Task LevelUpPages(TutDataManager& tutorials) {
+Task LevelUpPages() {
   co_await WaitUntil{[] { return UiGameEvent::shared().tutMainType != TutMainType::UpRankHero; }};
   co_await WaitUntil{[] { return !TutorialPagesShown(); }};
+  // The start-up check may have shown the same page meanwhile.
+  if (UiGameEvent::shared().tutMainType == TutMainType::TutUpgradeExpHero) co_return;
   TutDataManager::OpenPages({"tut_enhanceHero_0"},
                             [] { UiGameEvent::TriggerTutMainType(TutMainType::TutUpgradeExpHero); });
 }
@@ -50,7 +52,7 @@ void CheckTutUpgradeExpHero(const LargeNumber& total) {
   if (!tutorials || total < LargeNumber(1) || tutorials->IsShowTutUpgradeHero() || !InGameScene()) return;
   // Marked at once, so that the shards of the next drop do not queue the pages again.
   tutorials->SetShowTutUpgradeHero(true);
-  tutorials->StartTask(LevelUpPages(*tutorials));
+  tutorials->StartTask(LevelUpPages());
 }
 
 void CheckTutUprankHero(ItemType piece, const LargeNumber& total) {

@@ -41,6 +41,11 @@ class BalanceTutorials : public testing::ProfileTest {
 
   static std::string Text(std::string_view key) { return ui::Localization::Get().Localize(key); }
 
+  void EnterBattleScene() {
+    runtime->scenes().Register("GamePlayScene", [](Scene&) {});
+    runtime->scenes().SetActive(runtime->scenes().Load("GamePlayScene", LoadMode::Additive));
+  }
+
   PopupManager* popups = nullptr;
   TutDataManager* tutorials = nullptr;
 };
@@ -99,8 +104,7 @@ TEST_F(BalanceTutorials, TheFirstShardOpensTheLevelUpPageOnlyInTheBattleScene) {
   EXPECT_EQ(Page(), "");
   EXPECT_FALSE(tutorials->IsShowTutUpgradeHero()) << "the test scene is not the battle";
 
-  runtime->scenes().Register("GamePlayScene", [](Scene&) {});
-  runtime->scenes().SetActive(runtime->scenes().Load("GamePlayScene", LoadMode::Additive));
+  EnterBattleScene();
   UiGameEvent::shared().tutMainType = TutMainType::UpRankHero;
   profile->SetValue(ItemType::ExpShard, LargeNumber(0));
   profile->SetValue(ItemType::ExpShard, LargeNumber(4));
@@ -110,6 +114,17 @@ TEST_F(BalanceTutorials, TheFirstShardOpensTheLevelUpPageOnlyInTheBattleScene) {
   EXPECT_EQ(Page(), Text("tut_enhanceHero_0"));
   ClosePage();
   EXPECT_EQ(UiGameEvent::shared().tutMainType, TutMainType::TutUpgradeExpHero);
+}
+
+TEST_F(BalanceTutorials, TheLevelUpPageOpenAtStartIsNotShownAgain) {
+  EnterBattleScene();
+  UiGameEvent::shared().tutMainType = TutMainType::None;
+  TutDataManager::OpenPages({"tut_enhanceHero_0"},
+                            [] { UiGameEvent::TriggerTutMainType(TutMainType::TutUpgradeExpHero); });
+  EXPECT_EQ(Page(), Text("tut_enhanceHero_0"));
+  profile->SetValue(ItemType::ExpShard, LargeNumber(2));  // a drop lands while the page is up
+  ClosePage();
+  EXPECT_EQ(Page(), "");
 }
 
 }  // namespace
