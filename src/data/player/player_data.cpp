@@ -226,6 +226,20 @@ void PlayerData::SetOmamori(const LargeNumber& value) {
   InGameEvent::TriggerChangeItemType(ItemType::RelicStone);
 }
 
+void PlayerData::SetTraitPoint(const LargeNumber& value) {
+  StoreBalance(ItemType::TraitPoint, value);
+  if (value >= LargeNumber(kTraitPointsForTutorial) && showTutTrait) showTutTrait();
+}
+
+void PlayerData::CheckTutUprankHero(ItemType piece, const LargeNumber& total) {
+  const HeroData* roster = HeroData::Find();
+  const ItemHeroData* hero = roster && roster->characters ? roster->GetHeroData(piece) : nullptr;
+  if (!hero || roster->GetStatsMissionHero(hero->nameHero) == StatsMission::Lock) return;
+  const int32_t rankUpsDone = Prefs::GetOrSetDefault(fmt::format("CountUpgradeRank{}", hero->id), 0);
+  if (total >= LargeNumber(ItemHeroData::PiecesForRankUp(rankUpsDone)) && showTutUprankHero)
+    showTutUprankHero(*hero);
+}
+
 void PlayerData::SetValue(ItemType type, const LargeNumber& total) {
   switch (type) {
     case ItemType::Coin:
@@ -238,6 +252,17 @@ void PlayerData::SetValue(ItemType type, const LargeNumber& total) {
     case ItemType::CommonMasteryPoint:
       if (total > GetExpHero()) NotificationEvent::Trigger(NotificationType::ChangeValueExpHero);
       SetExpHero(total);
+      break;
+    case ItemType::TraitPoint:
+      SetTraitPoint(total);
+      break;
+    case ItemType::PiecesVashrel:
+    case ItemType::PiecesTorvik:
+    case ItemType::PiecesPellune:
+    case ItemType::PiecesBrakka:
+    case ItemType::PiecesMoskarn:
+      StoreBalance(type, total);
+      CheckTutUprankHero(type, total);
       break;
     case ItemType::EvilHuntKey:
     case ItemType::GoldRushKey:

@@ -55,6 +55,7 @@ class PlayerData : public MonoSingleton<PlayerData> {
   static constexpr int32_t kDungeonCount = 4;
   static constexpr int32_t kDailyDungeonKeys = 2;
   static constexpr int32_t kMasterySlotCount = 23;
+  static constexpr int32_t kTraitPointsForTutorial = 5;
 
   // Set where the profile is placed.
   const std::vector<ItemMasteryData>* masteryData = nullptr;
@@ -62,6 +63,11 @@ class PlayerData : public MonoSingleton<PlayerData> {
   // The summon roll that chest rewards draw with, without summon experience: set by the summon screen's
   // roll when the game starts.
   std::function<void(SummonType type, int32_t count)> performGacha;
+  // The tutorials that a balance starts, set by the tutorials when the game starts: the rank-up tutorial
+  // of an owned hero whose pieces now pay its next rank-up, and the trait tutorial once the trait points
+  // reach kTraitPointsForTutorial. Each decides for itself whether it was shown already.
+  std::function<void(const ItemHeroData& hero)> showTutUprankHero;
+  std::function<void()> showTutTrait;
 
   void LoadData();
 
@@ -90,7 +96,8 @@ class PlayerData : public MonoSingleton<PlayerData> {
   // Also raises the item-changed event.
   void SetOmamori(const LargeNumber& value);
   void SetExpShard(const LargeNumber& value) { StoreBalance(ItemType::ExpShard, value); }
-  void SetTraitPoint(const LargeNumber& value) { StoreBalance(ItemType::TraitPoint, value); }
+  // Also starts the trait tutorial at kTraitPointsForTutorial points.
+  void SetTraitPoint(const LargeNumber& value);
   void SetMineCube(const LargeNumber& value) { StoreBalance(ItemType::MineCube, value); }
   void SetPickaxe(const LargeNumber& value) { StoreBalance(ItemType::Pickaxe, value); }
   void SetDrill(const LargeNumber& value) { StoreBalance(ItemType::Drill, value); }
@@ -126,6 +133,9 @@ class PlayerData : public MonoSingleton<PlayerData> {
   // Grants rewards without a popup; chests become summon pulls, the master key a key of every dungeon.
   void ClaimListReward(const std::vector<Reward>& rewards);
   void ClaimGearCompanionSkill(int32_t pulls);
+  // After a hero's piece balance changed to `total`: the rank-up tutorial once an owned hero can pay its
+  // next rank-up.
+  void CheckTutUprankHero(ItemType piece, const LargeNumber& total);
 
   // Settings.
   const std::string& GetLanguage() const { return language_; }

@@ -236,6 +236,17 @@ void AddGuidanceManagers(Node& managers) {
 void RegisterTutorialLoader() {
   Startup::Get().AddLoader("TutDataManager", [] {
     if (TutDataManager* tutorials = TutDataManager::Instance()) tutorials->LoadData();
+    PlayerData* profile = PlayerData::Instance();
+    if (!profile) return;
+    profile->showTutUprankHero = [](const ItemHeroData& hero) {
+      if (TutDataManager* tutorials = TutDataManager::Find()) tutorials->ShowTutUprankHero(hero);
+    };
+    profile->showTutTrait = [] {
+      TutDataManager* tutorials = TutDataManager::Find();
+      if (!tutorials || tutorials->IsShowTutTrait()) return;
+      tutorials->SetShowTutTrait(true);
+      tutorials->ShowTutTrait();
+    };
   });
 }
 

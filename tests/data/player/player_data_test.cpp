@@ -173,6 +173,36 @@ TEST_F(PlayerDataTest, SettingAValueRaisesItsEvents) {
   EXPECT_THROW(profile->GetValue(ItemType::HeroPiece), std::invalid_argument);
 }
 
+TEST_F(PlayerDataTest, PiecesThatPayARankUpAndFiveTraitPointsCallTheirTutorials) {
+  heroTable.heroes[0].itemTypePiece = ItemType::PiecesVashrel;
+  heroTable.heroes[1].itemTypePiece = ItemType::PiecesTorvik;
+  roster->SetStatsMissionHero("Vashrel", StatsMission::Selected);
+  roster->SetStatsMissionHero("Torvik", StatsMission::Lock);
+  std::vector<std::string> rankUps;
+  int traitCalls = 0;
+  profile->showTutUprankHero = [&rankUps](const ItemHeroData& hero) { rankUps.push_back(hero.nameHero); };
+  profile->showTutTrait = [&traitCalls] { ++traitCalls; };
+
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(9));
+  profile->SetValue(ItemType::PiecesTorvik, LargeNumber(50));  // not owned
+  EXPECT_TRUE(rankUps.empty());
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(10));
+  EXPECT_EQ(rankUps, std::vector<std::string>{"Vashrel"});
+  EXPECT_EQ(profile->GetValue(ItemType::PiecesVashrel), LargeNumber(10));
+  // One rank-up behind him, the next costs 15.
+  Prefs::SetInt("CountUpgradeRank0", 1);
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(14));
+  EXPECT_EQ(rankUps.size(), 1u);
+  profile->SetValue(ItemType::PiecesVashrel, LargeNumber(15));
+  EXPECT_EQ(rankUps.size(), 2u);
+
+  profile->SetValue(ItemType::TraitPoint, LargeNumber(4));
+  EXPECT_EQ(traitCalls, 0);
+  profile->SetValue(ItemType::TraitPoint, LargeNumber(5));
+  EXPECT_EQ(traitCalls, 1);
+  EXPECT_EQ(profile->GetTraitPoint(), LargeNumber(5));
+}
+
 TEST_F(PlayerDataTest, RewardsGrantBalancesChestPullsAndKeys) {
   std::vector<std::pair<SummonType, int32_t>> pulls;
   profile->performGacha = [&pulls](SummonType type, int32_t count) { pulls.emplace_back(type, count); };
