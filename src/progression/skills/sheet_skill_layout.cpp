@@ -2,6 +2,7 @@
 
 #include "core/kit/kit.h"
 #include "data/collections/skill_data_manager.h"
+#include "engine/ui/layout.h"
 #include "progression/collectibles/sheet_parts.h"
 #include "progression/collectibles/slot_parts.h"
 #include "progression/skills/sheet_skill.h"
@@ -10,6 +11,7 @@ namespace lf {
 
 namespace {
 constexpr float kSlotSize = 124;
+constexpr float kSlotSpacing = 18;
 constexpr float kSlotPanelHeight = 236;
 constexpr float kTotalTop = 248;
 constexpr float kGridTop = 312;
@@ -39,6 +41,12 @@ void SheetSkill::Build(Node& root) {
     slot._locks.emplace_back(slot_parts::AddLock(node, SkillDataManager::GetSlotRequirement(i)));
     _skillSlots.emplace_back(slot);
   }
+  Node& unique = frame.slotsRow->AddChild("_uniqueSkillSlot");
+  auto& uniqueSlot = unique.Add<UniqueSkillSlot>();
+  uniqueSlot.Build(unique);
+  _uniqueSkillSlot = uniqueSlot;
+  // Room for the hero's own skill after the six of the bar.
+  frame.slotsRow->Get<ui::LinearLayout>()->spacing = kSlotSpacing;
   ui::Label& total = kit::Text(*frame.content, "_totalOwnedEffect", kit::Role::Name, "");
   total.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -kTotalTop}, {1000, 56});
   _totalOwnedEffect = total;
