@@ -56,10 +56,15 @@ void SheetTrait::Build(Node& root) {
 
   Node& badges = kit::Box(content, "itemTraitEffects", {0.5f, 1}, {0, 0}, {1032, kBadgesHeight});
   badges.Add<ui::Image>().SetPicture("ui/panel-dim");
+  // A press on the badges tells every set effect's tiers.
+  badges.Add<ui::Button>();
+  btnNotiTraitEffect = badges.Add<ButtonBase>();
   Node& badgeRow = kit::Fill(badges, "row", 16, 8, 16, 8);
-  kit::Row(badgeRow, 40).align = ui::Align::Centre;
+  kit::Row(badgeRow, 24).align = ui::Align::Centre;
   for (int32_t set = 0; set <= static_cast<int32_t>(TraitHitEffectType::Streams); ++set)
     itemTraitEffects.emplace_back(trait_layout::BuildBadge(badgeRow, static_cast<TraitHitEffectType>(set)));
+  ui::Button& info = kit::IconButton(badgeRow, "btnNotiTraitInforAll", "icons/info", kit::Tone::Free, 96);
+  btnNotiTraitInforAll = info.node().Add<ButtonBase>();
 
   Node& well = kit::Fill(content, "well", 0, kTabRowHeight + kFootHeight + 16, 0, kBadgesHeight + 16);
   well.Add<ui::Image>().SetPicture("ui/well");
