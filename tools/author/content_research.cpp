@@ -10,6 +10,9 @@
 namespace lf::author {
 namespace {
 
+// What the relic tutorial tops the player's relic stones up to.
+constexpr double kFirstFindStones = 10;
+
 void Research(std::vector<ItemResearchData>& items) {
   using enum AttributeType;
   // In tree order: each node opens the next two, so the tree widens as it deepens.
@@ -68,7 +71,8 @@ void Relics(RelicTable& table) {
       relic.y.push_back(static_cast<float>(1 + 0.02 * level));
     }
     table.relics.push_back(relic);
-    table.relicUnlockCostData.push_back(Whole(50.0 * std::pow(1.25, id)));
+    // The first find is the relic tutorial's, paid by the stones it tops the wallet up to.
+    table.relicUnlockCostData.push_back(id == 0 ? Whole(kFirstFindStones) : Whole(50.0 * std::pow(1.25, id)));
   }
   for (const auto& type : Members<RelicType>()) {
     OwnedEffectByType group;

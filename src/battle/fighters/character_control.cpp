@@ -123,6 +123,9 @@ void CharacterControl::OnBegin() {
   SetSpeedAttack(GetPlayerStats().speedAttack);
   GetPlayerStats().SetTextChangeTotalStats();
   BaseCharacter::OnBegin();
+  // A level that began before this first frame found no states to put the hero in: it takes up the
+  // fight now.
+  if (!Machine().CurrentState()) SetState();
 }
 
 void CharacterControl::SetAnimHelper() {
