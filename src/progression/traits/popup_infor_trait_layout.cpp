@@ -15,7 +15,8 @@ namespace {
 constexpr float kWidth = 900;
 constexpr float kEntryWidth = 840;
 constexpr float kIconSize = 88;
-constexpr float kLineHeight = 38;
+constexpr float kLineHeight = 36;
+constexpr float kLineSpacing = 8;
 constexpr float kEntryPadding = 12;
 constexpr const char* kInfoPages[] = {"text_TraitInfo_Roll", "text_TraitInfo_Lock", "text_TraitInfo_Set",
                                       "text_TraitInfo_Save"};
@@ -63,7 +64,7 @@ void PopupInforTraitSetEffect::Build(Node& root) {
     item.txtLevel = level;
     Node& lines =
         kit::Fill(entry, "lines", kIconSize + 2 * kEntryPadding, kEntryPadding, kEntryPadding, kEntryPadding);
-    kit::Column(lines, 0).align = ui::Align::Top;
+    kit::Column(lines, kLineSpacing).align = ui::Align::Centre;
     for (int32_t k = 0; k < kTiersShown; ++k)
       item.descriptionText.emplace_back(Line(lines, fmt::format("descriptionText{}", k)));
     itemPopupInforTrait.emplace_back(item);
