@@ -97,6 +97,16 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
       driver.Tap("button");
       return true;
     }
+    // In the mine it reads the tutorial pages, then goes back to the battle.
+    if (view.scene == "MineScene") {
+      for (const std::string_view name : {"btnNext", "btnDone", "btnExit"}) {
+        for (const SeenControl& control : view.controls) {
+          if (LastSegment(control.path) != name) continue;
+          driver.Tap(control.path);
+          return true;
+        }
+      }
+    }
     return false;
   }
   // An advertisement being watched ends by itself; closing it early would forfeit what it pays. A popup's
