@@ -1,6 +1,7 @@
 #include "core/kit/dialog.h"
 #include "core/kit/kit.h"
 #include "engine/ui/localized_label.h"
+#include "quests/tutorial/popup_tut.h"
 #include "quests/tutorial/tut_mine_panel.h"
 
 namespace lf {
@@ -8,7 +9,6 @@ namespace lf {
 namespace {
 constexpr float kPageWidth = 880;
 constexpr glm::vec2 kButtonSize{320, 120};
-constexpr float kGuideSize = 160;
 
 struct Page {
   Node* page;
@@ -21,11 +21,7 @@ Page BuildPage(Node& root, const char* name, const char* textKey, const char* bu
   Node& page = kit::Fill(root, name);
   kit::Dialog dialog = kit::MakeDialog(page, {.width = kPageWidth, .closeButton = false});
   dialog.title->node().Add<ui::LocalizedLabel>().SetKey("text_Tutorial");
-  Node& guide = kit::Box(*dialog.content, "guide", {0.5f, 0.5f}, {0, 0}, {kGuideSize, kGuideSize});
-  kit::Size(guide, {kGuideSize, kGuideSize});
-  Node& disc = kit::Box(guide, "disc", {0.5f, 0.5f}, {0, 0}, {kGuideSize, kGuideSize});
-  disc.Add<ui::Image>().SetPicture("frames/disc-legendary");
-  kit::Picture(disc, "portrait", "heroes/vashrel/portrait", {kGuideSize * 0.84f, kGuideSize * 0.84f});
+  AddTipGuide(*dialog.content);
   kit::Paragraph(*dialog.content, "txtDes").node().Add<ui::LocalizedLabel>().SetKey(textKey);
   ui::Button& button = kit::Button(*dialog.footer, buttonName, kit::Tone::Confirm, "", kButtonSize);
   kit::ButtonLabel(button).node().Add<ui::LocalizedLabel>().SetKey(buttonKey);
