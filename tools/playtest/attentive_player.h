@@ -26,6 +26,8 @@ class AttentivePlayer : public Player {
   static constexpr int kPressesPerControl = 2;
   // How long it looks at a sheet before it goes back to the battle.
   static constexpr double kSheetReadSeconds = 2.0;
+  // How long it looks at a popup before it presses anything in it.
+  static constexpr double kPopupReadSeconds = 1.0;
 
   void Play(Driver& driver, double seconds) override;
 
@@ -56,6 +58,7 @@ class AttentivePlayer : public Player {
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
   double sheetSeconds_ = 0;
+  double popupSeconds_ = 0;
 };
 
 }  // namespace lf::playtest

@@ -54,6 +54,8 @@ bool AnyAtLeastZero(const Entries& saved, const std::string& stem) {
 
 class TutorialsByTaps : public ::testing::TestWithParam<TutorialCase> {
  protected:
+  static constexpr int kGreetings = 3;
+
   std::unique_ptr<Driver> Start(Entries load) {
     DriverOptions options;
     options.dataDir = folder.Path();
@@ -63,6 +65,11 @@ class TutorialsByTaps : public ::testing::TestWithParam<TutorialCase> {
     driver->Run(3);
     driver->Tap("button");
     driver->Run(6);
+    // What greets a returning player (the login calendar) is closed first.
+    for (int popup = 0; popup < kGreetings && !driver->Look().popups.empty(); ++popup) {
+      driver->Tap(driver->Look().popups.back() + "/btnClose");
+      driver->Run(1);
+    }
     return driver;
   }
 
