@@ -95,7 +95,8 @@ class PlayerData : public MonoSingleton<PlayerData> {
   // Also raises the item-changed event.
   void SetOmamori(const LargeNumber& value);
   void SetExpShard(const LargeNumber& value) { StoreBalance(ItemType::ExpShard, value); }
-  void SetTraitPoint(const LargeNumber& value) { StoreBalance(ItemType::TraitPoint, value); }
+  // Also starts the trait tutorial once there are enough points.
+  void SetTraitPoint(const LargeNumber& value) { SetValue(ItemType::TraitPoint, value); }
   void SetMineCube(const LargeNumber& value) { StoreBalance(ItemType::MineCube, value); }
   void SetPickaxe(const LargeNumber& value) { StoreBalance(ItemType::Pickaxe, value); }
   void SetDrill(const LargeNumber& value) { StoreBalance(ItemType::Drill, value); }

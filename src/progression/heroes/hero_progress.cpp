@@ -41,9 +41,7 @@ int32_t ExpPerEnhance(float experienceBonusPercent) {
   return static_cast<int32_t>(gain);
 }
 
-int32_t PiecesForRankUp(int32_t rankUpsDone) {
-  return kPiecesFirstRankUp + kPiecesAddPerRankUp * rankUpsDone;
-}
+int32_t PiecesForRankUp(int32_t rankUpsDone) { return ItemHeroData::PiecesForRankUp(rankUpsDone); }
 int32_t AdsForRankUp(int32_t rankUpsDone) { return kAdsAddPerRankUp + kPiecesAddPerRankUp * rankUpsDone; }
 
 int32_t PromotionStars(int32_t level) {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "core/game_manager.h"
 #include "core/sprite_manager.h"
 #include "data/player/player_data.h"
 #include "engine/platform/application.h"
@@ -106,6 +107,8 @@ class ShopOffersTest : public testing::Test {
     driver_->Up();
     driver_->Run(6);
     CloseAll();
+    // The battle waits, so that only what the visit claims or buys moves the wallet.
+    if (GameManager* game = GameManager::Find()) game->gameState = GameState::Tutorial;
     return *driver_;
   }
   Driver& game() { return *driver_; }
