@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "battle/fighters/character_control.h"
+#include "battle/fighters/player_stats.h"
+#include "core/game_manager.h"
 #include "core/ui_game_event.h"
 #include "engine/temp_folder.h"
 #include "engine/ui/localization.h"
@@ -240,6 +243,61 @@ TEST_F(MineByTaps, TheMineTutorialLeadsInFromTheBattleAndItsTwoPagesLeadToResear
   EXPECT_EQ(back.scene, "GamePlayScene");
   EXPECT_EQ(back.popups, std::vector<std::string>{"PopupTut"});
   EXPECT_EQ(back.errors, 0);
+}
+
+TEST_F(MineByTaps, TheBoardTheDepthAndTheBalancesOutliveAPauseLeavingAndARestart) {
+  Start({{"MineSaveData", KnownBoard(7, OreType::Bronze)}, {"pickaxe", "70"}, {"mineCube", "0"}});
+  EnterMine();
+  Dig(CellPoint(0, -1));
+  driver->Run(3);  // the bronze's cubes have landed
+  driver->Away(60);
+  const nlohmann::json board = SavedBoard();
+  ASSERT_EQ(board.at("Depth"), 7);
+  ASSERT_EQ(board.at("Tiles").at(0).at("Type"), 0);
+  const std::map<std::string, std::string> balances{{"mineCube", "30"}, {"pickaxe", "69"}};
+  const auto same = [&](std::string_view after) {
+    EXPECT_EQ(SavedBoard(), board) << after;
+    for (const auto& [key, value] : balances) EXPECT_EQ(driver->Saved().at(key), value) << key << after;
+  };
+  same(" after a pause");
+  driver->Tap("btnExit");
+  driver->Run(2);
+  same(" after leaving");
+  Restart();
+  EnterMine();
+  EXPECT_EQ(Text("txtDepth"), "7m");
+  driver->Tap("btnExit");
+  driver->Run(2);
+  same(" after a restart");
+}
+
+TEST_F(MineByTaps, FiftyTripsDownTheMineLeaveThePowerAndTheLiveNodesAsTheyWere) {
+  Start({{"MineSaveData", KnownBoard(0, OreType::Bronze)}});
+  const auto heroPower = [] {
+    const GameManager* game = GameManager::Find();
+    const auto* hero = game ? dynamic_cast<CharacterControl*>(game->GetChar()) : nullptr;
+    return hero ? hero->GetPlayerStats().GetTotalPower() : LargeNumber::Zero();
+  };
+  const LargeNumber power = heroPower();
+  ASSERT_GT(power, LargeNumber::Zero());
+  std::size_t nodesAfterFive = 0;
+  for (int trip = 1; trip <= 50; ++trip) {
+    EnterMine();
+    ASSERT_EQ(driver->Look().scene, "MineScene") << trip;
+    driver->Tap("btnExit");
+    driver->Run(2);
+    ASSERT_EQ(driver->Look().scene, "GamePlayScene") << trip;
+    if (trip == 5) {
+      driver->TakeCosts();
+      driver->Run(0.1);
+      nodesAfterFive = driver->TakeCosts().nodes;
+    }
+  }
+  EXPECT_EQ(heroPower(), power);
+  driver->TakeCosts();
+  driver->Run(0.1);
+  EXPECT_EQ(driver->TakeCosts().nodes, nodesAfterFive);
+  EXPECT_EQ(driver->Look().errors, 0);
 }
 
 TEST_F(MineByTaps, TheDevelopersDigKeyDigsUntilPressedAgainSpendingNoPickaxe) {
