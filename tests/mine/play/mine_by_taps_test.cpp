@@ -189,7 +189,7 @@ TEST_F(MineByTaps, ADamagedCycleMomentEndsTheCycleNow) {
   EXPECT_EQ(driver->Look().errors, 0);
 }
 
-TEST_F(MineByTaps, TheBombDigsItsDiscAndTheDrillItsColumnWithTheCellsBesideItsFoot) {
+TEST_F(MineByTaps, TheBombDigsItsDiscTheDrillItsColumnAndThePickaxeNoCellDugOut) {
   Start({{"MineSaveData", KnownBoard(0, std::nullopt)}, {"bomb", "1"}, {"drill", "1"}});
   EnterMine();
   const auto useAt = [this](std::string_view tool, glm::vec2 at) {
@@ -207,6 +207,13 @@ TEST_F(MineByTaps, TheBombDigsItsDiscAndTheDrillItsColumnWithTheCellsBesideItsFo
   useAt("btnDrill", CellPoint(0, -2));
   EXPECT_EQ(SavedInt("totalTilesMine"), 13 + 7 + 1);
   EXPECT_EQ(SavedInt("drill"), 0);
+  // The pickaxe cannot dig a cell already dug out: the release only says so and spends nothing.
+  driver->Tap("btnPickaxe");
+  Dig(CellPoint(3, -4));
+  driver->Run(0.5);
+  EXPECT_EQ(driver->Look().popups, std::vector<std::string>{"MessagePopup"});
+  EXPECT_EQ(SavedInt("pickaxe"), 64);
+  driver->Run(3);
   // A tool without a balance does not aim: the press only says so.
   driver->Tap("btnBomb");
   driver->Run(0.5);
