@@ -53,6 +53,12 @@ class MineByTaps : public ::testing::Test {
     driver->Run(3);
     driver->Tap("button");
     driver->Run(6);
+    // Past its opening level the login calendar greets the player, who closes it.
+    if (const View view = driver->Look();
+        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
+      driver->Tap("btnClose");
+      driver->Run(1);
+    }
   }
   void EnterMine(double seconds = 1.5) {
     driver->Tap("btnDevMine");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,12 @@ class DungeonsByTaps : public ::testing::Test {
     driver->Run(3);
     driver->Tap("button");
     driver->Run(6);
+    // Past its opening level the login calendar greets the player, who closes it.
+    if (const View view = driver->Look();
+        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
+      driver->Tap("btnClose");
+      driver->Run(1);
+    }
   }
   // The dungeon list's tile `index` (gem, gold, relic, trait), its level select and the fight.
   void Fight(int index) {
