@@ -18,10 +18,11 @@ class DungeonsByTaps : public ::testing::Test {
  protected:
   static std::map<std::string, std::string> Strong() { return {{"ATTACK", "400"}, {"HEALTH", "400"}}; }
 
-  void Start(std::map<std::string, std::string> load) {
+  void Start(std::map<std::string, std::string> load, bool dev = false) {
     DriverOptions options;
     options.dataDir = folder->Path();
     options.start = StartGame;
+    options.dev = dev;
     load.merge(std::map<std::string, std::string>{{"doingQuestIndex", "120"},
                                                   {"levelBossHp", "100"},
                                                   {"isShowTutLevel1", "True"},
@@ -150,6 +151,41 @@ TEST_F(DungeonsByTaps, TheTraitDungeonIsPlayedOutForItsBarsAndSpendsOneKey) {
   driver->Tap("btnClaim");
   driver->Run(1);
   ExpectCampaign();
+}
+
+// Quest 43 opens the gem dungeon and quest 44 the gold one: once the quest before is claimed (finished
+// here from the developers' panel), its pages and spotlights lead to the fight.
+TEST_F(DungeonsByTaps, TheTutorialsOfQuests43And44LeadIntoTheirDungeons) {
+  struct Case {
+    std::string questBefore, mode;
+  };
+  for (const Case& c : {Case{"42", "DungeonGem"}, Case{"43", "DungeonGold"}}) {
+    folder = std::make_unique<test::TempFolder>();
+    std::map<std::string, std::string> load = Strong();
+    load.merge(std::map<std::string, std::string>{{"doingQuestIndex", c.questBefore}, {"levelBossHp", "35"}});
+    Start(load, true);
+    driver->Tap("btnOn");
+    driver->Tap("Complete");
+    driver->Tap("btnOn");
+    driver->Tap("btnQuest");
+    driver->Run(2);
+    ASSERT_EQ(driver->Look().popups, std::vector<std::string>{"PopupTut"}) << c.mode;
+    driver->Tap("btnClose");
+    driver->Run(1);
+    // The pages close one at a time; the spotlight then leads from tab to tile to fight.
+    if (!driver->Look().popups.empty()) {
+      driver->Tap("btnClose");
+      driver->Run(1.5);
+    }
+    for (const char* spotlit : {"tabExplore", "btnEnter", "btnBattle"}) {
+      ASSERT_EQ(driver->Look().spotlight, spotlit) << c.mode;
+      driver->Tap(spotlit);
+      driver->Run(2);
+    }
+    EXPECT_EQ(driver->Look().mode, c.mode);
+    EXPECT_EQ(driver->Look().errors, 0);
+    driver.reset();
+  }
 }
 
 }  // namespace
