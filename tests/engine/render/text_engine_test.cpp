@@ -51,6 +51,28 @@ TEST_F(Text, WrapsAtSpacesWithinTheWidth) {
   EXPECT_TRUE(text.Layout("unbreakable", style, {50, 400}).clipped);
 }
 
+// A small window draws at fewer pixels per unit, where rounded font sizes can wrap a line that fitted at
+// full size. A box sized by measuring at the drawing scale holds every line drawn into it.
+TEST_F(Text, MeasuresWhatItDrawsAtTheDrawingScale) {
+  const std::string sentence =
+      "Los fragmentos de héroe suben el nivel, y cada nivel da ataque y salud a tu héroe.";
+  TextStyle wrapped = style;
+  wrapped.size = 34;
+  wrapped.wrap = true;
+  wrapped.anchor = TextAnchor::Top;
+  int widthsWhereScaleMatters = 0;
+  for (float width = 300; width <= 900; width += 7) {
+    for (const float scale : {0.375f, 0.5f, 0.75f}) {
+      const glm::vec2 measured = text.Measure(sentence, wrapped, width, scale);
+      const TextLayout drawn = text.Layout(sentence, wrapped, {width, measured.y}, scale);
+      EXPECT_FALSE(drawn.clipped) << "width " << width << " at scale " << scale;
+      const TextLayout fullSize = text.Layout(sentence, wrapped, {width, 0});
+      if (Baselines(drawn).size() > Baselines(fullSize).size()) ++widthsWhereScaleMatters;
+    }
+  }
+  EXPECT_GT(widthsWhereScaleMatters, 0);
+}
+
 TEST_F(Text, BreaksScriptsWithoutSpacesBetweenClusters) {
   const char* cases[] = {"勇者は毎日強くなっていきます", "英雄每天都变得更强大", "ฮีโร่แข็งแกร่งขึ้นทุกวัน"};
   for (const char* sample : cases) {
