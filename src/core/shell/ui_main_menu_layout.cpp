@@ -42,7 +42,6 @@ constexpr float kAutoX = 92;
 constexpr float kSlotSize = 124;
 constexpr float kSlotFirstX = 268;
 constexpr float kSlotStep = 145;
-constexpr float kStatListBottom = 1733;
 constexpr float kRowGap = 8;
 constexpr float kTabBarHeight = 187;
 constexpr float kToastY = 400;
@@ -284,9 +283,8 @@ void UiMainMenu::Build(Node& root) {
     skillSlots.push_back(slot);
   }
 
-  // --- the stat list
-  Node& statArea = TopLeft(root, "statArea", 20, kSkillBarBottom + kRowGap,
-                           {kScreenWidth - 40, kStatListBottom - kSkillBarBottom - kRowGap});
+  // --- the stat list: down to the tab bar, so a taller screen shows more rows
+  Node& statArea = kit::Fill(root, "statArea", 20, kTabBarHeight, 20, kSkillBarBottom + kRowGap);
   const kit::List stats = kit::MakeList(statArea, "statList", kRowGap);
   statList = *stats.content;
   statScroll = *stats.view;

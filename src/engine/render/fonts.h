@@ -21,7 +21,8 @@ inline constexpr std::size_t kFaceCount = 4;
 constexpr bool NeedsShaping(Face face) { return face == Face::Thai || face == Face::Cjk; }
 
 // The open font files at each pixel size, with separate handles for outlines (switching one handle's
-// outline on and off throws its glyph cache away). Also answers which face draws a character. Main thread.
+// outline on and off throws its glyph cache away). Also answers which face draws a character, and logs a
+// warning, once, for a character that no face draws. Main thread.
 class Fonts {
  public:
   // `folder` holds lato/, noto/, wqy/ and dejavu/ as the system installs them.
@@ -31,6 +32,8 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
 
   Face FaceFor(char32_t character);
+  // Whether the face that FaceFor picks has a glyph for the character, so that it shows no blank box.
+  bool Draws(char32_t character);
   // Horizontal advance in pixels, and the offset of the glyph's left edge from the pen when negative.
   struct Advance {
     int advance = 0;

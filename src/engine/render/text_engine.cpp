@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -24,7 +25,52 @@ constexpr float kFitTolerance = 0.5f;
 // A glyph's quad this close to its bitmap's size on screen is shown pixel for pixel.
 constexpr float kPixelExact = 0.01f;
 
-// Decodes one UTF-8 character at `at` and moves past it; a broken sequence reads as U+FFFD.
+// Thai vowels and tone marks written above or below the consonant before them, and the vowels and the
+// repetition mark that follow it on the line: none of them may start a line.
+bool IsThaiTrailing(char32_t c) {
+  return c == 0x0E30 || c == 0x0E31 || c == 0x0E32 || c == 0x0E33 || (c >= 0x0E34 && c <= 0x0E3A) ||
+         c == 0x0E45 || c == 0x0E46 || (c >= 0x0E47 && c <= 0x0E4E);
+}
+
+// Thai vowels written before the consonant they follow in speech: none of them may end a line.
+bool IsThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+
+bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+bool IsHangul(char32_t c) { return (c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7AF); }
+
+// Scripts that put spaces between words: within a word they break only when the word is wider than a
+// line.
+bool SpacesWords(char32_t c) { return IsThai(c) || IsHangul(c); }
+
+// What may not start a line: Thai vowels and marks after their consonant; Chinese and Japanese closing
+// punctuation, small kana and marks; the ASCII punctuation that closes a phrase.
+bool MayNotStartLine(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"、。，．・：；？！）」』】〕〉》ー～々ゝゞヽヾ゛゜ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+      U"！？），．：；％!?),.:;%";
+  return IsThaiTrailing(c) || kClosing.find(c) != std::u32string_view::npos;
+}
+
+// What may not end a line: Thai leading vowels and opening brackets.
+bool MayNotEndLine(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"（「『【〔〈《(";
+  return IsThaiLeadingVowel(c) || kOpening.find(c) != std::u32string_view::npos;
+}
+
+std::uint64_t GlyphKey(Face face, int pixelSize, int outline, char32_t character) {
+  return (static_cast<std::uint64_t>(face) << 62) | (static_cast<std::uint64_t>(outline & 0xFF) << 54) |
+         (static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 32) | character;
+}
+
+Bitmap Rendered(SDL_Surface* surface, std::string_view what) {
+  if (surface == nullptr) throw std::runtime_error(fmt::format("text \"{}\": {}", what, TTF_GetError()));
+  Bitmap bitmap = Bitmap::Premultiplied(*surface);
+  SDL_FreeSurface(surface);
+  return bitmap;
+}
+
+}  // namespace
+
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
@@ -43,29 +89,12 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
   return c;
 }
 
-// Thai vowels and tone marks written above or below the consonant before them.
-bool IsThaiMark(char32_t c) {
-  return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
-}
-
-std::uint64_t GlyphKey(Face face, int pixelSize, int outline, char32_t character) {
-  return (static_cast<std::uint64_t>(face) << 62) | (static_cast<std::uint64_t>(outline & 0xFF) << 54) |
-         (static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 32) | character;
-}
-
-Bitmap Rendered(SDL_Surface* surface, std::string_view what) {
-  if (surface == nullptr) throw std::runtime_error(fmt::format("text \"{}\": {}", what, TTF_GetError()));
-  Bitmap bitmap = Bitmap::Premultiplied(*surface);
-  SDL_FreeSurface(surface);
-  return bitmap;
-}
-
-}  // namespace
-
 std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const TextStyle& style) {
   std::vector<Token> tokens;
   std::vector<TextSpan> spans =
       style.rich ? ParseRichText(text) : std::vector<TextSpan>{{std::string(text), {}}};
+  // The character before, within the current word.
+  char32_t previous = 0;
   for (const TextSpan& span : spans) {
     const Color color = span.color.value_or(style.color);
     for (std::size_t at = 0; at < span.text.size();) {
@@ -77,26 +106,34 @@ std::vector<TextEngine::Token> TextEngine::Tokenise(std::string_view text, const
         Token lineBreak;
         lineBreak.newline = true;
         tokens.push_back(lineBreak);
+        previous = 0;
         continue;
       }
       if (c == U' ' || c == U'\t') {
         tokens.push_back({" ", Face::Latin, color, true, false, true});
+        previous = 0;
         continue;
       }
       const Face face = fonts_.FaceFor(c);
       const bool cluster = NeedsShaping(face);
       const bool sameRun =
           last != nullptr && !last->space && !last->newline && last->face == face && last->color == color;
-      if (face == Face::Thai && IsThaiMark(c) && sameRun) {
+      const bool holds = MayNotStartLine(c) || MayNotEndLine(previous);
+      if (sameRun && (holds || (!cluster && !NeedsShaping(last->face)))) {
         last->text += bytes;
-      } else if (!cluster && sameRun && !NeedsShaping(last->face)) {
-        last->text += bytes;
+      } else if (last == nullptr || last->space || last->newline) {
+        tokens.push_back({std::string(bytes), face, color, false, false, true});
+      } else if (!cluster && !NeedsShaping(last->face)) {
+        // Latin after Latin in another face or colour: still one word.
+        tokens.push_back({std::string(bytes), face, color, false, false, false});
       } else {
-        // A new word after a space or line break, and each cluster of a script without spaces.
-        const bool breakBefore =
-            last == nullptr || last->space || last->newline || cluster || NeedsShaping(last->face);
-        tokens.push_back({std::string(bytes), face, color, false, false, breakBefore});
+        // Each cluster of a script without spaces is a break opportunity, unless the punctuation on
+        // either side holds on to its neighbour. In Thai and Korean it is one of last resort.
+        Token token{std::string(bytes), face, color, false, false, !holds};
+        token.lastResort = !holds && (SpacesWords(c) || SpacesWords(previous));
+        tokens.push_back(std::move(token));
       }
+      previous = c;
     }
   }
   return tokens;
@@ -133,23 +170,35 @@ std::vector<TextEngine::Line> TextEngine::BreakLines(const std::vector<Token>& t
       continue;
     }
     // A word: the tokens up to the next break opportunity; a space is a word of its own.
+    const auto breaksBefore = [&](std::size_t t, bool lastResort) {
+      return tokens[t].newline || (tokens[t].breakBefore && (lastResort || !tokens[t].lastResort));
+    };
     std::size_t end = i + 1;
-    while (end < tokens.size() && !tokens[end].breakBefore && !tokens[end].newline) ++end;
-    Line word;
-    for (std::size_t t = i; t < end; ++t) {
-      word.pieces.push_back({t, Width(tokens[t], pixelSize)});
-      word.width += word.pieces.back().width;
-    }
-    const bool space = tokens[i].space;
-    if (maxWidth > 0 && !space && !lines.back().pieces.empty() &&
-        lines.back().width + word.width > maxWidth + kFitTolerance) {
-      lines.emplace_back();
-      softBreak = true;
-    }
-    // A line that wrapped starts with its next word, not with the space before it.
-    if (!(space && softBreak && lines.back().pieces.empty())) {
-      lines.back().pieces.insert(lines.back().pieces.end(), word.pieces.begin(), word.pieces.end());
-      lines.back().width += word.width;
+    while (end < tokens.size() && !breaksBefore(end, false)) ++end;
+    float wordWidth = 0;
+    for (std::size_t t = i; t < end; ++t) wordWidth += Width(tokens[t], pixelSize);
+    // A word wider than a whole line breaks at its breaks of last resort.
+    const bool split = maxWidth > 0 && wordWidth > maxWidth + kFitTolerance;
+    for (std::size_t from = i; from < end;) {
+      std::size_t to = from + 1;
+      while (to < end && !(split && breaksBefore(to, true))) ++to;
+      Line part;
+      for (std::size_t t = from; t < to; ++t) {
+        part.pieces.push_back({t, Width(tokens[t], pixelSize)});
+        part.width += part.pieces.back().width;
+      }
+      const bool space = tokens[from].space;
+      if (maxWidth > 0 && !space && !lines.back().pieces.empty() &&
+          lines.back().width + part.width > maxWidth + kFitTolerance) {
+        lines.emplace_back();
+        softBreak = true;
+      }
+      // A line that wrapped starts with its next word, not with the space before it.
+      if (!(space && softBreak && lines.back().pieces.empty())) {
+        lines.back().pieces.insert(lines.back().pieces.end(), part.pieces.begin(), part.pieces.end());
+        lines.back().width += part.width;
+      }
+      from = to;
     }
     i = end;
   }

@@ -19,6 +19,9 @@ namespace lf::render {
 class Device;
 struct Rect;
 
+// Decodes one UTF-8 character at `at` and moves past it; a broken sequence reads as U+FFFD.
+char32_t NextCharacter(std::string_view text, std::size_t& at);
+
 enum class TextAlign { Left, Centre, Right };
 enum class TextAnchor { Top, Middle, Bottom };
 
@@ -61,10 +64,10 @@ struct TextLayout {
 };
 
 // Sets and draws the game's text: font fallback by script, wrapping at spaces and between the clusters of
-// scripts written without them, alignment, shrink to fit, colour tags, outline and shadow. Latin and digits
-// are drawn glyph by glyph from the atlas, so a counter that changes every frame rasterises nothing new;
-// Thai and CJK runs are shaped and cached whole. Layout needs metrics only; glyphs are rasterised by Draw.
-// Main thread.
+// Chinese and Japanese (Thai and Korean words break only when wider than a line), alignment, shrink to fit,
+// colour tags, outline and shadow. Latin and digits are drawn glyph by glyph from the atlas, so a counter
+// that changes every frame rasterises nothing new; Thai and CJK runs are shaped and cached whole. Layout
+// needs metrics only; glyphs are rasterised by Draw. Main thread.
 class TextEngine {
  public:
   explicit TextEngine(Fonts& fonts) : fonts_(fonts) {}
@@ -88,6 +91,8 @@ class TextEngine {
     bool space = false;
     bool newline = false;
     bool breakBefore = false;
+    // The break before it is taken only when its word is wider than a whole line.
+    bool lastResort = false;
   };
   struct Piece {
     std::size_t token;

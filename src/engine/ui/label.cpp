@@ -4,7 +4,6 @@
 #include "engine/scene/node.h"
 
 namespace lf::ui {
-
 namespace {
 // Pixels per canvas unit that the text is laid out and drawn at: what the window gives, or what a run
 // without a window pretends it gives, so that measuring, drawing and reporting a clip agree.
@@ -39,6 +38,7 @@ void Label::ForgetStaleMeasures() {
   measuredScale_ = scale;
 }
 
+// Measured at the scale the text is drawn at, so that the room a layout gives it is the room it takes.
 float Label::PreferredWidth() {
   ForgetStaleMeasures();
   if (measuredWidth_ < 0)

@@ -29,7 +29,7 @@ constexpr float kMilestoneRows = 2;
 constexpr glm::vec2 kMilestoneCell{156, 96};
 constexpr int kMilestoneColumns = 6;
 constexpr int kMilestoneTiles = 11;
-constexpr float kSkillRowHeight = 110;
+constexpr float kSkillRowHeight = 124;
 constexpr glm::vec2 kHeroEntry{180, 196};
 constexpr int kHeroEntries = 5;
 constexpr float kButtonRowHeight = 120;

@@ -88,6 +88,7 @@ void AddQuestCard(UiMainMenu& menu, const GameTables& tables) {
   HandFocus& hand = AddHand(card, "tutorialQuest");
   hand.node().Get<ui::RectTransform>()->Stretch();
   hand.Place(card.Get<ui::RectTransform>()->sizeDelta * 0.5f, card.Get<ui::RectTransform>()->sizeDelta);
+  hand.yieldsToSpotlight = true;
   quests.tutorialQuest = hand;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/anim/canvas_figure.h"
 #include "engine/scene/node.h"
+#include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
 
@@ -36,10 +37,19 @@ float HandFocus::TiltOf(HandFocusDirection direction) {
 void HandFocus::SetHandFocus(HandFocusDirection direction) {
   direction_ = direction;
   for (const auto& hand : hands) hand->node().SetActive(false);
-  if (direction == HandFocusDirection::none) return;
+  if (direction == HandFocusDirection::none || aside_) return;
   CanvasFigure& hand = *hands[HandIndex(direction)];
   hand.node().SetActive(true);
   hand.State().SetClip(0, kTapClip, true);
+}
+
+void HandFocus::Update() {
+  if (!yieldsToSpotlight) return;
+  const TutDataManager* tutorials = TutDataManager::Find();
+  const bool aside = tutorials && tutorials->IsShowShowTutFocus();
+  if (aside == aside_) return;
+  aside_ = aside;
+  SetHandFocus(direction_);
 }
 
 void HandFocus::SetActiveAnim(bool isActive) {

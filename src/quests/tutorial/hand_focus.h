@@ -28,6 +28,9 @@ class HandFocus : public Behaviour {
   // In the order left_down, right_down, left_up, right_up.
   std::array<Ref<CanvasFigure>, 4> hands;
   Ref<ui::RectTransform> handFocusTransform;
+  // A hand of its own control, not of a spotlight: it steps aside while a spotlight shows, so the player
+  // never sees two hands at once, and comes back when the spotlight goes.
+  bool yieldsToSpotlight = false;
 
   ui::RectTransform& HandFocusTransform() const { return *handFocusTransform; }
   // Shows the hand of `direction` and hides the others; none hides them all.
@@ -41,9 +44,11 @@ class HandFocus : public Behaviour {
   static float TiltOf(HandFocusDirection direction);
 
   void Build(Node& root);
+  void Update() override;
 
  private:
   HandFocusDirection direction_ = HandFocusDirection::none;
+  bool aside_ = false;
 };
 
 }  // namespace lf

@@ -55,21 +55,23 @@ void ItemDailyValue::Init(std::string_view icon, std::string_view text, RewardTy
 }
 
 void ItemDailyValue::SetPreviewItem(RewardType reward) {
+  TriggerPreviewItem* trigger = triggerPreviewItem.get();
+  TriggerPreviewHero* hero = triggerPreviewHero.get();
+  if (trigger) trigger->node().SetActive(false);
+  if (hero) hero->node().SetActive(false);
   if (const auto preview = SpriteManager::ConvertEnum<PreviewItemType>(reward)) {
-    if (TriggerPreviewItem* trigger = triggerPreviewItem.get()) {
+    if (trigger) {
       trigger->SetType(*preview);
-      trigger->SetEnabled(true);
+      trigger->node().SetActive(true);
     }
-    if (TriggerPreviewHero* hero = triggerPreviewHero.get()) hero->SetEnabled(false);
     return;
   }
   if (reward != RewardType::Pellune) return;
-  if (TriggerPreviewItem* trigger = triggerPreviewItem.get()) trigger->SetEnabled(false);
   const HeroData* roster = HeroData::Find();
   const ItemHeroData* pellune = roster ? roster->GetHeroByName("Pellune") : nullptr;
-  if (TriggerPreviewHero* hero = triggerPreviewHero.get(); hero && pellune) {
+  if (hero && pellune) {
     hero->Init(*pellune);
-    hero->SetEnabled(true);
+    hero->node().SetActive(true);
   }
 }
 

@@ -25,12 +25,16 @@ ItemDailyValue& MakeIcon(Node& parent, std::string name, float size) {
   ui::Label& amount = kit::Text(node, "txtValue", kit::Role::Label, "x1");
   amount.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {size + 40, 34});
   value.txtValue = amount;
-  auto& preview = icon.node().Add<TriggerPreviewItem>();
-  preview.SetEnabled(false);
-  value.triggerPreviewItem = preview;
-  auto& hero = icon.node().Add<TriggerPreviewHero>();
-  hero.SetEnabled(false);
-  value.triggerPreviewHero = hero;
+  // One touch area over the icon per kind of preview; the reward shows the one of its kind.
+  const auto area = [&icon = icon.node()](std::string name) -> Node& {
+    Node& node = kit::Fill(icon, std::move(name));
+    node.Add<ui::Image>().color = {1, 1, 1, 0};
+    node.Add<ui::Button>();
+    node.SetActive(false);
+    return node;
+  };
+  value.triggerPreviewItem = area("previewItem").Add<TriggerPreviewItem>();
+  value.triggerPreviewHero = area("previewHero").Add<TriggerPreviewHero>();
   return value;
 }
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/kit/kit.h"
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
 #include "engine/scene/node.h"
@@ -80,7 +81,11 @@ PlayerData::TimePoint ItemFreeGem::NextFree() const {
 void ItemFreeGem::ResetTime() { PlayerData::Instance()->SetTimeNextGemReset(Now(), kWaitHours); }
 
 void ItemFreeGem::SetReady(bool ready) {
-  if (ButtonBase* receive = btnReceive.get()) receive->SetState(ready, true);
+  ButtonBase* receive = btnReceive.get();
+  if (!receive) return;
+  receive->SetState(ready, true);
+  // A waiting claim turns slate and keeps its countdown in sight.
+  if (ui::Button* face = receive->Button()) kit::SetTone(*face, ready ? kit::Tone::Free : kit::Tone::Neutral);
 }
 
 void ItemFreeGem::CheckCondition() {
@@ -94,13 +99,20 @@ void ItemFreeGem::CheckCondition() {
   StartCountDown(remaining);
 }
 
+void ItemFreeGem::OnPause(bool paused) {
+  // Back from the background: the calendar went on while the game's clock stood still.
+  if (!paused) CheckCondition();
+}
+
 void ItemFreeGem::StartCountDown(int64_t remaining) { countDown_ = StartRoutine(CountDown(remaining)); }
 
+// Each minute the time left is read again from the saved moment, so neither a pause nor a slow frame
+// holds the claim back.
 Routine ItemFreeGem::CountDown(int64_t remaining) {
   while (remaining > 0) {
     if (txtPrice) txtPrice->SetText(ShowTime(remaining));
-    co_await WaitSeconds{kTickSeconds};
-    remaining -= static_cast<int64_t>(kTickSeconds);
+    co_await WaitRealSeconds{kTickSeconds};
+    remaining = SecondsLeft(Now(), NextFree());
   }
   OnEndTime();
 }

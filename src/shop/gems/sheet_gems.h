@@ -40,8 +40,9 @@ class ItemShopGems : public Behaviour {
 };
 
 // A free claim of gems every two hours: ready, or waiting with the time left on its button. Its content
-// is a package item. The wait is kept in the profile, so it runs on with the game shut; the countdown on
-// screen restarts from the saved moment whenever the item is shown again. Game time; main thread.
+// is a package item. The wait is kept in the profile, so it runs on with the game shut or in the
+// background; the countdown on screen follows the saved moment by the calendar clock and starts again
+// from it whenever the item is shown or the game comes back. Main thread.
 class ItemFreeGem : public Behaviour {
  public:
   static constexpr int32_t kWaitHours = 2;
@@ -56,6 +57,7 @@ class ItemFreeGem : public Behaviour {
 
   void OnBegin() override;
   void OnEnable() override { CheckCondition(); }
+  void OnPause(bool paused) override;
 
  protected:
   virtual PlayerData::TimePoint NextFree() const;

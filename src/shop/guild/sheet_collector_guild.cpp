@@ -130,9 +130,10 @@ void ItemDailyShop::Init(const ItemDataDailyShop& offer, int32_t offerIndex,
     }
   }
   if (ButtonBaseItemValue* buy = btnBuy.get()) {
+    // The price kind first: the button puts its payment ahead of the claim only for a kind it knows.
     // Added once: the same action replaces itself.
-    buy->AddListener(this, &ItemDailyShop::ClaimItem);
     buy->SetUpData(ItemType::Gem, LargeNumber(offer.price));
+    buy->AddListener(this, &ItemDailyShop::ClaimItem);
   }
   node().SetActive(false);
   node().SetLocalScale(glm::vec3(0));

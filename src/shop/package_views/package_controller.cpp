@@ -147,11 +147,25 @@ void PackageResetByTime::UpdateCondition() {
   PlayerData::Instance()->SetTimeNextPackageReset(packageId, Now(), dayRefreshInit);
 }
 
+void PackageResetByTime::OnEnable() { CheckAgain(); }
+
+void PackageResetByTime::OnPause(bool paused) {
+  if (!paused) CheckAgain();
+}
+
+void PackageResetByTime::CheckAgain() {
+  if (!hasInit()) return;
+  // A countdown stops with its hidden tab; the saved reset says where it stands now.
+  UpdateUI();
+  CheckCondition();
+}
+
 Routine PackageResetByTime::CountDown(int64_t remaining) {
+  const PackageIdType id = packageId;
   while (remaining > 0) {
     if (txtPrice) txtPrice->SetText(ShowTime(remaining));
-    co_await WaitSeconds{kTickSeconds};
-    remaining -= static_cast<int64_t>(kTickSeconds);
+    co_await WaitRealSeconds{kTickSeconds};
+    remaining = SecondsLeft(Now(), PlayerData::Instance()->GetTimeNextPackageReset(id));
   }
   SetBuyEnabled(true);
   UpdateUI();

@@ -78,18 +78,23 @@ class PackageBigController : public PackageController {
 
 // A package that locks itself for `dayRefreshInit` days once taken, showing the time left on its button.
 // Only taking it moves the reset; when the countdown of an open game runs out the button and its price
-// come back and the stored reset stays where it was.
+// come back and the stored reset stays where it was. The countdown follows the stored reset by the
+// calendar clock and is looked at again whenever the view is shown or the game comes back.
 class PackageResetByTime : public PackageController {
  public:
   static constexpr float kTickSeconds = 60;
 
   int32_t dayRefreshInit = 1;
 
+  void OnEnable() override;
+  void OnPause(bool paused) override;
+
  protected:
   void OnFailCondition() override;
   void UpdateCondition() override;
 
  private:
+  void CheckAgain();
   Routine CountDown(int64_t remaining);
   RoutineHandle countDown_;
 };

@@ -8,6 +8,7 @@
 #include "data/player/player_data.h"
 #include "data/tables/game_tables.h"
 #include "engine/scene/template.h"
+#include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "shop/welcome_back/popup_welcome_back.h"
 
@@ -15,6 +16,17 @@ namespace lf {
 namespace {
 
 constexpr const char* kCellTemplate = "UI/ItemWelcomeBack";
+
+bool QueueWelcomeBack() {
+  PopupManager* popups = MonoSingleton<PopupManager>::Find();
+  if (popups) popups->AddPopupInQueue<PopupWelcomeBack>();
+  return popups != nullptr;
+}
+
+Task QueueWelcomeBackNextFrame() {
+  co_await NextFrame{};
+  QueueWelcomeBack();
+}
 
 }  // namespace
 
@@ -42,8 +54,10 @@ void WireWelcomeBack(UiMainMenu& menu) {
       const auto away = CalendarClock::Get().UtcNow() - profile->GetTimeOpenWelcomeBack();
       return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(away).count());
     };
-    button->queueWelcomeBack = [] {
-      if (PopupManager* popups = PopupManager::Instance()) popups->AddPopupInQueue<PopupWelcomeBack>();
+    // At start-up the button unlocks as the main screen wakes, before the popup layer does: the queueing
+    // then waits a frame for it.
+    button->queueWelcomeBack = [button] {
+      if (!QueueWelcomeBack()) button->StartTask(QueueWelcomeBackNextFrame());
     };
   }
 }

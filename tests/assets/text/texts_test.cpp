@@ -1,6 +1,6 @@
 // The shipped language files: every key a table names has an English text, the texts that the game fills
-// with numbers hold the placeholders it fills, and every other language has the keys and placeholders of
-// English.
+// with numbers hold the placeholders it fills, every other language has the keys and placeholders of
+// English, and the game's fonts draw every character of every language.
 
 #include <gmock/gmock.h>
 
@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "data/tables/game_tables.h"
+#include "engine/render/fonts.h"
+#include "engine/render/text_engine.h"
 #include "engine/ui/localization.h"
 
 namespace lf {
@@ -271,11 +273,50 @@ TEST(AssetTexts, QuestsAndLocksOfOneKindAreOneSentenceInEveryLanguage) {
   }
 }
 
-TEST(AssetTexts, ButtonLabelsFitTheirButtons) {
-  const TextFile english = ParseTextFile(ReadFile(ui::Localization::DefaultFolder() / "ENG.txt"));
-  for (const auto& [key, text] : english.texts) {
-    if (key.starts_with("btn")) EXPECT_LE(text.size(), kButtonLabelChars) << key << " = " << text;
+// How many columns of Latin letters a label takes: a Chinese, Japanese or Korean character takes two, a
+// Thai vowel or tone mark written above or below its consonant none.
+std::size_t Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = render::NextCharacter(text, at);
+    const bool thaiMark = c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+    columns += thaiMark ? 0 : wide ? 2 : 1;
   }
+  return columns;
+}
+
+TEST(AssetTexts, ButtonLabelsFitTheirButtons) {
+  EXPECT_EQ(Columns("Max level"), 9u);
+  EXPECT_EQ(Columns("すべて受け取る"), 14u);
+  EXPECT_EQ(Columns("รับทั้งหมด"), 7u);
+  for (const auto& [language, file] : ShippedLanguages()) {
+    for (const auto& [key, text] : file.texts) {
+      if (key.starts_with("btn"))
+        EXPECT_LE(Columns(text), kButtonLabelChars) << language << ": " << key << " = " << text;
+    }
+  }
+}
+
+TEST(AssetTexts, TheGameFontsDrawEveryCharacter) {
+  render::Fonts fonts;
+  for (const auto& [language, file] : ShippedLanguages()) {
+    std::set<std::string> missing;
+    for (const auto& [key, text] : file.texts) {
+      for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (!fonts.Draws(render::NextCharacter(text, at)))
+          missing.insert(key + ": " + text.substr(start, at - start));
+      }
+    }
+    EXPECT_THAT(missing, ::testing::IsEmpty()) << language;
+  }
+  // A character that no face has is caught.
+  EXPECT_FALSE(fonts.Draws(U'\U0001F9FF'));
+  EXPECT_TRUE(fonts.Draws(U'ก'));
+  EXPECT_TRUE(fonts.Draws(U'한'));
 }
 
 TEST(AssetTexts, EveryOtherLanguageHasTheKeysAndPlaceholdersOfEnglish) {

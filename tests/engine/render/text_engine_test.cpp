@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/render/rich_text.h"
+#include "engine/scene/log.h"
 
 namespace lf::render {
 namespace {
+
+std::u32string ToU32(const std::string& text) {
+  std::u32string out;
+  for (std::size_t at = 0; at < text.size();) out += NextCharacter(text, at);
+  return out;
+}
 
 TEST(RichText, SplitsColourTagsByNameAndHex) {
   const Color gold = *Color::Parse("#FFD65A");
@@ -86,11 +96,76 @@ TEST_F(Text, BreaksScriptsWithoutSpacesBetweenClusters) {
   for (const auto& run : thai.runs) EXPECT_NE(run.text.substr(0, 3), "\u0E35") << run.text;
 }
 
+// The text of each line, top to bottom, without spaces (those between shaped runs are not drawn).
+std::vector<std::string> LinesOf(const TextLayout& layout) {
+  std::map<float, std::string> lines;
+  for (const auto& run : layout.runs) {
+    for (const char c : run.text)
+      if (c != ' ') lines[run.pen.y] += c;
+  }
+  std::vector<std::string> texts;
+  for (auto& [baseline, text] : lines) texts.push_back(text);
+  return texts;
+}
+
+TEST_F(Text, ThaiAndKoreanBreakBetweenWordsWhileTheyFit) {
+  const struct {
+    const char* first;
+    const char* second;
+    std::vector<std::string> lines;
+  } cases[] = {{"ศัตรูทุกตัวที่ล้ม", "จะทิ้งทองไว้", {"ศัตรูทุกตัวที่ล้ม", "จะทิ้งทองไว้"}},
+               {"영웅은 매일", "강해집니다", {"영웅은매일", "강해집니다"}}};
+  for (const auto& c : cases) {
+    const std::string sentence = std::string(c.first) + " " + c.second;
+    const float first = text.Measure(c.first, style).x;
+    const float whole = text.Measure(sentence, style).x;
+    // Room for the first words and a little of the next: the break falls at the space.
+    const TextLayout layout = text.Layout(sentence, style, {first + (whole - first) / 3, 1000});
+    EXPECT_EQ(LinesOf(layout), c.lines) << sentence;
+  }
+  // A word wider than the line still breaks, between clusters.
+  const float wide = text.Measure("강해집니다", style).x;
+  EXPECT_EQ(LinesOf(text.Layout("강해집니다", style, {wide * 0.7f, 1000})).size(), 2u);
+}
+
+TEST_F(Text, NoLineStartsWithClosingMarksOrEndsWithOpeningOnes) {
+  const std::string samples[] = {"「スキル」が解放されました。ランクアップ！ちょっと待ってね。",
+                                 "英雄（瓦什雷尔）获得了新技能，快去看看吧！",
+                                 "เลเวลใหม่แล้ว เสริมพลังให้แกร่งขึ้นไปอีก"};
+  const std::u32string closing = U"。、」）！，ーっャำาะ่้ี";
+  const std::u32string opening = U"「（เแโใไ";
+  for (const std::string& sample : samples) {
+    const float whole = text.Measure(sample, style).x;
+    for (float width = whole / 8; width < whole; width += whole / 23) {
+      for (const std::string& line : LinesOf(text.Layout(sample, style, {width, 2000}))) {
+        const std::u32string chars = ToU32(line);
+        EXPECT_EQ(closing.find(chars.front()), std::u32string::npos) << line << " at " << width;
+        EXPECT_EQ(opening.find(chars.back()), std::u32string::npos) << line << " at " << width;
+      }
+    }
+  }
+}
+
 TEST_F(Text, FallsBackByScriptAndKeepsDigitsInLatin) {
   const TextLayout layout = text.Layout("Lv 12 ระดับ 12 레벨 ➜", style, {0, 0});
   std::vector<Face> faces;
   for (const auto& run : layout.runs) faces.push_back(run.face);
   EXPECT_EQ(faces, (std::vector<Face>{Face::Latin, Face::Thai, Face::Latin, Face::Cjk, Face::Symbols}));
+}
+
+TEST_F(Text, ReportsOnceACharacterThatNoFaceDraws) {
+  std::vector<std::string> warnings;
+  log::SetSink([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Warning) warnings.emplace_back(line);
+  });
+  // Every script the game writes in, an arrow, and the marks that draw nothing.
+  text.Layout("Lv 12 ระดับ 레벨 勇者 英雄 ➜ a\u200Bb", style, {0, 0});
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  // A character from the private use area is in no face; a second text with it says nothing more.
+  text.Layout("key \uE000", style, {0, 0});
+  text.Layout("\uE000 again", style, {0, 0});
+  log::SetSink(nullptr);
+  EXPECT_EQ(warnings, std::vector<std::string>{"Text: no typeface draws U+E000"});
 }
 
 TEST_F(Text, ShrinksToTheLargestSizeThatFits) {

@@ -3,6 +3,7 @@
 #include "core/kit/kit.h"
 #include "core/popup_manager.h"
 #include "data/profile_fixture.h"
+#include "engine/time/time.h"
 #include "shop/package_views/package_controller.h"
 #include "shop/package_views/package_rules.h"
 #include "shop/rewards/reward_popup_shop.h"
@@ -141,12 +142,18 @@ TEST_F(PackageViewTest, TakingATimedPackageLocksItForItsDaysAndTheSaveKeepsTheRe
 TEST_F(PackageViewTest, ACountdownRunningOutInAnOpenGameLeavesTheResetWhereItWas) {
   const auto id = PackageIdType::pkenhance;
   const auto now = CalendarClock::Get().UtcNow();
+  auto calendar = std::make_unique<ManualClock>(now);
+  ManualClock& clock = *calendar;
+  CalendarClock::Set(std::move(calendar));
   profile->SetTimeNextPackageReset(id, now + 130s, 0);
   const auto reset = profile->GetTimeNextPackageReset(id);
   auto& view = MakeView<PackageResetByTime>(id, [] { return false; });
   EXPECT_FALSE(view.btnBuy->Interactable());
   EXPECT_EQ(view.txtPrice->text(), "00h:02m");
-  Seconds(181);
+  for (int minute = 0; minute < 3; ++minute) {
+    clock.Advance(60s);
+    Seconds(60.5f);
+  }
   EXPECT_TRUE(view.btnBuy->Interactable());
   EXPECT_NE(view.txtPrice->text(), "00h:00m");
   EXPECT_EQ(profile->GetTimeNextPackageReset(id), reset);

@@ -372,6 +372,31 @@ TEST_P(CalendarClockTest, EveryDailyTwoHourlyAndThirtyDayRewardComesWhenDueAndOn
   }
 }
 
+// Once the day is claimed the tap area lets touches through, and each reward icon opens its tooltip.
+TEST(CalendarRewards, EachIconOpensItsTooltip) {
+  const test::TempFolder folder;
+  const Clock::time_point start = std::chrono::sys_days{std::chrono::January / 7 / 2030} + 12h;
+  Visits visits(folder.Path(), start);
+  Driver& game = visits.Visit(start);
+  ASSERT_TRUE(visits.ClaimCalendarDay());
+  const auto button = FeatureButton(game.Look(), "Calendar");
+  ASSERT_TRUE(button);
+  game.Tap(*button);
+  game.Run(1.5);
+  for (int day = 0; day < 7; ++day) {
+    SCOPED_TRACE(day);
+    game.Tap(fmt::format("{}/previewItem{}", kCalendar, day));
+    game.Run(1);
+    const View view = game.Look();
+    EXPECT_TRUE(Has(view, "PopupPreviewItem"));
+    EXPECT_TRUE(std::ranges::any_of(view.texts, [](const SeenText& text) {
+      return text.path == "PopupPreviewItem/txtName" && !text.text.empty();
+    }));
+    visits.CloseAll(kCalendar);
+  }
+  EXPECT_EQ(game.Look().errors, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSidesOfUniversalTime, CalendarClockTest,
                          testing::Values(Zone{"WEST+08", -8h}, Zone{"EAST-09", 9h}),
                          [](const auto& info) { return info.param.offset.count() < 0 ? "West" : "East"; });

@@ -261,5 +261,119 @@ TEST_F(ShopOffersTest, ATimedPackageComesBackWhenDueWithTheGameShut) {
   EXPECT_EQ(game().Look().errors, 0);
 }
 
+// What the free gem claim of the gem tab reads now.
+std::string FreeGemText(const View& view) {
+  for (const SeenText& text : view.texts)
+    if (text.path == "SheetShop/SheetGemShop/scrollGems/btnReceive/txt") return text.text;
+  return "not shown";
+}
+
+// Timed offers come back at their time with the game left open: in the background while their tab
+// shows, or behind another tab.
+TEST_F(ShopOffersTest, TimedOffersComeBackWithTheGameOpen) {
+  Start(kStart, Grown());
+  OpenTab("SheetShop/btnGemShop");
+  game().Tap("SheetShop/SheetGemShop/scrollGems/btnReceive");
+  game().Run(3);
+  CloseAll();
+  EXPECT_EQ(FreeGemText(game().Look()), "01h:59m");
+  game().Away(2 * 3600 - 60);
+  EXPECT_EQ(FreeGemText(game().Look()), "00h:00m") << "the background counts";
+  game().Away(60);
+  EXPECT_EQ(FreeGemText(game().Look()), "Free");
+  double gems = ReadWallet(game().Saved()).balances.at(ItemType::Gem);
+  game().Tap("SheetShop/SheetGemShop/scrollGems/btnReceive");
+  game().Run(3);
+  EXPECT_NEAR(ReadWallet(game().Saved()).balances.at(ItemType::Gem) - gems, 50, 0.5);
+  CloseAll();
+
+  OpenTab("SheetShop/btnPackage");
+  PackageController& view = ViewOf(PackageIdType::pkenhance);
+  const std::string price(view.txtPrice->text());
+  Take(PackageIdType::pkenhance);
+  OpenTab("SheetShop/btnGemShop");
+  game().Away(24 * 3600 + 60);
+  game().Run(2);
+  OpenTab("SheetShop/btnPackage");
+  EXPECT_TRUE(view.btnBuy->interactable) << "the package comes back behind another tab";
+  Take(PackageIdType::pkenhance);
+  EXPECT_FALSE(view.btnBuy->interactable);
+  game().Away(24 * 3600 + 60);
+  EXPECT_TRUE(view.btnBuy->interactable) << "and in the background";
+  EXPECT_EQ(view.txtPrice->text(), price);
+  EXPECT_EQ(game().Look().errors, 0);
+}
+
+// The daily shop's offers that show as sold, by their place in the list.
+std::vector<int> SoldOffers(const View& view) {
+  constexpr std::string_view kSold = "SheetCollectorGuild/contentHolder/txtSold";
+  std::vector<int> sold;
+  for (const SeenText& text : view.texts)
+    if (text.path.starts_with(kSold)) sold.push_back(std::stoi(text.path.substr(kSold.size())));
+  return sold;
+}
+
+bool Reaches(const View& view, std::string_view control) {
+  return std::ranges::any_of(view.controls, [&](const SeenControl& c) { return c.path == control; });
+}
+
+// A daily-shop offer bought by a tap stays sold, and cannot be bought again, on reopening the guild and
+// after a restart the same universal day; the next universal day and a refresh both bring a fresh list.
+TEST_F(ShopOffersTest, ADailyShopOfferStaysSoldUntilTheNextUniversalDayOrARefresh) {
+  Entries grown = Grown();
+  grown["doingQuestIndex"] = "45";
+  grown["gem"] = "5000";
+  const auto openGuild = [this] {
+    CloseAll();
+    game().Tap("tabExplore");
+    game().Run(1.5);
+    game().Tap("SheetExplore/sheetButtonCampaign");
+    game().Run(1.5);
+    game().Tap("SheetExplore/SheetCampaign/scrollDoors/btnCollectorGuild");
+    game().Run(3);
+  };
+  const auto gems = [this] { return ReadWallet(game().Saved()).balances.at(ItemType::Gem); };
+  const auto buy = [&](int offer) {
+    const double before = gems();
+    game().Tap(fmt::format("SheetCollectorGuild/contentHolder/btnBuy{}", offer));
+    game().Run(3);
+    CloseAll();
+    return before - gems();
+  };
+
+  Start(kStart, grown);
+  openGuild();
+  ASSERT_TRUE(SoldOffers(game().Look()).empty());
+  EXPECT_GT(buy(1), 0) << "the offer takes its price";
+  EXPECT_EQ(SoldOffers(game().Look()), std::vector<int>{1});
+
+  game().Tap("SheetCollectorGuild/btnClose");
+  game().Run(1);
+  openGuild();
+  View view = game().Look();
+  EXPECT_EQ(SoldOffers(view), std::vector<int>{1}) << "reopened";
+  EXPECT_FALSE(Reaches(view, "SheetCollectorGuild/contentHolder/btnBuy1")) << "the sold overlay covers it";
+
+  Start(kStart + 11h + 59min);
+  openGuild();
+  view = game().Look();
+  EXPECT_EQ(SoldOffers(view), std::vector<int>{1}) << "the same universal day, after a restart";
+  EXPECT_FALSE(Reaches(view, "SheetCollectorGuild/contentHolder/btnBuy1"));
+
+  Start(kStart + 12h + 1min);
+  openGuild();
+  EXPECT_TRUE(SoldOffers(game().Look()).empty()) << "the next universal day";
+  EXPECT_GT(buy(0), 0);
+  EXPECT_EQ(SoldOffers(game().Look()), std::vector<int>{0});
+  const double before = gems();
+  game().Tap("SheetCollectorGuild/refreshBtn");
+  game().Run(6);  // the advertisement, then the offers pop in one by one
+  view = game().Look();
+  EXPECT_TRUE(SoldOffers(view).empty()) << "a refresh";
+  EXPECT_TRUE(Reaches(view, "SheetCollectorGuild/contentHolder/btnBuy0"));
+  EXPECT_NEAR(gems(), before, 0.5) << "the refresh costs no gems";
+  EXPECT_EQ(view.errors, 0);
+}
+
 }  // namespace
 }  // namespace lf::playtest
