@@ -166,9 +166,7 @@ std::optional<HeroRarityType> HeroProgress::RankUp(const ItemHeroData& hero, boo
   }
   Prefs::SetInt(RankUpsKey(hero.id), done + 1);
   const auto next = static_cast<HeroRarityType>(static_cast<int32_t>(rank) + 1);
-  Roster().SetPercentOwnedUpgradeRank(hero, next);
-  UiGameEvent::shared().heroRarityTypeNew = next;
-  UiGameEvent::Trigger(UiGameEventType::UpdateRankHero);
+  UiGameEvent::TriggerUpdateRankHero(hero, next);
   return next;
 }
 

@@ -81,8 +81,13 @@ std::vector<ShownCell> ShownCells(const PackageController& view) {
 
 // The start of a player in the normal band of packages, past the tutorials that would cover the shop.
 Entries Grown() {
-  return {{"doingQuestIndex", "20"},        {"levelBossHp", "60"}, {"isShowTutLevel1", "True"},
-          {"isShowTutUpgradeHero", "True"}, {"ATTACK", "300"},     {"HEALTH", "300"}};
+  return {{"doingQuestIndex", "20"},
+          {"levelBossHp", "60"},
+          {"isShowTutLevel1", "True"},
+          {"isShowTutUpgradeHero", "True"},
+          {"isUpgradeRankHero", "True"},
+          {"ATTACK", "300"},
+          {"HEALTH", "300"}};
 }
 
 class ShopOffersTest : public testing::Test {
