@@ -186,7 +186,10 @@ void StartGame(Application& app) {
     if (dev) AddCheatPanel(scene);
     if (dev) AddMineDevDoor(scene);
   });
-  scenes.Register("MineScene", BuildMineScene);
+  scenes.Register("MineScene", [dev](Scene& scene) {
+    BuildMineScene(scene);
+    if (dev) AddMineAutoDig(scene);
+  });
   scenes.Load("SplashScene");
 }
 

@@ -158,7 +158,8 @@ std::string CommandLine::Answer(std::string_view line) {
       driver_.Up();
       answer = Ok();
     } else if (words.command == "key") {
-      driver_.Key(OneWord(rest, "NAME"));
+      const Words key = Split(Required(rest, "NAME"));
+      driver_.Key(key.command, key.rest.empty() ? 0.0 : Number(key.rest, "SECONDS"));
       answer = Ok();
     } else if (words.command == "type") {
       driver_.Type(Required(rest, "TEXT"));

@@ -352,9 +352,17 @@ void Driver::Up() {
   Frame();
 }
 
-void Driver::Key(std::string_view name) {
+void Driver::Key(std::string_view name, double seconds) {
+  CheckSeconds(seconds, false);
   CheckRunning();
-  ui::EventSystem::Get().Key(name);
+  ui::EventSystem& input = ui::EventSystem::Get();
+  input.Key(name);
+  if (seconds > 0)
+    Run(seconds);
+  else
+    Frame();
+  if (quit_) return;
+  input.KeyUp(name);
   Frame();
 }
 

@@ -124,7 +124,8 @@ class Driver {
   void Down(glm::vec2 at);
   void Move(glm::vec2 at);
   void Up();
-  void Key(std::string_view name);
+  // Presses a key and lets it go after `seconds` (one frame for 0).
+  void Key(std::string_view name, double seconds = 0);
   void Type(std::string_view text);
   // Pauses the game, moves the calendar clock (backwards for a negative time) and resumes it.
   void Away(double seconds);

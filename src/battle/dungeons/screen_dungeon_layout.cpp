@@ -1,4 +1,5 @@
 #include "battle/dungeons/screen_dungeon.h"
+#include "battle/dungeons/versus_intro.h"
 #include "battle/fighters/heath_bar.h"
 #include "battle/modes/time_count_boss.h"
 #include "core/kit/kit.h"
@@ -23,7 +24,10 @@ constexpr float kRunY = 330;
 constexpr float kVersusTop = 380, kVersusHeight = 480;
 constexpr glm::vec2 kBannerSize{380, 440};
 constexpr float kBannerScale = 0.9f;
+// The banner's figure stands on its node's point: this puts it whole in the band's left half.
+constexpr glm::vec2 kBannerAt{216, 80};
 constexpr glm::vec2 kBossSize{300, 300};
+constexpr glm::vec2 kBurstSize{300, 300};
 
 Node& TopLeft(Node& parent, std::string name, float x, float y, glm::vec2 size) {
   return kit::Box(parent, std::move(name), {0, 1}, {x, -y}, size);
@@ -63,16 +67,26 @@ HeathBar& MakeBossBar(Node& root) {
 
 void MakeVersus(Node& root, ScreenDungeon& screen) {
   Node& band = TopLeft(root, "activityBossFight", 0, kVersusTop, {1080, kVersusHeight});
-  band.Add<ui::Image>().SetPicture("ui/panel-dim");
-  Node& hero = kit::Box(band, "hero", {0, 0}, {60, 20}, kBannerSize);
+  auto& intro = band.Add<VersusIntro>();
+  // The band is its own child so that it can open while the fighters come in at full size.
+  Node& back = kit::Fill(band, "animBg");
+  back.Add<ui::Image>().SetPicture("ui/versus-band");
+  Node& hero = kit::Box(band, "hero", {0, 0}, kBannerAt, kBannerSize);
   hero.Get<ui::RectTransform>()->pivot = {0, 0};
   hero.SetLocalScale({kBannerScale, kBannerScale, 1});
   screen.animHelperUiPlayer = hero.Add<CanvasFigure>();
   ui::Image& boss = kit::Picture(band, "boss", "icons/boss", kBossSize);
   boss.node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-70, 0}, kBossSize);
-  ui::Label& versus = kit::Text(band, "txtVersus", kit::Role::Critical, "VS");
+  Node& foreground = kit::Box(band, "animForeground", {0.5f, 0.5f}, {0, 0}, kBurstSize);
+  ui::Image& burst = kit::Picture(foreground, "burst", "ui/versus-burst", kBurstSize);
+  ui::Label& versus = kit::Text(foreground, "txtVersus", kit::Role::Critical, "VS");
   versus.color = kit::palette::kLevel;
   versus.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {240, 120});
+  intro.background = back;
+  intro.hero = hero;
+  intro.boss = boss.node();
+  intro.versus = foreground;
+  intro.burst = burst.node();
   screen.activityBossFight = band;
   band.SetActive(false);
 }

@@ -133,7 +133,11 @@ void Application::PumpEvents() {
         input.TextInput(event.text.text);
         break;
       case SDL_KEYDOWN:
-        input.Key(SDL_GetKeyName(event.key.keysym.sym));
+        // A held key repeats; it went down once.
+        if (!event.key.repeat) input.Key(SDL_GetKeyName(event.key.keysym.sym));
+        break;
+      case SDL_KEYUP:
+        input.KeyUp(SDL_GetKeyName(event.key.keysym.sym));
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {

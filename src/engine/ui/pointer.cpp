@@ -146,9 +146,20 @@ void EventSystem::TextInput(std::string_view text) {
 }
 
 void EventSystem::Key(std::string_view key) {
-  if (auto* handler = HandlerOn<TextInputHandler>(focused_.get()))
+  if (auto* handler = HandlerOn<TextInputHandler>(focused_.get())) {
     Guarded("key", [&] { handler->OnKey(key); });
+    return;
+  }
+  const std::string name(key);
+  heldKeys_.insert(name);
+  Guarded("key", [&] { onKey.Emit(name); });
 }
+
+void EventSystem::KeyUp(std::string_view key) {
+  if (const auto held = heldKeys_.find(key); held != heldKeys_.end()) heldKeys_.erase(held);
+}
+
+bool EventSystem::KeyHeld(std::string_view key) const { return heldKeys_.contains(key); }
 
 void EventSystem::Focus(Node* field) {
   if (focused_.get() == field) return;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -64,7 +65,11 @@ class EventSystem {
   void PointerUp(int pointer, glm::vec2 position);
   void Wheel(glm::vec2 position, glm::vec2 delta);
   void TextInput(std::string_view text);
+  // A key went down or up, by its name ("D", "Escape"). A focused text field takes the keys it is typed
+  // with; every other key is heard by `onKey` and counts as held until it goes up.
   void Key(std::string_view key);
+  void KeyUp(std::string_view key);
+  bool KeyHeld(std::string_view key) const;
 
   // The node of the topmost graphic that takes touches at this canvas point, or nullptr.
   Node* Raycast(glm::vec2 position) const;
@@ -77,6 +82,8 @@ class EventSystem {
 
   // Every press anywhere, before it is routed (the sleep mode wakes on it).
   Signal<glm::vec2> onAnyPress;
+  // Every key that went down while no text field had the focus.
+  Signal<const std::string&> onKey;
   // Canvas units a finger moves before a press becomes a drag.
   float dragThreshold = 12.0f;
 
@@ -88,6 +95,7 @@ class EventSystem {
     Ref<Node> hit;
   };
   std::map<int, Press> presses_;
+  std::set<std::string, std::less<>> heldKeys_;
   Ref<Node> focused_;
 };
 

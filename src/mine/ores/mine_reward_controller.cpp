@@ -30,19 +30,33 @@ std::string IconOf(ItemType item) {
 }
 
 ItemType ToolItem(OreType tool) {
-  switch (tool) {
+  if (tool != OreType::Bomb && tool != OreType::Drill && tool != OreType::Pickaxe)
+    throw std::invalid_argument(std::string(ToString(tool)) + " is not a tool");
+  return MineRewardController::ItemOf(tool);
+}
+
+}  // namespace
+
+ItemType MineRewardController::ItemOf(OreType ore) {
+  switch (ore) {
+    case OreType::Gem:
+      return ItemType::Gem;
+    case OreType::Shard:
+      return ItemType::ExpShard;
     case OreType::Bomb:
       return ItemType::Bomb;
     case OreType::Drill:
       return ItemType::Drill;
     case OreType::Pickaxe:
       return ItemType::Pickaxe;
+    case OreType::MineCube:
+      return ItemType::MineCube;
+    case OreType::Coin:
+      return ItemType::Coin;
     default:
-      throw std::invalid_argument(std::string(ToString(tool)) + " is not a tool");
+      return ItemType::None;
   }
 }
-
-}  // namespace
 
 MineRewardController::PropSplit MineRewardController::CalculatePropCount(int32_t total, int32_t per) {
   const int32_t count = per > 0 ? total / per : 0;

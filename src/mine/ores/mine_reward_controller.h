@@ -35,6 +35,9 @@ class MineRewardController : public MonoSingleton<MineRewardController> {
     int32_t last = 0;  // the last prop's share, or the whole total when no prop flies
   };
   static PropSplit CalculatePropCount(int32_t total, int32_t per);
+  // The wallet kind a handed-over reward of the ore goes into; None for the cube ores and chests of the
+  // ground, which pay by their own rules, and for NA.
+  static ItemType ItemOf(OreType ore);
   // The ore-obtain bonus of a cube payout, percent of the amount, rounded down.
   static int32_t CubeBonus(int32_t amount, float oreObtainFactor);
 

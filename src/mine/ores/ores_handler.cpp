@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/in_game_event.h"
+#include "core/popup_manager.h"
+#include "data/player/player_data.h"
 #include "mine/board/mine_board.h"
 #include "mine/ores/mine_reward_controller.h"
 #include "mine/state/mine_data_manager.h"
@@ -130,5 +133,51 @@ void OresHandler::CollectReward(OreType ore, const LargeNumber& amount, glm::ive
       throw std::out_of_range("oreType");
   }
 }
+
+bool OresHandler::HandOverReward(RewardType type, const LargeNumber& amount) {
+  const OreType ore = MineBoard::MapRewardToOre(type);
+  if (MineRewardController::ItemOf(ore) == ItemType::None) return false;
+  handedOver_.push_back({ore, amount});
+  return true;
+}
+
+void OresHandler::Update() {
+  if (handedOver_.empty()) return;
+  const PopupManager* popups = MonoSingleton<PopupManager>::Find();
+  const MineBoard* owner = board.get();
+  if ((popups && popups->IsAnyPopupOpen()) || !owner || !rewards) return;
+  const std::vector<HandedOver> due = std::move(handedOver_);
+  handedOver_.clear();
+  for (const HandedOver& reward : due) CollectReward(reward.ore, reward.amount, owner->MiddleCell(), true);
+}
+
+void OresHandler::SettleHandedOver() {
+  PlayerData* profile = PlayerData::Find();
+  if (!profile) return;
+  const std::vector<HandedOver> due = std::move(handedOver_);
+  handedOver_.clear();
+  for (const HandedOver& reward : due) {
+    const ItemType item = MineRewardController::ItemOf(reward.ore);
+    LargeNumber paid = reward.amount;
+    if (reward.ore == OreType::MineCube) {
+      // Cubes carry the ore bonus wherever they are paid.
+      const int32_t cubes = reward.amount.ToInt();
+      paid = LargeNumber(
+          static_cast<float>(cubes + MineRewardController::CubeBonus(cubes, profile->OreObtainFactor())));
+    } else if (item == ItemType::Bomb || item == ItemType::Drill || item == ItemType::Pickaxe) {
+      paid = LargeNumber(static_cast<float>(reward.amount.ToInt()));
+    }
+    profile->SetValue(item, profile->GetValue(item) + paid);
+    InGameEvent::TriggerChangeItemType(item);
+  }
+}
+
+void OresHandler::OnPause(bool paused) {
+  if (paused) SettleHandedOver();
+}
+
+void OresHandler::OnQuit() { SettleHandedOver(); }
+
+void OresHandler::OnDisable() { SettleHandedOver(); }
 
 }  // namespace lf

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/numbers/large_number.h"
+#include "data/tables/item_type.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/time/random.h"
@@ -43,10 +44,29 @@ class OresHandler : public Component {
   void CollectChest(glm::ivec2 cell);
   void CollectReward(OreType ore, const LargeNumber& amount, glm::ivec2 cell, bool isReward);
 
+  // A reward claimed through the reward popup while the mine is open: it flies out of the middle of the
+  // board once no popup covers it, and is credited as it lands. False for a reward the mine does not pay
+  // out itself: chests (the popup grants their pulls) and kinds without an ore. Whatever has not flown
+  // when the game pauses, quits or leaves the mine is credited then.
+  bool HandOverReward(RewardType type, const LargeNumber& amount);
+  std::size_t WaitingRewards() const { return handedOver_.size(); }
+
+  void Update() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+  void OnDisable() override;
+
   void SetOreRewards(std::vector<OreRewards> table) { oreRewards_ = std::move(table); }
 
  private:
+  struct HandedOver {
+    OreType ore;
+    LargeNumber amount;
+  };
+  void SettleHandedOver();
+
   std::vector<OreRewards> oreRewards_;
+  std::vector<HandedOver> handedOver_;
 };
 
 }  // namespace lf

@@ -27,11 +27,14 @@
 #include "mine/ores/amount_fly.h"
 #include "mine/ores/mine_reward_controller.h"
 #include "mine/ores/ores_handler.h"
+#include "mine/scene/mine_auto_dig.h"
 #include "mine/scene/mine_ui.h"
 #include "mine/tools/tool.h"
 #include "mine/tools/tool_effect.h"
 #include "mine/tools/tools_handler.h"
+#include "quests/tutorial/tut_mine_panel.h"
 #include "services/ads/button_ads_base.h"
+#include "shop/rewards/reward_popup_shop.h"
 
 namespace lf {
 namespace {
@@ -96,6 +99,7 @@ void AddMine(Scene& scene) {
   auto& ui = canvasNode.Add<MineUI>();
   ui.Build(canvasNode);
   ui.board = board;
+  TutMinePanel::Build(scene);
 
   Node& managers = world.AddChild("Managers");
   auto& rewards = managers.Add<MineRewardController>();
@@ -108,6 +112,11 @@ void AddMine(Scene& scene) {
     if (Node* parent = layer.get()) AmountFly::Spawn(*parent, {at.x, at.y}, icon, text);
   };
   ores.rewards = rewards;
+  // Rewards claimed down here fly out of the board like the ores do.
+  RewardPopupShop::SetScenePayout(ores, [oresRef](const Reward& reward) {
+    OresHandler* handler = oresRef.get();
+    return handler && handler->HandOverReward(reward.Type, reward.Amount);
+  });
 
   auto& depthGoal = managers.Add<DepthRewardHandler>();
   depthGoal._rewardButton = *ui.depthReward;
@@ -175,6 +184,15 @@ void AddMine(Scene& scene) {
         return nullptr;
     }
   };
+}
+
+void AddMineAutoDig(Scene& scene) {
+  Node* managers = scene.Find("Mine/Managers");
+  Node* boardNode = scene.Find("Mine/MineBoard");
+  if (!managers || !boardNode) return;
+  auto& dig = managers->Add<MineAutoDig>();
+  dig.board = boardNode->Get<MineBoard>();
+  dig.pickaxeUses = managers->Get<PickaxeUseRewardHandler>();
 }
 
 void AddMineDevDoor(Scene& scene) {

@@ -5,18 +5,18 @@
 
 namespace lf {
 
-void TutMinePanel::OnCreate() {
+void TutMinePanel::OnBegin() {
   tut1->SetActive(false);
   tut2->SetActive(false);
-  TutDataManager* tutorials = TutDataManager::Find();
-  if (tutorials && tutorials->IsShowTutMine()) ShowTut1();
+  if (const TutDataManager* tutorials = TutDataManager::Find(); tutorials && tutorials->IsShowTutMine())
+    ShowTut1();
 }
 
 void TutMinePanel::ShowTut1() {
   tut1->SetActive(true);
   if (TutDataManager* tutorials = TutDataManager::Find()) tutorials->SetShowTutMine(false);
-  btnNext->AddListener(this, &TutMinePanel::NextTut);
-  btnDone->AddListener(this, &TutMinePanel::DoneTut);
+  btnNext->onClick.Connect(this, &TutMinePanel::NextTut);
+  btnDone->onClick.Connect(this, &TutMinePanel::DoneTut);
 }
 
 void TutMinePanel::NextTut() {

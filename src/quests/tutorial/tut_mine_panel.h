@@ -1,24 +1,30 @@
 #pragma once
 
-#include "core/button_base.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
+#include "engine/ui/button.h"
 
 namespace lf {
 
-// The mine's two tutorial pages, shown over the mine on the visit that the campaign hub's mine tutorial
-// led to; the first page's showing marks the research tutorial due. Lives with "MineScene"; main thread.
+class Scene;
+
+// The mine's two tutorial pages, shown over the board on the visit the campaign hub's mine tutorial led
+// to: how to dig, then the tools and the goals. Showing them marks the research tutorial pending.
 class TutMinePanel : public Behaviour {
  public:
-  Ref<Node> tut1, tut2;
-  Ref<ButtonBase> btnNext, btnDone;
+  Ref<Node> tut1;
+  Ref<Node> tut2;
+  Ref<ui::Button> btnNext;
+  Ref<ui::Button> btnDone;
+
+  void OnBegin() override;
 
   void ShowTut1();
   void NextTut();
   void DoneTut();
 
-  void OnCreate() override;
-  void Build(Node& root);
+  // The two pages on a layer of their own over the mine's interface, hidden until shown.
+  static TutMinePanel& Build(Scene& scene);
 };
 
 }  // namespace lf

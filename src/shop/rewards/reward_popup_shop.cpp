@@ -13,6 +13,29 @@
 #include "shop/rewards/reward_summary_popup.h"
 
 namespace lf {
+namespace {
+
+struct ScenePayout {
+  ObjectId owner;
+  std::function<bool(const Reward&)> payout;
+};
+
+ScenePayout& CurrentScenePayout() {
+  static ScenePayout current;
+  return current;
+}
+
+// True when the open scene pays the reward itself.
+bool TakenByScene(const Reward& reward) {
+  const ScenePayout& scene = CurrentScenePayout();
+  return scene.payout && FindObject(scene.owner) && scene.payout(reward);
+}
+
+}  // namespace
+
+void RewardPopupShop::SetScenePayout(const Object& owner, std::function<bool(const Reward&)> payout) {
+  CurrentScenePayout() = {owner.id(), std::move(payout)};
+}
 
 void RewardPopupShop::Claim(std::vector<Reward> rewards, std::optional<AdLocation> ad,
                             std::function<void()> claimDone) {
@@ -54,7 +77,7 @@ void RewardPopupShop::ClaimRewardAndShow(std::vector<Reward> rewards, std::optio
   RewardGrant::ExpandHeroPieces(rewards);
   curReward_ = std::move(rewards);
   Prepare(hasPellune ? std::nullopt : ad, std::move(claimDone));
-  listReward_ = RecordsOf(grant_.ClaimItem(curReward_, false, claimDone_));
+  listReward_ = GrantCurrent(false);
   DisplayReward();
 }
 
@@ -63,13 +86,27 @@ void RewardPopupShop::ClaimRewardAndShow(const Reward& reward, std::optional<AdL
   curReward_ = {reward};
   RewardGrant::ExpandHeroPieces(curReward_);
   Prepare(ad, std::move(claimDone));
-  listReward_ = RecordsOf(grant_.ClaimItem(curReward_, false, claimDone_));
+  listReward_ = GrantCurrent(false);
   DisplayReward();
 }
 
 ItemRewardData RewardPopupShop::RecordOf(const Reward& reward) const {
   return {reward.Amount, std::string(SpriteManager::Instance()->GetSpriteReward(reward.Type)), spBackItem,
           false, reward.Name()};
+}
+
+std::vector<ItemRewardData> RewardPopupShop::GrantCurrent(bool reclaim) {
+  std::vector<Reward> granted;
+  std::vector<ItemRewardData> paidByScene;
+  for (const Reward& reward : curReward_) {
+    if (TakenByScene(reward))
+      paidByScene.push_back(RecordOf(reward));
+    else
+      granted.push_back(reward);
+  }
+  std::vector<ItemRewardData> shown = RecordsOf(grant_.ClaimItem(granted, reclaim, claimDone_));
+  shown.insert(shown.end(), paidByScene.begin(), paidByScene.end());
+  return shown;
 }
 
 std::vector<ItemRewardData> RewardPopupShop::RecordsOf(const std::vector<Reward>& rewards) const {
@@ -190,7 +227,7 @@ void RewardPopupShop::OnClickAd() {
   const AdLocation location = *ad_;
   AdsManager::Instance()->ShowVideoReward(location, [this, location] {
     auto& ads = *AdsManager::Instance();
-    grant_.ClaimItem(curReward_, true, claimDone_);
+    GrantCurrent(true);
     ads.SetAdsCount(location, ads.GetCountAds(location) - 1);
     OnClosePopup();
   });

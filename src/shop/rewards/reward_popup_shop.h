@@ -36,6 +36,10 @@ class RewardPopupShop : public Popup {
   Ref<ui::Button> adsButton;
   Ref<Node> chest;
 
+  // A scene that pays some rewards out its own way while it is open (the mine flies them to its counters):
+  // `payout` returns true for a reward it took, which the popup then only shows. Ends with its owner.
+  static void SetScenePayout(const Object& owner, std::function<bool(const Reward&)> payout);
+
   // Opens the popup for a claim, unless the claim leaves nothing to show: then its action runs at once.
   static void Claim(std::vector<Reward> rewards, std::optional<AdLocation> ad = std::nullopt,
                     std::function<void()> claimDone = nullptr);
@@ -72,6 +76,8 @@ class RewardPopupShop : public Popup {
   ItemReward& AddCell();
   std::vector<ItemRewardData> RecordsOf(const std::vector<Reward>& rewards) const;
   void OnClickAd();
+  // Grants the claim, or hands it to the scene's own payout, and returns the cells to show.
+  std::vector<ItemRewardData> GrantCurrent(bool reclaim);
   Routine Reveal();
   Routine WaitToClose();
   Routine RunWhen(std::function<void()> action, std::function<bool()> condition);

@@ -6,7 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "battle/fighters/character_control.h"
+#include "battle/fighters/player_stats.h"
+#include "core/game_manager.h"
+#include "core/ui_game_event.h"
 #include "engine/temp_folder.h"
+#include "engine/ui/localization.h"
 #include "mine/state/save_load_handler.h"
 #include "tools/playtest/driver.h"
 
@@ -34,11 +39,11 @@ std::string KnownBoard(int depth, std::optional<OreType> ore) {
 // The real game, with the tutorials behind it, taken down the mine by the developers' door.
 class MineByTaps : public ::testing::Test {
  protected:
-  void Start(std::map<std::string, std::string> load) {
+  void Start(std::map<std::string, std::string> load, bool dev = true) {
     DriverOptions options;
     options.dataDir = folder->Path();
     options.start = StartGame;
-    options.dev = true;
+    options.dev = dev;
     load.merge(std::map<std::string, std::string>{{"doingQuestIndex", "30"},
                                                   {"isShowTutLevel1", "True"},
                                                   {"isShowTutUpgradeHero", "True"},
@@ -48,10 +53,25 @@ class MineByTaps : public ::testing::Test {
     driver->Run(3);
     driver->Tap("button");
     driver->Run(6);
+    // Past its opening level the login calendar greets the player, who closes it.
+    if (const View view = driver->Look();
+        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
+      driver->Tap("btnClose");
+      driver->Run(1);
+    }
   }
   void EnterMine(double seconds = 1.5) {
     driver->Tap("btnDevMine");
     driver->Run(seconds);
+  }
+  // The way a player goes down: the explore tab, its campaign hub, the mine's door.
+  void EnterMineByTaps() {
+    driver->Tap("tabExplore");
+    driver->Run(1);
+    driver->Tap("sheetButtonCampaign");
+    driver->Run(1);
+    driver->Tap("btnMine");
+    driver->Run(4);
   }
   // The same save in a new process.
   void Restart() {
@@ -74,6 +94,7 @@ class MineByTaps : public ::testing::Test {
     driver->Down(at);
     driver->Up();
   }
+  int SavedInt(const std::string& key) { return std::stoi(driver->Saved().at(key)); }
   nlohmann::json SavedBoard() { return nlohmann::json::parse(driver->Saved().at("MineSaveData")); }
 
   std::unique_ptr<test::TempFolder> folder = std::make_unique<test::TempFolder>();
@@ -135,7 +156,7 @@ TEST_F(MineByTaps, TheLastDepthGoalPaysOnceAcrossRestarts) {
   driver->Tap("btnDepthReward");
   driver->Run(1);
   driver->Tap("btnClose");
-  driver->Run(1);
+  driver->Run(3);  // the gems fly out of the board once the popup has closed
   const std::string paid = driver->Saved().at("gem");
   EXPECT_NE(paid, "0");
   EXPECT_FALSE(Enabled("btnDepthReward"));
@@ -172,6 +193,172 @@ TEST_F(MineByTaps, ADamagedCycleMomentEndsTheCycleNow) {
   EXPECT_EQ(driver->Saved().at("_pickaxeUsedCount"), "0");
   EXPECT_FALSE(Enabled("btnUseReward"));
   EXPECT_EQ(driver->Look().errors, 0);
+}
+
+TEST_F(MineByTaps, TheBombDigsItsDiscTheDrillItsColumnAndThePickaxeNoCellDugOut) {
+  Start({{"MineSaveData", KnownBoard(0, std::nullopt)}, {"bomb", "1"}, {"drill", "1"}});
+  EnterMine();
+  const auto useAt = [this](std::string_view tool, glm::vec2 at) {
+    driver->Tap(tool);
+    driver->Run(0.2);
+    Dig(at);
+    driver->Run(3);
+  };
+  // The disc of radius 2 round (3, -4): thirteen rocks, dug hard at once.
+  useAt("btnBomb", CellPoint(3, -4));
+  EXPECT_EQ(SavedInt("totalTilesMine"), 13);
+  EXPECT_EQ(SavedInt("bomb"), 0);
+  // Column 0 from the top visible row to the lowest, and the lowest row's cell to its right; the cell to
+  // its left is off the board.
+  useAt("btnDrill", CellPoint(0, -2));
+  EXPECT_EQ(SavedInt("totalTilesMine"), 13 + 7 + 1);
+  EXPECT_EQ(SavedInt("drill"), 0);
+  // The pickaxe cannot dig a cell already dug out: the release only says so and spends nothing.
+  driver->Tap("btnPickaxe");
+  Dig(CellPoint(3, -4));
+  driver->Run(0.5);
+  EXPECT_EQ(driver->Look().popups, std::vector<std::string>{"MessagePopup"});
+  EXPECT_EQ(SavedInt("pickaxe"), 64);
+  driver->Run(3);
+  // A tool without a balance does not aim: the press only says so.
+  driver->Tap("btnBomb");
+  driver->Run(0.5);
+  EXPECT_FALSE(driver->Look().popups.empty());
+  EXPECT_EQ(driver->Look().errors, 0);
+}
+
+// The level-29 tutorial's pages end by naming the mine's step; from there on the player only taps.
+TEST_F(MineByTaps, TheMineTutorialLeadsInFromTheBattleAndItsTwoPagesLeadToResearch) {
+  Start({{"levelBossHp", "29"}}, false);
+  UiGameEvent::TriggerTutMainType(TutMainType::Quest72);
+  driver->Run(1.5);
+  ASSERT_EQ(driver->Look().spotlight, "tabExplore");
+  driver->Tap("tabExplore");
+  driver->Run(1.5);
+  ASSERT_EQ(driver->Look().spotlight, "btnMine");
+  driver->Tap("btnMine");
+  driver->Run(4);
+  ASSERT_EQ(driver->Look().scene, "MineScene");
+  ASSERT_TRUE(Enabled("btnNext"));
+  EXPECT_EQ(Text("txtTut1"), ui::Localization::Get().Localize("tutMine_1"));
+  driver->Tap("btnNext");
+  driver->Run(0.5);
+  EXPECT_EQ(Text("txtTut2"), ui::Localization::Get().Localize("tutMine_2"));
+  driver->Tap("btnDone");
+  driver->Run(0.5);
+  EXPECT_FALSE(Enabled("btnDone"));
+  EXPECT_EQ(driver->Saved().at("isShowTutResearch"), "True");
+  EXPECT_TRUE(Enabled("btnPickaxe"));  // the board is the player's again
+  driver->Tap("btnExit");
+  driver->Run(2);
+  // Back in the battle, the research tutorial that the pages left pending begins.
+  const View back = driver->Look();
+  EXPECT_EQ(back.scene, "GamePlayScene");
+  EXPECT_EQ(back.popups, std::vector<std::string>{"PopupTut"});
+  EXPECT_EQ(back.errors, 0);
+}
+
+TEST_F(MineByTaps, TheBoardTheDepthAndTheBalancesOutliveAPauseLeavingAndARestart) {
+  Start({{"MineSaveData", KnownBoard(7, OreType::Bronze)}, {"pickaxe", "70"}, {"mineCube", "0"}});
+  EnterMine();
+  Dig(CellPoint(0, -1));
+  driver->Run(3);  // the bronze's cubes have landed
+  driver->Away(60);
+  const nlohmann::json board = SavedBoard();
+  ASSERT_EQ(board.at("Depth"), 7);
+  ASSERT_EQ(board.at("Tiles").at(0).at("Type"), 0);
+  const std::map<std::string, std::string> balances{{"mineCube", "30"}, {"pickaxe", "69"}};
+  const auto same = [&](std::string_view after) {
+    EXPECT_EQ(SavedBoard(), board) << after;
+    for (const auto& [key, value] : balances) EXPECT_EQ(driver->Saved().at(key), value) << key << after;
+  };
+  same(" after a pause");
+  driver->Tap("btnExit");
+  driver->Run(2);
+  same(" after leaving");
+  Restart();
+  EnterMine();
+  EXPECT_EQ(Text("txtDepth"), "7m");
+  driver->Tap("btnExit");
+  driver->Run(2);
+  same(" after a restart");
+}
+
+TEST_F(MineByTaps, FiftyTripsDownTheMineLeaveThePowerAndTheLiveNodesAsTheyWere) {
+  Start({{"MineSaveData", KnownBoard(0, OreType::Bronze)}});
+  const auto heroPower = [] {
+    const GameManager* game = GameManager::Find();
+    const auto* hero = game ? dynamic_cast<CharacterControl*>(game->GetChar()) : nullptr;
+    return hero ? hero->GetPlayerStats().GetTotalPower() : LargeNumber::Zero();
+  };
+  const LargeNumber power = heroPower();
+  ASSERT_GT(power, LargeNumber::Zero());
+  std::size_t nodesAfterFive = 0;
+  for (int trip = 1; trip <= 50; ++trip) {
+    EnterMine();
+    ASSERT_EQ(driver->Look().scene, "MineScene") << trip;
+    driver->Tap("btnExit");
+    driver->Run(2);
+    ASSERT_EQ(driver->Look().scene, "GamePlayScene") << trip;
+    if (trip == 5) {
+      driver->TakeCosts();
+      driver->Run(0.1);
+      nodesAfterFive = driver->TakeCosts().nodes;
+    }
+  }
+  EXPECT_EQ(heroPower(), power);
+  driver->TakeCosts();
+  driver->Run(0.1);
+  EXPECT_EQ(driver->TakeCosts().nodes, nodesAfterFive);
+  EXPECT_EQ(driver->Look().errors, 0);
+}
+
+TEST_F(MineByTaps, TheDevelopersDigKeyDigsUntilPressedAgainSpendingNoPickaxe) {
+  Start({});
+  EnterMine(4);  // a new board, past its introduction
+  driver->Key("D");
+  driver->Run(8);
+  const int uses = SavedInt("_pickaxeUsedCount");
+  EXPECT_GE(uses, 4);
+  EXPECT_EQ(Text("txtPickaxeAmount"), "64/64");
+  EXPECT_GT(SavedInt("totalTilesMine"), 0);
+  EXPECT_NE(Text("txtDepth"), "0m");
+  driver->Key("D");
+  driver->Run(2);
+  const int stopped = SavedInt("_pickaxeUsedCount");
+  driver->Run(3);
+  EXPECT_EQ(SavedInt("_pickaxeUsedCount"), stopped);
+  EXPECT_EQ(driver->Look().errors, 0);
+}
+
+TEST_F(MineByTaps, WithoutTheDeveloperOptionsTheDigKeyDoesNothing) {
+  Start({{"levelBossHp", "29"}}, false);
+  EnterMineByTaps();
+  ASSERT_EQ(driver->Look().scene, "MineScene");
+  const std::string depth = Text("txtDepth");
+  driver->Key("D");
+  driver->Run(4);
+  EXPECT_EQ(driver->Saved().at("_pickaxeUsedCount"), "0");
+  EXPECT_EQ(driver->Saved().at("totalTilesMine"), "0");
+  EXPECT_EQ(Text("txtDepth"), depth);
+}
+
+TEST_F(MineByTaps, ADepthRewardFliesOutOfTheBoardAndLeavingMidFlightPaysTheRest) {
+  // The first goal pays 10 pickaxes; each lands on the pickaxe button and adds one.
+  Start({{"MineSaveData", KnownBoard(12, std::nullopt)},
+         {"pickaxe", "70"}});  // above the limit: none regenerate
+  EnterMine();
+  ASSERT_TRUE(Enabled("btnDepthReward"));
+  driver->Tap("btnDepthReward");
+  driver->Run(1);
+  EXPECT_EQ(SavedInt("pickaxe"), 70);  // the popup only shows them; they fly once it has closed
+  driver->Tap("btnClose");
+  driver->Run(0.6);
+  EXPECT_LT(SavedInt("pickaxe"), 80);  // some are still in the air
+  driver->Tap("btnExit");
+  driver->Run(2);
+  EXPECT_EQ(driver->Look().scene, "GamePlayScene");
+  EXPECT_EQ(SavedInt("pickaxe"), 80);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "engine/temp_folder.h"
+#include "tools/playtest/driver.h"
+
+namespace lf::playtest {
+namespace {
+
+// The real game past its tutorials, at a campaign level where every dungeon is open, with three keys
+// for each. A strong hero wins every level-1 fight; the hero of a new game wins none.
+class DungeonsByTaps : public ::testing::Test {
+ protected:
+  static std::map<std::string, std::string> Strong() { return {{"ATTACK", "400"}, {"HEALTH", "400"}}; }
+
+  void Start(std::map<std::string, std::string> load, bool dev = false) {
+    DriverOptions options;
+    options.dataDir = folder->Path();
+    options.start = StartGame;
+    options.dev = dev;
+    load.merge(std::map<std::string, std::string>{{"doingQuestIndex", "120"},
+                                                  {"levelBossHp", "100"},
+                                                  {"isShowTutLevel1", "True"},
+                                                  {"isShowTutUpgradeHero", "True"},
+                                                  {"isFirstAttackBossNow", "True"},
+                                                  {"isShowTutTrait", "True"},
+                                                  {"isUpgradeRankHero", "True"}});
+    options.load = std::move(load);
+    driver = std::make_unique<Driver>(std::move(options));
+    driver->Run(3);
+    driver->Tap("button");
+    driver->Run(6);
+    // Past its opening level the login calendar greets the player, who closes it.
+    if (const View view = driver->Look();
+        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
+      driver->Tap("btnClose");
+      driver->Run(1);
+    }
+  }
+  // The dungeon list's tile `index` (gem, gold, relic, trait), its level select and the fight.
+  void Fight(int index) {
+    driver->Tap("tabExplore");
+    driver->Run(1.5);
+    driver->Tap("btnEnter" + std::to_string(index));
+    driver->Run(1);
+    driver->Tap("btnBattle");
+  }
+  std::string Saved(const std::string& key) {
+    const auto entries = driver->Saved();
+    const auto found = entries.find(key);
+    return found == entries.end() ? "<none>" : found->second;
+  }
+  // Back in the campaign, with nothing of the run left on the field.
+  void ExpectCampaign() {
+    const View view = driver->Look();
+    EXPECT_EQ(view.mode, "Normal");
+    EXPECT_EQ(view.errors, 0);
+  }
+
+  std::unique_ptr<test::TempFolder> folder = std::make_unique<test::TempFolder>();
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(DungeonsByTaps, AWinSpendsOneKeyRaisesTheLevelAndPaysTheDungeonsReward) {
+  struct Case {
+    int tile;
+    std::string key, level, wallet, paid;
+  };
+  for (const Case& c : {Case{0, "KeyDungeon1", "levelDungeonGem", "gem", "60"},
+                        Case{1, "KeyDungeon2", "levelDungeonGold", "", ""},
+                        Case{2, "KeyDungeon3", "levelDungeonRelic", "omamori", "5"}}) {
+    folder = std::make_unique<test::TempFolder>();
+    Start(Strong());
+    Fight(c.tile);
+    driver->Run(25);
+    EXPECT_EQ(driver->Look().popups, std::vector<std::string>{"MessageRewardDungeon"}) << c.level;
+    EXPECT_EQ(Saved(c.key), "2") << c.level;
+    EXPECT_EQ(Saved(c.level), "1");
+    if (!c.wallet.empty()) EXPECT_EQ(Saved(c.wallet), c.paid) << c.level;
+    driver->Tap("btnClose");
+    driver->Run(1);
+    ExpectCampaign();
+    driver.reset();
+  }
+}
+
+TEST_F(DungeonsByTaps, LosingTimingOutOrRunningAwaySpendsNoKeyAndPaysNothing) {
+  struct Case {
+    std::string what;
+    std::map<std::string, std::string> load;
+    // Seconds of the fight before it is over, or before the run-away button: the new hero falls well
+    // before the 40 seconds run out, the sturdy one lives to see them out.
+    double seconds;
+    bool runAway;
+  };
+  for (const Case& c : {Case{"lost", {}, 15, false}, Case{"timed out", {{"HEALTH", "2000"}}, 46, false},
+                        Case{"run from", Strong(), 3, true}}) {
+    folder = std::make_unique<test::TempFolder>();
+    Start(c.load);
+    Fight(0);
+    driver->Run(c.seconds);
+    if (c.runAway) {
+      driver->Tap("btnRun");
+      driver->Run(8);
+    }
+    EXPECT_EQ(Saved("KeyDungeon1"), "3") << c.what;
+    EXPECT_EQ(Saved("levelDungeonGem"), "<none>") << c.what;
+    EXPECT_EQ(Saved("gem"), "0") << c.what;
+    ExpectCampaign();
+    driver.reset();
+  }
+}
+
+TEST_F(DungeonsByTaps, ASweepOfABeatenLevelSpendsTheKeysChosenForItsRewardEach) {
+  Start(Strong());
+  Fight(0);
+  driver->Run(12);
+  driver->Tap("btnClose");
+  driver->Run(2);
+  driver->Tap("tabExplore");
+  driver->Run(1.5);
+  driver->Tap("btnEnter0");
+  driver->Run(1);
+  driver->Tap("btnBack");  // level 1, the one beaten
+  driver->Tap("btnSweep");
+  driver->Run(1);
+  driver->Tap("btnMax");
+  driver->Tap("PopupSweepDungeon/btnSweep");
+  driver->Run(1);
+  driver->Tap("rewardButton");
+  driver->Run(1);
+  EXPECT_EQ(Saved("KeyDungeon1"), "0");
+  EXPECT_EQ(Saved("gem"), "180");  // the win's 60 and two sweeps of 60
+  EXPECT_EQ(Saved("levelDungeonGem"), "1");
+  ExpectCampaign();
+}
+
+TEST_F(DungeonsByTaps, TheTraitDungeonIsPlayedOutForItsBarsAndSpendsOneKey) {
+  Start(Strong());
+  Fight(3);
+  driver->Run(70);
+  ASSERT_EQ(driver->Look().popups, std::vector<std::string>{"PopupRewardModeTrait"});
+  EXPECT_EQ(Saved("KeyDungeon4"), "2");
+  EXPECT_GT(std::stoi(Saved("levelDungeonTrait")), 0);
+  EXPECT_GT(std::stoi(Saved("traitPoint")), 0);
+  driver->Tap("btnClaim");
+  driver->Run(1);
+  ExpectCampaign();
+}
+
+// Quest 43 opens the gem dungeon and quest 44 the gold one: once the quest before is claimed (finished
+// here from the developers' panel), its pages and spotlights lead to the fight.
+TEST_F(DungeonsByTaps, TheTutorialsOfQuests43And44LeadIntoTheirDungeons) {
+  struct Case {
+    std::string questBefore, mode;
+  };
+  for (const Case& c : {Case{"42", "DungeonGem"}, Case{"43", "DungeonGold"}}) {
+    folder = std::make_unique<test::TempFolder>();
+    std::map<std::string, std::string> load = Strong();
+    load.merge(std::map<std::string, std::string>{{"doingQuestIndex", c.questBefore}, {"levelBossHp", "35"}});
+    Start(load, true);
+    driver->Tap("btnOn");
+    driver->Tap("Complete");
+    driver->Tap("btnOn");
+    driver->Tap("btnQuest");
+    driver->Run(2);
+    ASSERT_EQ(driver->Look().popups, std::vector<std::string>{"PopupTut"}) << c.mode;
+    driver->Tap("btnClose");
+    driver->Run(1);
+    // The pages close one at a time; the spotlight then leads from tab to tile to fight.
+    if (!driver->Look().popups.empty()) {
+      driver->Tap("btnClose");
+      driver->Run(1.5);
+    }
+    for (const char* spotlit : {"tabExplore", "btnEnter", "btnBattle"}) {
+      ASSERT_EQ(driver->Look().spotlight, spotlit) << c.mode;
+      driver->Tap(spotlit);
+      driver->Run(2);
+    }
+    EXPECT_EQ(driver->Look().mode, c.mode);
+    EXPECT_EQ(driver->Look().errors, 0);
+    driver.reset();
+  }
+}
+
+}  // namespace
+}  // namespace lf::playtest
