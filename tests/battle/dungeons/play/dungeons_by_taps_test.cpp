@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "core/game_manager.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
 
@@ -18,7 +19,8 @@ class DungeonsByTaps : public ::testing::Test {
  protected:
   static std::map<std::string, std::string> Strong() { return {{"ATTACK", "400"}, {"HEALTH", "400"}}; }
 
-  void Start(std::map<std::string, std::string> load, bool dev = false) {
+  // `holdCampaign` keeps the campaign from fighting until a dungeon opens.
+  void Start(std::map<std::string, std::string> load, bool dev = false, bool holdCampaign = true) {
     DriverOptions options;
     options.dataDir = folder->Path();
     options.start = StartGame;
@@ -41,9 +43,14 @@ class DungeonsByTaps : public ::testing::Test {
       driver->Tap("btnClose");
       driver->Run(1);
     }
+    // The campaign waits, so that its kills drop nothing into the balances a run is measured by.
+    if (GameManager* game = GameManager::Find(); game && holdCampaign) game->gameState = GameState::Tutorial;
   }
   // The dungeon list's tile `index` (gem, gold, relic, trait), its level select and the fight.
   void Fight(int index) {
+    // The campaign fights until the dungeon opens, and its kills may drop gems: what the run pays is
+    // counted from here.
+    Remember();
     driver->Tap("tabExplore");
     driver->Run(1.5);
     driver->Tap("btnEnter" + std::to_string(index));
@@ -55,6 +62,15 @@ class DungeonsByTaps : public ::testing::Test {
     const auto found = entries.find(key);
     return found == entries.end() ? "<none>" : found->second;
   }
+  void Remember() { remembered = driver->Saved(); }
+  // How much a whole balance rose since Remember().
+  long Gained(const std::string& key) {
+    const auto number = [](const std::map<std::string, std::string>& entries, const std::string& name) {
+      const auto found = entries.find(name);
+      return found == entries.end() ? 0L : std::stol(found->second);
+    };
+    return number(driver->Saved(), key) - number(remembered, key);
+  }
   // Back in the campaign, with nothing of the run left on the field.
   void ExpectCampaign() {
     const View view = driver->Look();
@@ -64,16 +80,18 @@ class DungeonsByTaps : public ::testing::Test {
 
   std::unique_ptr<test::TempFolder> folder = std::make_unique<test::TempFolder>();
   std::unique_ptr<Driver> driver;
+  std::map<std::string, std::string> remembered;
 };
 
 TEST_F(DungeonsByTaps, AWinSpendsOneKeyRaisesTheLevelAndPaysTheDungeonsReward) {
   struct Case {
     int tile;
-    std::string key, level, wallet, paid;
+    std::string key, level, wallet;
+    long paid;
   };
-  for (const Case& c : {Case{0, "KeyDungeon1", "levelDungeonGem", "gem", "60"},
-                        Case{1, "KeyDungeon2", "levelDungeonGold", "", ""},
-                        Case{2, "KeyDungeon3", "levelDungeonRelic", "omamori", "5"}}) {
+  for (const Case& c : {Case{0, "KeyDungeon1", "levelDungeonGem", "gem", 60},
+                        Case{1, "KeyDungeon2", "levelDungeonGold", "", 0},
+                        Case{2, "KeyDungeon3", "levelDungeonRelic", "omamori", 5}}) {
     folder = std::make_unique<test::TempFolder>();
     Start(Strong());
     Fight(c.tile);
@@ -81,7 +99,7 @@ TEST_F(DungeonsByTaps, AWinSpendsOneKeyRaisesTheLevelAndPaysTheDungeonsReward) {
     EXPECT_EQ(driver->Look().popups, std::vector<std::string>{"MessageRewardDungeon"}) << c.level;
     EXPECT_EQ(Saved(c.key), "2") << c.level;
     EXPECT_EQ(Saved(c.level), "1");
-    if (!c.wallet.empty()) EXPECT_EQ(Saved(c.wallet), c.paid) << c.level;
+    if (!c.wallet.empty()) EXPECT_EQ(Gained(c.wallet), c.paid) << c.level;
     driver->Tap("btnClose");
     driver->Run(1);
     ExpectCampaign();
@@ -110,7 +128,7 @@ TEST_F(DungeonsByTaps, LosingTimingOutOrRunningAwaySpendsNoKeyAndPaysNothing) {
     }
     EXPECT_EQ(Saved("KeyDungeon1"), "3") << c.what;
     EXPECT_EQ(Saved("levelDungeonGem"), "<none>") << c.what;
-    EXPECT_EQ(Saved("gem"), "0") << c.what;
+    EXPECT_EQ(Gained("gem"), 0) << c.what;
     ExpectCampaign();
     driver.reset();
   }
@@ -120,8 +138,10 @@ TEST_F(DungeonsByTaps, ASweepOfABeatenLevelSpendsTheKeysChosenForItsRewardEach) 
   Start(Strong());
   Fight(0);
   driver->Run(12);
+  EXPECT_EQ(Gained("gem"), 60);
   driver->Tap("btnClose");
   driver->Run(2);
+  Remember();
   driver->Tap("tabExplore");
   driver->Run(1.5);
   driver->Tap("btnEnter0");
@@ -135,7 +155,7 @@ TEST_F(DungeonsByTaps, ASweepOfABeatenLevelSpendsTheKeysChosenForItsRewardEach) 
   driver->Tap("rewardButton");
   driver->Run(1);
   EXPECT_EQ(Saved("KeyDungeon1"), "0");
-  EXPECT_EQ(Saved("gem"), "180");  // the win's 60 and two sweeps of 60
+  EXPECT_EQ(Gained("gem"), 120);  // two sweeps of 60
   EXPECT_EQ(Saved("levelDungeonGem"), "1");
   ExpectCampaign();
 }
@@ -163,7 +183,7 @@ TEST_F(DungeonsByTaps, TheTutorialsOfQuests43And44LeadIntoTheirDungeons) {
     folder = std::make_unique<test::TempFolder>();
     std::map<std::string, std::string> load = Strong();
     load.merge(std::map<std::string, std::string>{{"doingQuestIndex", c.questBefore}, {"levelBossHp", "35"}});
-    Start(load, true);
+    Start(load, true, false);
     driver->Tap("btnOn");
     driver->Tap("Complete");
     driver->Tap("btnOn");
