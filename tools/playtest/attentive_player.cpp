@@ -1,8 +1,9 @@
 #include "tools/playtest/attentive_player.h"
 
+#include "tools/playtest/view_reading.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -13,45 +14,11 @@ namespace {
 constexpr double kThousand = 1000.0;
 constexpr std::string_view kCard = "itemCard";
 
-const SeenControl* FindControl(const View& view, std::string_view path) {
-  for (auto it = view.controls.rbegin(); it != view.controls.rend(); ++it)
-    if (it->path == path) return &*it;
-  return nullptr;
-}
-
-// The text at `path`, or at a path that ends with "/" and it.
-std::optional<std::string> FindText(const View& view, std::string_view path) {
-  for (const SeenText& text : view.texts) {
-    const std::string_view seen = text.path;
-    if (seen == path ||
-        (seen.size() > path.size() && seen.ends_with(path) && seen[seen.size() - path.size() - 1] == '/'))
-      return text.text;
-  }
-  return std::nullopt;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view LastSegment(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // What a keen player presses first in a popup: what takes, then what goes on, then what closes. A boss
 // card comes last: the first is free, and once it is taken the popup can be closed, which comes first, as
 // the other cards want an advertisement. Advertisement buttons are left alone.
 constexpr std::array<std::string_view, 9> kPopupChoices{
     "btnClaim", "btnFree", "btnOk", "btnReceive", "btnCollect", "btnNext", "btnDone", "btnClose", kCard};
-
-bool IsAdvertisement(std::string_view name) {
-  const std::string lower = Lower(name);
-  return lower.find("ads") != std::string::npos || lower.ends_with("ad") ||
-         lower.find("x2") != std::string::npos;
-}
 
 }  // namespace
 
@@ -105,75 +72,25 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
     if (!lastPopupPress_.empty()) advertised_.insert(std::exchange(lastPopupPress_, {}));
     return false;
   }
-  if (WakeUp(driver, view)) return true;
-  return HandleSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
+  if (SlideAwake(driver, view)) return true;
+  return TapSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
          BackToBattle(driver, view) || CallBoss(driver, view) || TakeFreeLevels(driver, view) ||
          BuyStat(driver, view);
 }
 
-bool AttentivePlayer::WakeUp(Driver& driver, const View& view) {
-  // Asleep, the game shows only the handle to slide across.
-  const SeenControl* handle = FindControl(view, "btnSlide");
-  if (!handle) return false;
-  constexpr float kStepUnits = 60.0f;
-  constexpr float kSlideUnits = 900.0f;
-  const glm::vec2 from{handle->rect.x + handle->rect.width / 2, handle->rect.y + handle->rect.height / 2};
-  driver.Down(from);
-  for (float moved = kStepUnits; moved <= kSlideUnits; moved += kStepUnits)
-    driver.Move(from + glm::vec2{moved, 0});
-  driver.Up();
-  return true;
-}
-
-bool AttentivePlayer::HandleSpotlight(Driver& driver, const View& view) {
-  if (!view.spotlight) return false;
-  // The spotlighted control is reachable once the rim has closed on it.
-  for (const SeenControl& control : view.controls) {
-    if (LastSegment(control.path) == LastSegment(*view.spotlight)) {
-      driver.Tap(control.path);
-      return true;
-    }
-  }
-  return true;  // waits for the rim to close
-}
-
 bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
-  if (view.popups.empty()) {
-    frontPopup_.clear();
-    return false;
-  }
-  const std::string front = view.popups.back() + "/";
-  // Presses are counted afresh each time a popup comes to the front.
-  if (front != frontPopup_) {
-    frontPopup_ = front;
-    presses_.clear();
-  }
-  // A message closes by itself.
-  if (view.popups.back() == "MessagePopup") return true;
+  if (!popup_.See(view)) return false;
+  if (popup_.IsMessage()) return true;
+  // A control that did nothing after a couple of presses is done with.
   const auto press = [&](std::string_view choice) {
-    for (const SeenControl& control : view.controls) {
-      if (!control.enabled || !control.path.starts_with(front)) continue;
-      const std::string_view name = LastSegment(control.path);
-      // A control that did nothing after a couple of presses is done with.
-      if (!name.starts_with(choice) || IsAdvertisement(name) || advertised_.contains(control.path) ||
-          presses_[control.path] >= kPressesPerControl)
-        continue;
-      ++presses_[control.path];
-      lastPopupPress_ = control.path;
-      driver.Tap(control.path);
-      return true;
-    }
-    return false;
+    const std::optional<std::string> pressed =
+        popup_.Press(driver, view, choice, kPressesPerControl, advertised_);
+    if (pressed) lastPopupPress_ = *pressed;
+    return pressed.has_value();
   };
   for (const std::string_view choice : kPopupChoices)
     if (choice != kCard && press(choice)) return true;
-  // "Tap to close": a tap on the line itself, clear of everything else.
-  for (const SeenText& text : view.texts) {
-    if (!text.path.starts_with(front) || LastSegment(text.path) != "tapToClose") continue;
-    driver.Down({text.rect.x + text.rect.width / 2, text.rect.y + text.rect.height / 2});
-    driver.Up();
-    return true;
-  }
+  if (popup_.TapToClose(driver, view)) return true;
   if (press(kCard)) return true;
   // Something else to press: the first thing it offers.
   press("");

@@ -8,6 +8,7 @@
 
 #include "tools/playtest/driver.h"
 #include "tools/playtest/player.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 
@@ -35,8 +36,6 @@ class AttentivePlayer : public Player {
  private:
   // One decision; true when it touched something.
   bool Act(Driver& driver, const View& view);
-  bool WakeUp(Driver& driver, const View& view);
-  bool HandleSpotlight(Driver& driver, const View& view);
   bool HandlePopup(Driver& driver, const View& view);
   bool ClaimQuest(Driver& driver, const View& view);
   bool CallBoss(Driver& driver, const View& view);
@@ -51,8 +50,7 @@ class AttentivePlayer : public Player {
   std::optional<std::string> lastState_;
   // The popup in front, its controls' presses, the last of them, and the controls that led to an
   // advertisement.
-  std::string frontPopup_;
-  std::map<std::string, int> presses_;
+  FrontPopup popup_;
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
   double sheetSeconds_ = 0;
