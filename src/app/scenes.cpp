@@ -189,9 +189,10 @@ void BuildGamePlayScene(Scene& scene) {
   WireShopTab(ui);
   WireExploreTab(ui);
   menu.SetActive(true);
-  // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
+  // Asleep, only the sleep screen is drawn: the interface, the popups and the tutorial go, and the
+  // field is not drawn while the battle on it fights on.
   std::vector<Ref<Node>> drawnWhileAwake{menu};
-  for (const char* layer : {"Battle", "CloudCanvas", "PopupCanvas", "TutorialCanvas"})
+  for (const char* layer : {"CloudCanvas", "PopupCanvas", "TutorialCanvas"})
     if (Node* node = scene.Find(layer)) drawnWhileAwake.emplace_back(*node);
   AddSleepMode(scene, std::move(drawnWhileAwake));
 }
