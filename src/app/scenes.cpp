@@ -12,6 +12,7 @@
 #include "core/kit/kit.h"
 #include "core/multi_language_manager.h"
 #include "core/popup_manager.h"
+#include "core/save_warning.h"
 #include "core/shell/button_base_screen_main.h"
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
@@ -139,6 +140,7 @@ void BuildSplashScene(Scene& scene) {
   AddGuidanceManagers(managers);
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
+  managers.AddChild("SaveWarning").Add<SaveWarning>();
 
   Node& root = scene.AddRoot("SplashScene");
   root.Add<SplashScene>().Build(root);
