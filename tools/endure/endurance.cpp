@@ -10,10 +10,12 @@
 
 #include <fcntl.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "engine/render/bitmap.h"
 #include "engine/scene/log.h"
 #include "engine/store/pref_store.h"
 #include "engine/time/random.h"
@@ -297,6 +299,181 @@ KillRunReport RunKills(const KillRunOptions& options) {
     }
   }
   return report;
+}
+
+}  // namespace lf::playtest
+
+namespace lf::playtest {
+namespace {
+
+int Whole(const Entries& entries, const std::string& name) {
+  return static_cast<int>(Number(entries, name).value_or(0));
+}
+
+// The stats' levels together: it grows with every upgrade bought.
+int StatLevels(const Entries& entries) {
+  int sum = 0;
+  for (const char* stat :
+       {"ATTACK", "HEALTH", "HEALTH_REGEN", "ATTACK_SPEED", "CRITICAL_CHANCE", "CRITICAL_DAMAGE"})
+    sum += Whole(entries, stat);
+  return sum;
+}
+
+// Heroes owned: each has an entry with its pieces and one with its state, "Lock" until owned.
+int Heroes(const Entries& entries) {
+  int owned = 0;
+  for (const auto& [name, value] : entries) {
+    if (!name.starts_with("pieces")) continue;
+    const auto state = entries.find(name.substr(std::string_view("pieces").size()));
+    if (state != entries.end() && state->second != "Lock") ++owned;
+  }
+  return owned;
+}
+
+struct Milestone {
+  const char* what;
+  std::function<bool(const Entries&, int statLevelsAtStart)> reached;
+};
+
+const std::vector<Milestone>& Milestones() {
+  const auto quest = [](int index) {
+    return [index](const Entries& e, int) { return Whole(e, "doingQuestIndex") >= index; };
+  };
+  const auto level = [](int at) {
+    return [at](const Entries& e, int) { return Whole(e, "levelBossHp") >= at; };
+  };
+  static const std::vector<Milestone> milestones{
+      {"first upgrade bought", [](const Entries& e, int start) { return StatLevels(e) > start; }},
+      {"first giant boss beaten", level(6)},
+      {"gear (quest 12)", quest(12)},
+      {"skills (quest 25)", quest(25)},
+      {"pet (quest 36)", quest(36)},
+      {"gem dungeon (quest 43)", quest(43)},
+      {"gold dungeon (quest 44)", quest(44)},
+      {"mine (level 29)", level(29)},
+      {"research (quest 73)", quest(73)},
+      {"relics (level 64)", level(64)},
+      {"mastery (level 65)", level(65)},
+      {"traits (level 89)", level(89)},
+  };
+  return milestones;
+}
+
+}  // namespace
+
+PaceRunReport RunPace(const PaceRunOptions& options) {
+  constexpr double kMinute = 60;
+  constexpr double kFirstSittingMinutes = 90;
+  constexpr double kSittingMinutes = 20;
+  constexpr int kAdvertisementsADay = 10;
+  // The sittings of a day start at these hours; the first day's first one is the long one.
+  constexpr std::array<int, 3> kSittingHours{9, 13, 19};
+  PaceRunReport report;
+  for (const Milestone& milestone : Milestones()) report.milestones.push_back({milestone.what});
+  DriverOptions driverOptions;
+  driverOptions.dataDir = options.dataDir;
+  driverOptions.seed = options.seed;
+  driverOptions.clock = kFirstDay;
+  driverOptions.start = options.start;
+  const int errorsBefore = log::ErrorCount();
+  Driver driver(std::move(driverOptions));
+  AttentivePlayer keen;
+  keen.LimitAdvertisements(kAdvertisementsADay);
+  double minutes = 0;
+  int statLevelsAtStart = -1;
+  int lastLevel = -1;
+  double lastLevelAt = 0;
+  const auto daysSince = [&] {
+    return std::chrono::duration<double, std::ratio<86400>>(driver.clockNow() - kFirstDay).count();
+  };
+  const auto note = [&](int day) {
+    const Entries saved = driver.Saved();
+    if (statLevelsAtStart < 0) statLevelsAtStart = StatLevels(saved);
+    for (std::size_t i = 0; i < Milestones().size(); ++i) {
+      PaceMilestone& mark = report.milestones[i];
+      if (!mark.reached() && Milestones()[i].reached(saved, statLevelsAtStart)) {
+        mark.minutes = minutes;
+        mark.day = day;
+      }
+    }
+    const int level = Whole(saved, "levelBossHp");
+    const double now = daysSince();
+    if (level != lastLevel) {
+      if (lastLevel >= 0) report.longestLevelDays = std::max(report.longestLevelDays, now - lastLevelAt);
+      lastLevel = level;
+      lastLevelAt = now;
+    }
+    report.samples.push_back({minutes, now, level});
+    report.level = level;
+    report.quest = Whole(saved, "doingQuestIndex");
+    report.heroes = Heroes(saved);
+  };
+  for (int day = 1; day <= options.days && !driver.quit(); ++day) {
+    for (std::size_t sitting = 0; sitting < kSittingHours.size() && !driver.quit(); ++sitting) {
+      const Clock::time_point begins =
+          kFirstDay + std::chrono::days(day - 1) + std::chrono::hours(kSittingHours[sitting] - 9);
+      const double gap = std::chrono::duration<double>(begins - driver.clockNow()).count();
+      if (gap > 0) driver.Away(gap);
+      const double length = day == 1 && sitting == 0 ? kFirstSittingMinutes : kSittingMinutes;
+      for (double played = 0; played < length && !driver.quit(); ++played) {
+        keen.Play(driver, kMinute);
+        ++minutes;
+        note(day);
+      }
+    }
+    report.longestLevelDays = std::max(report.longestLevelDays, daysSince() - lastLevelAt);
+    report.lossesBelowLevel100 = keen.lossesBelowLevel100();
+    report.mostAdvertisementsInADay = keen.mostAdvertisementsInADay();
+    report.errors = log::ErrorCount() - errorsBefore;
+    if (options.dayDone) options.dayDone(day, report);
+  }
+  return report;
+}
+
+bool PlotLevels(const std::vector<PaceRunReport>& runs, const std::filesystem::path& file) {
+  constexpr int kWidth = 1200, kHeight = 800, kMargin = 60;
+  render::Bitmap picture;
+  picture.size = {kWidth, kHeight};
+  picture.pixels.assign(static_cast<std::size_t>(kWidth * kHeight), 0xFFFFFFFFu);
+  double days = 1, levels = 10;
+  for (const PaceRunReport& run : runs)
+    for (const PaceSample& sample : run.samples) {
+      days = std::max(days, sample.days);
+      levels = std::max(levels, static_cast<double>(sample.level));
+    }
+  const auto put = [&](int x, int y, std::uint32_t colour) {
+    if (x >= 0 && y >= 0 && x < kWidth && y < kHeight)
+      picture.pixels[static_cast<std::size_t>(y * kWidth + x)] = colour;
+  };
+  const auto at = [&](double day, double level) {
+    return glm::ivec2{kMargin + static_cast<int>(day / days * (kWidth - 2 * kMargin)),
+                      kHeight - kMargin - static_cast<int>(level / levels * (kHeight - 2 * kMargin))};
+  };
+  // A faint line each day and each hundred levels, then the axes.
+  for (int day = 0; day <= static_cast<int>(days); ++day)
+    for (int y = kMargin; y <= kHeight - kMargin; ++y) put(at(day, 0).x, y, 0xFFE0E0E0u);
+  for (int level = 0; level <= static_cast<int>(levels); level += 100)
+    for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, at(0, level).y, 0xFFE0E0E0u);
+  for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, kHeight - kMargin, 0xFF000000u);
+  for (int y = kMargin; y <= kHeight - kMargin; ++y) put(kMargin, y, 0xFF000000u);
+  constexpr std::array<std::uint32_t, 5> kColours{0xFFD03030u, 0xFF3060D0u, 0xFF30A040u, 0xFFD08020u,
+                                                  0xFF8040B0u};
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    const std::uint32_t colour = kColours[run % kColours.size()];
+    std::optional<glm::ivec2> last;
+    for (const PaceSample& sample : runs[run].samples) {
+      const glm::ivec2 point = at(sample.days, sample.level);
+      if (last) {
+        // Steps between samples: along, then up.
+        for (int x = std::min(last->x, point.x); x <= std::max(last->x, point.x); ++x)
+          for (int t = 0; t < 2; ++t) put(x, last->y + t, colour);
+        for (int y = std::min(last->y, point.y); y <= std::max(last->y, point.y); ++y)
+          for (int t = 0; t < 2; ++t) put(point.x + t, y, colour);
+      }
+      last = point;
+    }
+  }
+  return picture.SaveOpaquePng(file);
 }
 
 }  // namespace lf::playtest

@@ -61,6 +61,48 @@ struct KillRunReport {
 
 KillRunReport RunKills(const KillRunOptions& options);
 
+// The keen player's pace from an empty save: a first sitting of 90 minutes, then three sittings of 20
+// minutes a day with the game paused between them, at most 10 advertisements a day, no priced offer and
+// no developer panel. It notes when each milestone was first seen in the save.
+struct PaceRunOptions {
+  std::filesystem::path dataDir;
+  std::uint64_t seed = 1;
+  int days = 30;
+  std::function<void(Application&)> start;
+  // Told the day and the report so far as each day ends.
+  std::function<void(int day, const struct PaceRunReport& soFar)> dayDone;
+};
+
+struct PaceMilestone {
+  std::string what;
+  // Minutes of play and the calendar day (1 is the first) when it was first seen.
+  double minutes = -1;
+  int day = 0;
+  bool reached() const { return minutes >= 0; }
+};
+
+struct PaceSample {
+  double minutes = 0;
+  double days = 0;
+  int level = 0;
+};
+
+struct PaceRunReport {
+  std::vector<PaceMilestone> milestones;
+  std::vector<PaceSample> samples;
+  int level = 0, quest = 0, heroes = 0;
+  int lossesBelowLevel100 = 0;
+  // The longest that one level held it, in days of the calendar.
+  double longestLevelDays = 0;
+  int mostAdvertisementsInADay = 0;
+  int errors = 0;
+};
+
+PaceRunReport RunPace(const PaceRunOptions& options);
+
+// Level against days played, one line a run, as a picture; false when it cannot be written.
+bool PlotLevels(const std::vector<PaceRunReport>& runs, const std::filesystem::path& file);
+
 // What a save shows of a player's progress, each a count that never goes down: the level of the boss,
 // the main quest, and the like.
 const std::vector<std::string>& ProgressEntries();

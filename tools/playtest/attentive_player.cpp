@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace lf::playtest {
@@ -43,7 +45,12 @@ void AttentivePlayer::Play(Driver& driver, double seconds) {
     }
     const View view = driver.Look();
     // A fresh loss in the campaign: the boss waits until the hero has grown.
-    if (view.state == "Lose" && lastState_ != "Lose") levelsSinceLoss_ = 0;
+    if (view.state == "Lose" && lastState_ != "Lose") {
+      levelsSinceLoss_ = 0;
+      ++losses_;
+      const auto level = saved_.find("levelBossHp");
+      if (level != saved_.end() && std::atoi(level->second.c_str()) < 100) ++lossesBelow100_;
+    }
     lastState_ = view.state;
     try {
       Act(driver, view);
@@ -70,8 +77,12 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   // control that led to one is an advertisement, which it leaves alone from then on.
   if (FindControl(view, "btnCloseAd")) {
     if (!lastPopupPress_.empty()) advertised_.insert(std::exchange(lastPopupPress_, {}));
-    return false;
+    if (AdvertisementShown(driver)) return false;
+    // One too many for the day: closed at once.
+    driver.Tap("btnCloseAd");
+    return true;
   }
+  watching_ = false;
   if (SlideAwake(driver, view)) return true;
   return TapSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
          BackToBattle(driver, view) || CallBoss(driver, view) || TakeFreeLevels(driver, view) ||
@@ -95,6 +106,21 @@ bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
   // Something else to press: the first thing it offers.
   press("");
   return true;  // it waits while the popup opens
+}
+
+bool AttentivePlayer::AdvertisementShown(Driver& driver) {
+  if (watching_) return true;
+  const long long day = std::chrono::floor<std::chrono::days>(driver.clockNow()).time_since_epoch().count();
+  if (day != adsDay_) {
+    adsDay_ = day;
+    adsToday_ = 0;
+  }
+  if (adsPerDay_ >= 0 && adsToday_ >= adsPerDay_) return false;
+  watching_ = true;
+  ++adsToday_;
+  ++adsWatched_;
+  mostAdsInADay_ = std::max(mostAdsInADay_, adsToday_);
+  return true;
 }
 
 bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
@@ -131,6 +157,9 @@ bool AttentivePlayer::CallBoss(Driver& driver, const View& view) {
 }
 
 bool AttentivePlayer::TakeFreeLevels(Driver& driver, const View& view) {
+  if (adsPerDay_ >= 0 && adsToday_ >= adsPerDay_ &&
+      std::chrono::floor<std::chrono::days>(driver.clockNow()).time_since_epoch().count() == adsDay_)
+    return false;
   // A stat it cannot afford may offer three levels for a short advertisement.
   for (const SeenControl& control : view.controls) {
     if (control.enabled && LastSegment(control.path).starts_with("btnAds") &&

@@ -30,6 +30,15 @@ class AttentivePlayer : public Player {
 
   void Play(Driver& driver, double seconds) override;
 
+  // At most this many advertisements a calendar day; it closes any beyond. No limit when negative.
+  void LimitAdvertisements(int perDay) { adsPerDay_ = perDay; }
+  // Advertisements it watched, and the most on one day.
+  int advertisementsWatched() const { return adsWatched_; }
+  int mostAdvertisementsInADay() const { return mostAdsInADay_; }
+  // Fights it lost, and those of them below level 100.
+  int losses() const { return losses_; }
+  int lossesBelowLevel100() const { return lossesBelow100_; }
+
   // A wallet amount as the game writes it ("950", "12.5A", "3.2AB") as a number; nullopt when unreadable.
   static std::optional<double> ParseAmount(std::string_view text);
 
@@ -54,6 +63,15 @@ class AttentivePlayer : public Player {
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
   double sheetSeconds_ = 0;
+  bool AdvertisementShown(Driver& driver);
+  int adsPerDay_ = -1;
+  long long adsDay_ = -1;
+  int adsToday_ = 0;
+  int adsWatched_ = 0;
+  int mostAdsInADay_ = 0;
+  bool watching_ = false;
+  int losses_ = 0;
+  int lossesBelow100_ = 0;
 };
 
 }  // namespace lf::playtest
