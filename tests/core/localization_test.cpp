@@ -4,6 +4,7 @@
 
 #include "core/event_register.h"
 #include "core/in_game_event.h"
+#include "core/level_text.h"
 #include "core/localize_mono.h"
 #include "core/multi_language_manager.h"
 #include "core/string_extensions.h"
@@ -24,6 +25,15 @@ class LocalizationTest : public testing::EngineTest {
   }
   ui::Localization& reader = ui::Localization::Get();
 };
+
+TEST_F(LocalizationTest, StageTitlesNameTheDifficultyInTheCurrentLanguage) {
+  reader.LoadTable("VIE", "difficulty_VeryHard = Rất khó\n", "VIE.txt");
+  reader.SetLanguage("VIE");
+  EXPECT_EQ(ShownLevel({.difficulty = Difficulty::VeryHard, .stage = 224, .colorRgb = "#F00"}),
+            "<color=#F00>Rất khó</color> 3 - 5");
+  // Without a text the difficulty's own name serves, with spaces for its underscores.
+  EXPECT_EQ(ShownLevel({.difficulty = Difficulty::Hell_II, .stage = 9, .colorRgb = ""}), "Hell II 1 - 10");
+}
 
 TEST_F(LocalizationTest, UnknownKeysFallBackToEnglishThenTheKeyAndAreLoggedOnce) {
   EXPECT_THAT(lines, ::testing::ElementsAre("Localization: VIE.txt:2: not a \"key = text\" line"));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/level_text.h"
 #include "core/numbers/level.h"
 #include "core/shell/sleep_mode_manager.h"
 #include "data/player/player_data.h"
@@ -60,7 +61,7 @@ std::string SleepUI::LevelText(int32_t levelBossHp) {
   Level level;
   level.difficulty = static_cast<Difficulty>(tier);
   level.stage = levelBossHp - tier * Level::kStagesPerDifficulty;
-  return level.ToString();
+  return ShownLevel(level);
 }
 
 void SleepUI::ShowLevel() {

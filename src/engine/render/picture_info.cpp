@@ -93,6 +93,11 @@ PictureInfo PictureInfo::Parse(std::string_view svg, std::string_view file) {
       throw AssetError(fmt::format("{}: data-slice: the insets are larger than the picture", file));
     }
   }
+  if (const auto detail = Attribute(root, "data-detail")) {
+    info.detail = Numbers(*detail, file, "data-detail", 1)[0];
+    if (!(info.detail > 0 && info.detail <= 1))
+      throw AssetError(fmt::format("{}: data-detail: must be above 0 and at most 1", file));
+  }
   return info;
 }
 

@@ -30,6 +30,10 @@ struct PictureInfo {
   glm::vec2 pivot{0, 0};
   Insets slice;
   bool sliced = false;
+  // How finely the picture is rasterised, from the root attribute `data-detail` (above 0, at most 1): a soft
+  // picture as large as the screen, such as a bank of cloud, keeps its size on screen at a quarter of the
+  // texture memory with 0.5.
+  float detail = 1;
 
   // `file` names the picture in errors.
   static PictureInfo Parse(std::string_view svg, std::string_view file);

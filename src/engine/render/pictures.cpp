@@ -87,7 +87,8 @@ PictureId Pictures::Find(std::string_view name, const Recolor& recolor) {
 }
 
 Bitmap Pictures::Rasterise(const Entry& entry, float scale) const {
-  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(entry.info.size * scale)), glm::ivec2(1));
+  const glm::ivec2 size =
+      glm::max(glm::ivec2(glm::round(entry.info.size * scale * entry.info.detail)), glm::ivec2(1));
   SDL_RWops* source = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, size.x, size.y);
   SDL_RWclose(source);

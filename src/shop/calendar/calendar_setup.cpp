@@ -21,10 +21,19 @@ void RegisterCalendar(Templates& templates, const GameTables& tables) {
 
 void WireCalendar(UiMainMenu& menu) {
   // A day that opens queues the calendar, in whichever battle scene is up.
+  // At start-up the day opens as the main screen wakes, before the popup layer does: the queueing then
+  // waits a frame for it.
   if (DailyQuestDataManager* daily = DailyQuestDataManager::Find())
-    daily->queueDailyMonthPopup = [] {
-      if (PopupManager* popups = MonoSingleton<PopupManager>::Find())
-        popups->AddPopupInQueue<PopupDailyMonth>();
+    daily->queueDailyMonthPopup = [daily] {
+      const auto queue = [] {
+        if (PopupManager* popups = MonoSingleton<PopupManager>::Find())
+          popups->AddPopupInQueue<PopupDailyMonth>();
+      };
+      if (MonoSingleton<PopupManager>::Find()) {
+        queue();
+        return;
+      }
+      daily->StartTask(daily->DelayFrame(1, queue));
     };
   for (const Ref<ButtonBaseScreenMain>& feature : menu.featureButtons) {
     ButtonBaseScreenMain* button = feature.get();

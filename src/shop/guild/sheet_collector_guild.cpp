@@ -1,6 +1,7 @@
 #include "shop/guild/sheet_collector_guild.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 #include <algorithm>
 
@@ -101,13 +102,32 @@ void ItemDailyShop::Init(const ItemDataDailyShop& offer, int32_t offerIndex,
   onSold_ = std::move(onSold);
   amount_ = LargeNumber::Parse(offer.amount);
   isSold_ = offer.isSold;
+  for (const Ref<TriggerPreviewSummonObject>& preview :
+       {triggerPreviewGear, triggerPreviewSkill, triggerPreviewCompanion})
+    if (preview) preview->node().SetActive(false);
+  if (TriggerPreviewItem* preview = triggerPreviewItem.get()) preview->node().SetActive(false);
   if (offer.itemType == ItemType::None) {
     const auto row = FindSummonRow(offer.dataSummon);
     icon_ = row ? row->icon : std::string();
     isNoBG_ = true;
+    const Ref<TriggerPreviewSummonObject>& preview =
+        offer.dataSummon.dataSummonType == DataSummonType::Skills       ? triggerPreviewSkill
+        : offer.dataSummon.dataSummonType == DataSummonType::Companions ? triggerPreviewCompanion
+                                                                        : triggerPreviewGear;
+    if (preview && row) {
+      preview->Init(row->name);
+      preview->node().SetActive(true);
+    }
   } else {
     icon_ = PictureOf(offer.itemType);
     isNoBG_ = false;
+    const auto tooltip = offer.itemType == ItemType::TraitPoint
+                             ? std::optional(PreviewItemType::TraitStone)
+                             : FromString<PreviewItemType>(ToString(offer.itemType));
+    if (TriggerPreviewItem* preview = triggerPreviewItem.get(); preview && tooltip) {
+      preview->SetType(*tooltip);
+      preview->node().SetActive(true);
+    }
   }
   if (ButtonBaseItemValue* buy = btnBuy.get()) {
     // Added once: the same action replaces itself.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/button_base.h"
+#include "core/popup_preview_item.h"
 #include "core/sheet.h"
 #include "core/wallet/button_base_item_value.h"
 #include "engine/scene/ref.h"
@@ -14,6 +15,7 @@
 #include "services/ads/button_ads_base.h"
 #include "shop/guild/daily_shop_data.h"
 #include "shop/rewards/popup_select_hero_piece.h"
+#include "shop/summon/trigger_preview_summon_object.h"
 
 namespace lf {
 
@@ -28,6 +30,10 @@ class ItemDailyShop : public Behaviour {
   Ref<ui::Label> txtAmount;
   Ref<ButtonBaseItemValue> btnBuy;
   Ref<Node> soldObj;
+  // The icon's previews: the tooltip of a wallet offer, the card of a gear, skill or companion offer; only
+  // the one of the offer shown is on.
+  Ref<TriggerPreviewItem> triggerPreviewItem;
+  Ref<TriggerPreviewSummonObject> triggerPreviewGear, triggerPreviewSkill, triggerPreviewCompanion;
 
   // `offerIndex` is the offer's place in the saved list.
   void Init(const ItemDataDailyShop& offer, int32_t offerIndex, std::function<void(int32_t)> onSold);

@@ -26,6 +26,19 @@ void BuildOffer(Node& parent, int index, std::vector<Ref<ItemDailyShop>>& pool) 
   cell.back->SetPicture("frames/rare");
   view.iconItem = *cell.icon;
   view.txtAmount = *cell.amount;
+  // One touch area over the icon per kind of preview; the offer shows the one of its kind.
+  const auto area = [&icon = cell.icon->node()](std::string name) -> Node& {
+    Node& node = kit::Fill(icon, std::move(name));
+    node.Add<ui::Image>().color = {1, 1, 1, 0};
+    node.SetActive(false);
+    return node;
+  };
+  Node& tooltip = area("previewItem");
+  tooltip.Add<ui::Button>();
+  view.triggerPreviewItem = tooltip.Add<TriggerPreviewItem>();
+  view.triggerPreviewGear = AddSummonPreview(area("previewGear"), SummonType::Gears);
+  view.triggerPreviewSkill = AddSummonPreview(area("previewSkill"), SummonType::Skills);
+  view.triggerPreviewCompanion = AddSummonPreview(area("previewCompanion"), SummonType::Companions);
   const kit::CostButton cost =
       kit::MakeCostButton(node, "btnBuy", kit::Tone::Confirm, "", "icons/gem", {260, 110});
   cost.button->node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 20}, {260, 110});

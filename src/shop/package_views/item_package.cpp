@@ -67,6 +67,7 @@ void ItemPackage::Init(PackageController& owner) {
 void ItemPackageNormal::Init(PackageController& owner) {
   ItemPackage::Init(owner);
   amount = LargeNumber(static_cast<double>(amountItem));
+  if (TriggerPreviewItem* preview = triggerPreviewItem.get()) preview->SetType(item);
 }
 
 void ItemPackageNormal::ClaimItem() {
@@ -113,6 +114,7 @@ void ItemPackageSpecial::ClaimItem() {
 
 void ItemPackageSummonObject::Init(PackageController& owner) {
   ItemPackage::Init(owner);
+  if (TriggerPreviewSummonObject* preview = triggerPreviewSummonObject.get()) preview->Init(objectName);
   amount = LargeNumber(static_cast<double>(amountSummon));
 }
 
@@ -164,6 +166,7 @@ void ItemPackageHero::ShowHero() {
   if (!hero_) return;
   if (imgIcon) imgIcon->SetPicture(SpriteManager::Instance()->GetSpriteItemData(hero_->itemTypePiece));
   if (txtHeroName) txtHeroName->SetText(hero_->nameHero);
+  if (TriggerPreviewHero* preview = triggerPreviewHero.get()) preview->Init(*hero_);
 }
 
 void ItemPackageHero::ChangeNextHero() {

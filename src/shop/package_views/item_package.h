@@ -10,6 +10,8 @@
 #include "engine/time/behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "progression/heroes/popup_unlock_new_hero.h"
+#include "shop/summon/trigger_preview_summon_object.h"
 
 namespace lf {
 
@@ -45,6 +47,8 @@ class ItemPackageNormal : public ItemPackage {
  public:
   PreviewItemType item = PreviewItemType::Gem;
   int64_t amountItem = 0;
+  // The icon's tooltip of `item`.
+  Ref<TriggerPreviewItem> triggerPreviewItem;
 
   void Init(PackageController& owner) override;
   void ClaimItem() override;
@@ -56,6 +60,7 @@ class ItemPackageNormal : public ItemPackage {
 class ItemPackageSpecial : public ItemPackage {
  public:
   PreviewItemType itemType = PreviewItemType::Skipinterstitialads;
+  Ref<TriggerPreviewItem> triggerPreviewItem;
 
   void ClaimItem() override;
 };
@@ -66,6 +71,8 @@ class ItemPackageSummonObject : public ItemPackage {
   SummonType summonObjectType = SummonType::Gears;
   std::string objectName;  // the row's name
   int32_t amountSummon = 0;
+  // The icon's card of the object, of the preview kind of `summonObjectType`.
+  Ref<TriggerPreviewSummonObject> triggerPreviewSummonObject;
 
   void Init(PackageController& owner) override;
   void ClaimItem() override;
@@ -78,6 +85,7 @@ class ItemPackageHero : public ItemPackage {
   static constexpr int32_t kPieces = 10;
 
   Ref<ui::Label> txtHeroName;
+  Ref<TriggerPreviewHero> triggerPreviewHero;
 
   void Init(PackageController& owner) override;
   void ClaimItem() override;

@@ -126,6 +126,15 @@ T& Cell(Node& row, std::string name, std::string_view icon, std::string_view amo
   return item;
 }
 
+// The tooltip of a wallet item or an entitlement, on its icon.
+TriggerPreviewItem& AddItemPreview(ui::Image& icon, PreviewItemType type) {
+  icon.raycastTarget = true;
+  icon.node().Add<ui::Button>();
+  auto& preview = icon.node().Add<TriggerPreviewItem>();
+  preview.SetType(type);
+  return preview;
+}
+
 void AddContent(Node& row, const Content& content, int index) {
   const std::string name = fmt::format("item{}", index);
   if (const auto* wallet = std::get_if<Wallet>(&content)) {
@@ -133,19 +142,26 @@ void AddContent(Node& row, const Content& content, int index) {
                                          "x" + LargeNumber(static_cast<double>(wallet->amount)).ToString());
     item.item = wallet->item;
     item.amountItem = wallet->amount;
+    item.triggerPreviewItem = AddItemPreview(*item.imgIcon, wallet->item);
   } else if (const auto* entitlement = std::get_if<Entitlement>(&content)) {
     auto& item = Cell<ItemPackageSpecial>(row, name, IconOf(entitlement->item), "");
     item.itemType = entitlement->item;
+    item.triggerPreviewItem = AddItemPreview(*item.imgIcon, entitlement->item);
   } else if (const auto* fragments = std::get_if<Fragments>(&content)) {
     auto& item =
         Cell<ItemPackageSummonObject>(row, name, fragments->icon, fmt::format("x{}", fragments->amount));
     item.summonObjectType = fragments->type;
     item.objectName = fragments->name;
     item.amountSummon = fragments->amount;
+    item.imgIcon->raycastTarget = true;
+    item.triggerPreviewSummonObject = AddSummonPreview(item.imgIcon->node(), fragments->type);
   } else {
     auto& item = Cell<ItemPackageHero>(row, name, "icons/items/hero-piece",
                                        fmt::format("x{}", ItemPackageHero::kPieces));
     if (Node* heroName = item.node().Find("txtName")) item.txtHeroName = *heroName->Get<ui::Label>();
+    item.imgIcon->raycastTarget = true;
+    item.imgIcon->node().Add<ui::Button>();
+    item.triggerPreviewHero = item.imgIcon->node().Add<TriggerPreviewHero>();
     Node& change = item.node();
     ui::Button& next = kit::IconButton(change, "btnChangeHero", "icons/upgrade", kit::Tone::Neutral, 64);
     next.node().Get<ui::RectTransform>()->Place({1, 1}, {20, 20}, {64, 64});

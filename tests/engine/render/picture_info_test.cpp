@@ -21,6 +21,8 @@ TEST(PictureInfo, ReadsSizePivotAndInsetsFromTheRootElement) {
   EXPECT_TRUE(panel.sliced);
   EXPECT_EQ(panel.slice, (Insets{32, 30, 28, 26}));
   EXPECT_EQ(panel.pivot, glm::vec2(0, 0));
+  EXPECT_EQ(panel.detail, 1);
+  EXPECT_EQ(PictureInfo::Parse(R"(<svg viewBox="0 0 96 96" data-detail="0.5">)", "p").detail, 0.5f);
 
   // Without a viewBox the width and height give the size.
   EXPECT_EQ(PictureInfo::Parse(R"(<svg width="40px" height="20">)", "p").size, glm::vec2(40, 20));
@@ -38,6 +40,8 @@ TEST(PictureInfo, ErrorsNameTheFileAndTheField) {
       {R"(<svg width="10">)", "ui/bad: viewBox: missing"},
       {R"(<svg viewBox="0 0 96 96" data-slice="32 32 32">)", "ui/bad: data-slice: expected 4 numbers"},
       {R"(<svg viewBox="0 0 96 96" data-slice="50 0 50 0">)", "ui/bad: data-slice: the insets are larger"},
+      {R"(<svg viewBox="0 0 96 96" data-detail="0">)", "ui/bad: data-detail: must be above 0"},
+      {R"(<svg viewBox="0 0 96 96" data-detail="2">)", "ui/bad: data-detail: must be above 0"},
   };
   for (const auto& c : cases) {
     try {

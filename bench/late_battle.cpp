@@ -1,0 +1,242 @@
+// build/late_battle: what the busiest battle of a late game costs, played by the real game on its virtual
+// clock. The save holds a campaign far along with every stat at its top, six skills, five pets and seven
+// relics equipped. Prints one line per figure; it asserts nothing.
+//
+//   late_battle [--hours H]   (H hours of play for the drift of nodes and memory; 8 by default)
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/render/graphics.h"
+#include "engine/time/time.h"
+#include "tools/playtest/driver.h"
+
+namespace {
+
+using lf::playtest::Driver;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSkills = 6;
+constexpr int kPets = 5;
+constexpr int kRelicGroups = 7;
+constexpr int kRelicsPerGroup = 4;
+
+// A campaign at Hell II with every stat upgrade at its top and the slots full.
+std::map<std::string, std::string> LateSave() {
+  std::map<std::string, std::string> save = {
+      {"levelBossHp", "400"},      {"levelNormal", "400"},      {"doingQuestIndex", "150"},
+      {"isShowTutLevel1", "True"}, {"isSkillAuto", "True"},     {"ATTACK", "6000"},
+      {"HEALTH", "6000"},          {"HEALTH_REGEN", "4000"},    {"ATTACK_SPEED", "199"},
+      {"CRITICAL_CHANCE", "500"},  {"CRITICAL_DAMAGE", "3000"}, {"DOUBLE_SHOT", "1000"},
+      {"TRIPLE_SHOT", "349"},      {"ADVANCED_ATK", "150"}};
+  for (int slot = 0; slot < kSkills; ++slot) {
+    save[fmt::format("skillSlotState_{}", slot)] = "1";
+    save[fmt::format("skillEquippedSlot_{}", slot)] = std::to_string(slot);
+    save[fmt::format("skillLevel_{}", slot)] = "20";
+    save[fmt::format("skillFragment_{}", slot)] = "1";
+  }
+  for (int slot = 0; slot < kPets; ++slot) {
+    save[fmt::format("companionSlotState_{}", slot)] = "1";
+    save[fmt::format("companionEquippedSlot_{}", slot)] = std::to_string(slot);
+    save[fmt::format("companionLevel_{}", slot)] = "20";
+    save[fmt::format("companionFragment_{}", slot)] = "1";
+  }
+  for (int group = 0; group < kRelicGroups; ++group) {
+    save[fmt::format("statsMissionRelic{}", group * kRelicsPerGroup)] = "Selected";
+    save[fmt::format("levelSkillRelic{}", group * kRelicsPerGroup)] = "10";
+  }
+  return save;
+}
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1,
+                         static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double FrameSeconds() { return 1.0 / std::max(1, lf::Time::Get().targetFrameRate); }
+
+// The centre of the control NAME names, if a finger can reach it now.
+std::optional<glm::vec2> CentreOf(Driver& driver, std::string_view name) {
+  for (const auto& control : driver.Look().controls) {
+    const std::string_view path = control.path;
+    if (path == name ||
+        (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/'))
+      return glm::vec2{control.rect.x + control.rect.width / 2, control.rect.y + control.rect.height / 2};
+  }
+  return std::nullopt;
+}
+
+// Frame costs of a stretch of play: each frame's own time, and with its draw lists built as the window
+// would build them every `renderFrameInterval` frames.
+struct Stretch {
+  std::vector<double> step;
+  std::vector<double> withLists;
+  double gameSeconds = 0;
+
+  // The cost of a second of game time at the median frame: a machine busy with other work stretches a
+  // few frames, which the mean would take for the game's own cost.
+  double TypicalSecond() const {
+    return gameSeconds > 0 ? Percentile(withLists, 0.5) * static_cast<double>(withLists.size()) / gameSeconds
+                           : 0;
+  }
+};
+
+class Bench {
+ public:
+  explicit Bench(Driver& driver) : driver_(driver) {}
+
+  // One frame: `advance` plays it (a run of one frame, or a finger's move).
+  template <class Advance>
+  void Frame(Stretch& stretch, Advance advance) {
+    const auto began = Clock::now();
+    advance();
+    const auto stepped = Clock::now();
+    double lists = 0;
+    if (frame_++ % lf::render::Graphics::Get().renderFrameInterval() == 0) {
+      lf::render::Graphics::Get().BuildFrame();
+      lists = Milliseconds(Clock::now() - stepped);
+    }
+    const double step = Milliseconds(stepped - began);
+    stretch.step.push_back(step);
+    stretch.withLists.push_back(step + lists);
+    stretch.gameSeconds += FrameSeconds();
+  }
+
+  void Play(Stretch& stretch, double seconds) {
+    const double until = stretch.gameSeconds + seconds;
+    while (stretch.gameSeconds < until) Frame(stretch, [&] { driver_.Run(FrameSeconds()); });
+  }
+
+  // A press and a release on a control, a frame each; nothing when no finger reaches it.
+  void Press(Stretch& stretch, std::string_view name) {
+    const std::optional<glm::vec2> at = CentreOf(driver_, name);
+    if (!at) return;
+    Frame(stretch, [&] { driver_.Down(*at); });
+    Frame(stretch, [&] { driver_.Up(); });
+  }
+
+ private:
+  Driver& driver_;
+  long frame_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double hours = 8;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string_view(argv[i]) == "--hours") hours = std::atof(argv[i + 1]);
+
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() / fmt::format("lanternfall-late-battle-{}", getpid());
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+
+  int status = 0;
+  try {
+    lf::playtest::DriverOptions options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    options.size = {1080, 1920};
+    options.load = LateSave();
+    options.start = lf::StartGame;
+
+    const auto launched = Clock::now();
+    Driver driver(std::move(options));
+    driver.Run(FrameSeconds());
+    driver.TakeCosts();  // draws the first frame
+    const double firstFrame = Milliseconds(Clock::now() - launched);
+
+    driver.Run(3);
+    driver.Tap("button");
+    driver.Run(20);
+    Bench bench(driver);
+
+    // Awake: the battle, with a sheet opened and closed in the middle.
+    Stretch awake;
+    bench.Play(awake, 20);
+    bench.Press(awake, "tabHero");
+    bench.Play(awake, 3);
+    bench.Press(awake, "tabBattle");
+    bench.Play(awake, 20);
+    const lf::playtest::FrameCosts drawn = driver.TakeCosts();
+
+    // Asleep: no touch until the sleep screen comes, then the same stretch of game time.
+    driver.Run(200);
+    Stretch asleep;
+    bench.Play(asleep, 43);
+    const double awakePerSecond = awake.TypicalSecond();
+    const double asleepPerSecond = asleep.TypicalSecond();
+    driver.Run(1);
+
+    std::printf("late battle (six skills, five pets, seven relics) at 1080x1920\n");
+    std::printf("  first frame after launch       %8.1f ms\n", firstFrame);
+    std::printf("  frame without drawing, median  %8.3f ms  (%.0f times real time)\n",
+                Percentile(awake.step, 0.5), 1000.0 / 60.0 / std::max(1e-6, Percentile(awake.step, 0.5)));
+    std::printf("  frame with draw lists, median  %8.3f ms\n", Percentile(awake.withLists, 0.5));
+    std::printf("  frame with draw lists, p99     %8.3f ms  (opening a sheet included)\n",
+                Percentile(awake.withLists, 0.99));
+    std::printf("  draw calls                     %8d\n", drawn.drawCalls);
+    std::printf("  textures                       %8.1f MB\n", drawn.textureMegabytes);
+    std::printf("  asleep, cost of a second       %8.3f ms  (%.0f%% of awake %.3f ms)\n", asleepPerSecond,
+                100.0 * asleepPerSecond / std::max(1e-6, awakePerSecond), awakePerSecond);
+
+    // Drift: hours of play with a touch every minute so that the game stays awake.
+    if (hours > 0) {
+      std::size_t firstNodes = 0;
+      double firstMemory = 0;
+      for (int minute = 1; minute <= static_cast<int>(hours * 60); ++minute) {
+        driver.Run(59.5);
+        if (const auto centre = CentreOf(driver, "tabBattle")) {
+          driver.Down(*centre);
+          driver.Up();
+        }
+        if (minute % 60 == 0) {
+          const lf::playtest::FrameCosts costs = driver.TakeCosts();
+          const double memory = ResidentMegabytes();
+          if (minute == 60) {
+            firstNodes = costs.nodes;
+            firstMemory = memory;
+          }
+          std::printf("  hour %2d: %6zu live nodes (%+5.1f%%), %7.1f MB resident (%+5.1f%%)\n", minute / 60,
+                      costs.nodes,
+                      firstNodes ? 100.0 * (static_cast<double>(costs.nodes) / firstNodes - 1) : 0.0, memory,
+                      firstMemory > 0 ? 100.0 * (memory / firstMemory - 1) : 0.0);
+          std::fflush(stdout);
+        }
+      }
+    }
+    const lf::playtest::View end = driver.Look();
+    std::printf("  errors logged                  %8d\n", end.errors);
+    driver.Quit();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "late_battle: %s\n", e.what());
+    status = 1;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir, ignored);
+  return status;
+}
