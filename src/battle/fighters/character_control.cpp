@@ -1,5 +1,7 @@
 #include "battle/fighters/character_control.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,6 +125,7 @@ void CharacterControl::OnBegin() {
   SetSpeedAttack(GetPlayerStats().speedAttack);
   GetPlayerStats().SetTextChangeTotalStats();
   BaseCharacter::OnBegin();
+  if (std::exchange(startOnBegin_, false)) StartState();
 }
 
 void CharacterControl::SetAnimHelper() {
@@ -154,6 +157,12 @@ void CharacterControl::ResetHealth() {
 }
 
 void CharacterControl::StartState() {
+  // Told to start before its first frame (a mode that begins first, on a save past the introduction):
+  // the hero has no walk yet, so it starts once it has begun.
+  if (!moveState_) {
+    startOnBegin_ = true;
+    return;
+  }
   GetStats().SetDead(false);
   if (ieHeathRegen_) StopRoutine(ieHeathRegen_);
   ieHeathRegen_ = StartRoutine(PlayerStats::IE_HealthRegen(&GetPlayerStats()));

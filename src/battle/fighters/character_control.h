@@ -110,6 +110,7 @@ class CharacterControl : public BaseCharacter,
   const ItemHeroData* hero_ = nullptr;
   std::vector<float> listTimerAttack_;
   State* moveState_ = nullptr;
+  bool startOnBegin_ = false;
   State* dashState_ = nullptr;
   State* attackState_ = nullptr;
   std::unique_ptr<UniqueSkillState> useSkillState_;
