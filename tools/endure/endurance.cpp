@@ -449,10 +449,11 @@ bool PlotLevels(const std::vector<PaceRunReport>& runs, const std::filesystem::p
     return glm::ivec2{kMargin + static_cast<int>(day / days * (kWidth - 2 * kMargin)),
                       kHeight - kMargin - static_cast<int>(level / levels * (kHeight - 2 * kMargin))};
   };
-  // A faint line each day and each hundred levels, then the axes.
+  // A faint line each day and each ten or hundred levels, then the axes.
   for (int day = 0; day <= static_cast<int>(days); ++day)
     for (int y = kMargin; y <= kHeight - kMargin; ++y) put(at(day, 0).x, y, 0xFFE0E0E0u);
-  for (int level = 0; level <= static_cast<int>(levels); level += 100)
+  const int levelStep = levels > 200 ? 100 : 10;
+  for (int level = 0; level <= static_cast<int>(levels); level += levelStep)
     for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, at(0, level).y, 0xFFE0E0E0u);
   for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, kHeight - kMargin, 0xFF000000u);
   for (int y = kMargin; y <= kHeight - kMargin; ++y) put(kMargin, y, 0xFF000000u);

@@ -132,16 +132,20 @@ bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
 }
 
 bool AttentivePlayer::BackToBattle(Driver& driver, const View& view) {
-  // An open sheet lifts its tab; the battle tab stands low while another is open. It reads a sheet a
-  // moment first, as a tutorial may be about to point into it.
+  // An open sheet lifts its tab; the battle tab stands low while another is open. A sheet opened from
+  // another (research, from the campaign's) has its own close button. It reads a sheet a moment first,
+  // as a tutorial may be about to point into it.
   const SeenControl* battle = FindControl(view, "tabBattle");
-  if (!battle || battle->rect.height >= 200) {
+  const SeenControl* close = nullptr;
+  for (const SeenControl& control : view.controls)
+    if (control.path.starts_with("Sheet") && LastSegment(control.path) == "btnClose") close = &control;
+  if (!close && (!battle || battle->rect.height >= 200)) {
     sheetSeconds_ = 0;
     return false;
   }
   sheetSeconds_ += kStepSeconds;
   if (sheetSeconds_ < kSheetReadSeconds) return true;
-  driver.Tap("tabBattle");
+  driver.Tap(close ? close->path : "tabBattle");
   return true;
 }
 
