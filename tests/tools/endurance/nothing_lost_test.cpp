@@ -56,6 +56,12 @@ std::string KindOf(const std::string& value) {
   return "word";
 }
 
+// What a lost day or moment starts afresh: the period it marked is taken as a new one.
+bool RenewsWithItsPeriod(const std::string& kind, const std::string& name) {
+  return (kind == "day" || kind == "moment") &&
+         (name.ends_with("adsCount") || name.starts_with("DailyQuest") || name.starts_with("TotalReward"));
+}
+
 class DamagedSave : public testing::Test {
  protected:
   static constexpr std::uint64_t kSeed = 4;
@@ -123,7 +129,8 @@ test::TempFolder* DamagedSave::base_ = nullptr;
 // Each kind of entry in turn, all of that kind at once, as a text of the wrong shape and as a text that
 // does not even decrypt: the game starts into the battle, sets the damaged entries aside and logs no
 // other error, and every entry of another kind is as an undamaged start leaves it, or as it was saved
-// where what it follows from was lost. A lost day only renews the day's advertisement quotas.
+// where what it follows from was lost. A lost day or moment only renews what its period holds: the
+// advertisement quotas and the daily and weekly quests.
 TEST_F(DamagedSave, EachKindOfEntryDamagedLeavesTheRestAsTheyWere) {
   const test::TempFolder work;
   const fs::path kept = work.Path() / "kept";
@@ -157,7 +164,7 @@ TEST_F(DamagedSave, EachKindOfEntryDamagedLeavesTheRestAsTheyWere) {
       std::string changed;
       for (const auto& [name, value] : undamaged) {
         if (kindOf.contains(name) && kindOf[name] == kind) continue;
-        if (kind == "day" && name.ends_with("adsCount")) continue;
+        if (RenewsWithItsPeriod(kind, name)) continue;
         const auto it = started.find(name);
         const bool asSaved = it != started.end() && saved.contains(name) && it->second == saved.at(name);
         if (it == started.end() || (it->second != value && !asSaved))
