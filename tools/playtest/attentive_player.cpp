@@ -65,6 +65,15 @@ void AttentivePlayer::Play(Driver& driver, double seconds) {
 void AttentivePlayer::ReadSave(Driver& driver) { saved_ = driver.Saved(); }
 
 bool AttentivePlayer::Act(Driver& driver, const View& view) {
+  if (view.scene == "MineScene") {
+    // The mine: its tutorial and what it offers, then a look around, then back to the battle.
+    if (TapSpotlight(driver, view) || HandlePopup(driver, view)) return true;
+    sheetSeconds_ += kStepSeconds;
+    if (sheetSeconds_ < kSheetReadSeconds || !FindControl(view, "btnExit")) return true;
+    sheetSeconds_ = 0;
+    driver.Tap("btnExit");
+    return true;
+  }
   if (view.scene != "GamePlayScene") {
     // The splash's whole screen is the button that starts the game.
     if (FindControl(view, "button")) {
