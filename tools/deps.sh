@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libopenal-dev libsqlite3-dev libssl-dev
   nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lato fonts-noto-core fonts-wqy-microhei fonts-dejavu-core
-  libegl1 libegl-mesa0 libgl1-mesa-dri xvfb xauth xdotool imagemagick librsvg2-bin openssl
+  libegl1 libegl-mesa0 libgl1-mesa-dri xvfb xauth xdotool imagemagick librsvg2-bin openssl jq
 )
 missing=()
 for p in "${packages[@]}"; do

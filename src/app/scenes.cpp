@@ -30,6 +30,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/localized_label.h"
 #include "mine/scene/mine_scene.h"
 #include "mine/state/mine_data_manager.h"
 #include "progression/item_screens/item_screens.h"
@@ -93,11 +95,13 @@ void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curv
       row.levelUnlock = lock->level;
     }
     row.Build(node);
-    row.txtName->SetText(stat_rules::DisplayName(stat));
+    row.txtName->node().Add<ui::LocalizedLabel>().SetKey(stat_rules::NameKey(stat));
     row.icon->SetPicture(SpriteManager::Instance()->GetSpriteStatsUpgrade(stat));
     if (row.attributeTypeUnlock != AttributeType::NA)
-      row.txtLockDes->SetText(fmt::format("Unlocks at {} LV {}",
-                                          stat_rules::DisplayName(row.attributeTypeUnlock), row.levelUnlock));
+      row.txtLockDes->node().Add<ui::LocalizedLabel>().SetKey(
+          "text_StatUnlocksAt",
+          {ui::Localization::Get().Localize(stat_rules::NameKey(row.attributeTypeUnlock)),
+           std::to_string(row.levelUnlock)});
     panel.statItems.push_back(row);
   }
   panel.LayBackgrounds();

@@ -37,6 +37,7 @@ Json ViewJson(const View& view) {
               {"mode", OrNull(view.mode)},
               {"errors", view.errors},
               {"popups", view.popups},
+              {"sheets", view.sheets},
               {"spotlight", OrNull(view.spotlight)}};
   Json controls = Json::array();
   for (const SeenControl& control : view.controls)

@@ -206,6 +206,7 @@ View Driver::Look() {
   view.state = probe_->State();
   view.mode = probe_->Mode();
   view.popups = probe_->Popups();
+  view.sheets = probe_->Sheets();
   const ScreenIndex index(runtime);
   if (const Node* spotlit = probe_->Spotlight())
     if (std::string path = index.PathOf(*spotlit); !path.empty()) view.spotlight = std::move(path);

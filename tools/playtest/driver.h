@@ -83,6 +83,8 @@ struct View {
   std::optional<std::string> mode;
   int errors = 0;
   std::vector<std::string> popups;
+  // The shown sheets and mode screens, outermost first.
+  std::vector<std::string> sheets;
   std::optional<std::string> spotlight;
   // Only what a finger can reach now: shown, on screen and not covered; back to front.
   std::vector<SeenControl> controls;

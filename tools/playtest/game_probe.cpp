@@ -3,8 +3,13 @@
 #include "battle/fighters/enemy_manager.h"
 #include "core/game_manager.h"
 #include "core/popup_manager.h"
+#include "core/screens_ui.h"
+#include "core/sheet.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
+#include "tools/playtest/screen_index.h"
 
 namespace lf::playtest {
 namespace {
@@ -28,6 +33,20 @@ class LanternfallProbe final : public GameProbe {
     std::vector<std::string> names;
     if (const PopupManager* popups = MonoSingleton<PopupManager>::Find())
       for (const Popup* popup : popups->OpenPopups()) names.push_back(popup->node().name());
+    return names;
+  }
+
+  // A sheet's tab holds sheets of its own (the hero sheet's info, traits, mastery), so the inner ones come
+  // after the one that holds them; mode screens are sheets of the battle view.
+  std::vector<std::string> Sheets() const override {
+    std::vector<std::string> names;
+    ScreenIndex::ForEachRoot(Runtime::Current(), [&](Node& root) {
+      std::vector<Behaviour*> shown;
+      root.GetAllInChildren(shown);
+      for (const Behaviour* view : shown)
+        if (dynamic_cast<const Sheet*>(view) || dynamic_cast<const ScreensUI*>(view))
+          names.push_back(view->node().name());
+    });
     return names;
   }
 

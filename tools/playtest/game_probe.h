@@ -13,7 +13,8 @@ namespace lf::playtest {
 
 // What the driver's `look` reports of the game's own state, beyond what the screen shows: the battle's
 // state and mode names (none outside the battle), the open popups' class names with the front one last,
-// and the control under the tutorial's spotlight. Asked afresh at every look, on the main thread. Each
+// the shown sheets and mode screens' class names, outermost first, and the control under the tutorial's
+// spotlight. Asked afresh at every look, on the main thread. Each
 // answer stays empty until the game has the thing it reads; the game's probe grows with the game.
 class GameProbe {
  public:
@@ -21,6 +22,7 @@ class GameProbe {
   virtual std::optional<std::string> State() const = 0;
   virtual std::optional<std::string> Mode() const = 0;
   virtual std::vector<std::string> Popups() const = 0;
+  virtual std::vector<std::string> Sheets() const { return {}; }
   virtual Node* Spotlight() const = 0;
 };
 

@@ -264,7 +264,7 @@ AdButton MakeAdButton(Node& parent, std::string name, std::string_view text, glm
   ui::Label& label = ButtonLabel(button);
   label.node().Get<ui::RectTransform>()->Inset(96, 18, 20, 12);
   ui::Image& mark = Picture(button.node(), "icon", "icons/advert", {72, 72});
-  mark.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {56, 3}, {72, 72});
+  mark.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {20, 3}, {72, 72});
   ui::Label& count = Text(button.node(), "txtCount", Role::Label, "", ui::Align::Right);
   count.node().Get<ui::RectTransform>()->Inset(20, 6, 20, size.y - 40);
   count.node().SetActive(false);
@@ -283,6 +283,8 @@ Node& Badge(Node& owner) {
   return node;
 }
 
+constexpr float kLockTextMinSize = 20;
+
 LockCover MakeLockCover(Node& owner, std::string_view text) {
   Node& node = Fill(owner, "lock");
   auto& shade = node.Add<ui::Image>();
@@ -291,6 +293,7 @@ LockCover MakeLockCover(Node& owner, std::string_view text) {
   ui::Image& lock = Picture(node, "icon", "icons/lock", {64, 64});
   lock.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 20}, {64, 64});
   ui::Label& label = Text(node, "txtLock", Role::Label, text);
+  label.style.minSize = kLockTextMinSize;  // a long requirement shrinks to fit a small tile
   label.node().Get<ui::RectTransform>()->Inset(12, 8, 12, 0);
   label.node().Get<ui::RectTransform>()->anchorMax = {1, 0.42f};
   label.color = palette::kMuted;

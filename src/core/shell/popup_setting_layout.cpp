@@ -12,7 +12,7 @@ namespace {
 constexpr glm::vec2 kRowSize{760, 112};
 constexpr glm::vec2 kSwitchSize{144, 48};
 constexpr float kKnobSize = 64;
-constexpr glm::vec2 kFooterButtonSize{256, 120};  // three side by side in the window
+constexpr glm::vec2 kFooterButtonSize{240, 120};  // three side by side, with their gaps, in the window
 
 void Localize(ui::Label& label, std::string_view key) { label.node().Add<ui::LocalizedLabel>().SetKey(key); }
 

@@ -11,6 +11,7 @@
 #include "data/tables/quest_kinds.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/localized_label.h"
 
 namespace lf {
 namespace {
@@ -41,7 +42,6 @@ constexpr float kAutoX = 92;
 constexpr float kSlotSize = 124;
 constexpr float kSlotFirstX = 268;
 constexpr float kSlotStep = 145;
-constexpr float kStatListBottom = 1733;
 constexpr float kRowGap = 8;
 constexpr float kTabBarHeight = 187;
 constexpr float kToastY = 400;
@@ -61,41 +61,46 @@ void Place(ui::Label& label, float x, float y, glm::vec2 size) {
 struct Feature {
   std::string_view name;
   std::string_view icon;
-  std::string_view text;
+  std::string_view textKey;
   PopupType popup;
   UnlockType unlockType = UnlockType::Quest;
   int32_t unlockAt = 0;  // a quest index or an absolute campaign stage; 0 opens at once
 };
 constexpr std::array kLeftFeatures{
-    Feature{"btnCollection", "icons/collection", "Collection", PopupType::PopupCollection},
-    Feature{"btnDailyQuest", "icons/quests", "Daily", PopupType::PopupDailyQuest, UnlockType::Level, 7},
-    Feature{"btnCalendar", "icons/calendar", "Calendar", PopupType::PopupDailyMonth, UnlockType::Level, 4},
-    Feature{"btnSpin", "icons/spin", "Spin", PopupType::PopupLuckySpin}};
+    Feature{"btnCollection", "icons/collection", "menu_Collection", PopupType::PopupCollection},
+    Feature{"btnDailyQuest", "icons/quests", "menu_Daily", PopupType::PopupDailyQuest, UnlockType::Level, 7},
+    Feature{"btnCalendar", "icons/calendar", "menu_Calendar", PopupType::PopupDailyMonth, UnlockType::Level,
+            4},
+    Feature{"btnSpin", "icons/spin", "menu_Spin", PopupType::PopupLuckySpin}};
 constexpr std::array kRightFeatures{
-    Feature{"btnWelcomeBack", "icons/offline", "Offline", PopupType::PopupWelcomeBack},
-    Feature{"btnBlessing", "icons/blessing", "Blessing", PopupType::PopupBlessing, UnlockType::Quest, 8},
-    Feature{"btnPowerSurge", "icons/power-surge", "Event", PopupType::PopupPowerSurge}};
+    Feature{"btnWelcomeBack", "icons/offline", "menu_Offline", PopupType::PopupWelcomeBack},
+    Feature{"btnBlessing", "icons/blessing", "menu_Blessing", PopupType::PopupBlessing, UnlockType::Quest, 8},
+    Feature{"btnPowerSurge", "icons/power-surge", "menu_Event", PopupType::PopupPowerSurge}};
 
 struct TabArt {
   std::string_view name;
   std::string_view icon;
-  std::string_view text;
+  std::string_view textKey;
   std::string_view sheetPath;  // empty: the battle tab, which opens no sheet
   UnlockType unlockType = UnlockType::Quest;
   int32_t unlockAt = 0;  // a quest index or an absolute campaign stage; 0: always open
-  std::string_view lockText = {};
+  // The lock's line until the tab opens: a text key with the quest or the stage in its slot.
+  std::string_view lockKey = {};
+  std::string_view lockAt = {};
 };
 // Left to right as the bar shows them. Each opens no later than the first tutorial that leads through it:
 // the hero and shop tabs at quest 12, the pet tab at quest 36, the explore tab with the mine at stage 3-10
 // (which comes before the research and the dungeons).
 constexpr std::array kTabs{
-    TabArt{"tabHero", "icons/tab-hero", "Hero", "UI/Sheets/SheetHeroControl", UnlockType::Quest, 12,
-           "Quest 12"},
-    TabArt{"tabPet", "icons/tab-pet", "Pet", "UI/Sheets/SheetCompanions", UnlockType::Quest, 36, "Quest 36"},
-    TabArt{"tabBattle", "icons/tab-battle", "Battle", {}},
-    TabArt{"tabExplore", "icons/tab-explore", "Explore", "UI/Sheets/SheetExplore", UnlockType::Level, 29,
-           "Stage 3-10"},
-    TabArt{"tabShop", "icons/tab-shop", "Shop", "UI/Sheets/SheetShop", UnlockType::Quest, 12, "Quest 12"}};
+    TabArt{"tabHero", "icons/tab-hero", "mainTab_Hero", "UI/Sheets/SheetHeroControl", UnlockType::Quest, 12,
+           "text_SlotAtQuest", "12"},
+    TabArt{"tabPet", "icons/tab-pet", "mainTab_Pet", "UI/Sheets/SheetCompanions", UnlockType::Quest, 36,
+           "text_SlotAtQuest", "36"},
+    TabArt{"tabBattle", "icons/tab-battle", "mainTab_Battle", {}},
+    TabArt{"tabExplore", "icons/tab-explore", "mainTab_Explore", "UI/Sheets/SheetExplore", UnlockType::Level,
+           29, "text_LockAtStage", "3-10"},
+    TabArt{"tabShop", "icons/tab-shop", "mainTab_Shop", "UI/Sheets/SheetShop", UnlockType::Quest, 12,
+           "text_SlotAtQuest", "12"}};
 
 UnlockData Requirement(UnlockType type, int32_t at) {
   UnlockData requirement;
@@ -117,7 +122,8 @@ ButtonBaseScreenMain& MakeFeature(Node& parent, const Feature& feature, float x,
   auto* face = button.node().Get<ui::Image>();
   face->SetPicture("ui/round-button");
   face->sliceScale = 1;
-  ui::Label& label = kit::Text(total, "txtName", kit::Role::Label, feature.text);
+  ui::Label& label = kit::Text(total, "txtName", kit::Role::Label);
+  label.node().Add<ui::LocalizedLabel>().SetKey(feature.textKey);
   label.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -(kFeatureSize - kLabelOverlap)},
                                                {kFeatureSize + 60, kLabelHeight});
   auto& main = button.node().Add<ButtonBaseScreenMain>();
@@ -129,17 +135,16 @@ ButtonBaseScreenMain& MakeFeature(Node& parent, const Feature& feature, float x,
 }
 
 // One look of a tab: its icon, and its name along the bottom.
-Node& TabLook(Node& tab, std::string name, std::string_view icon, std::string_view text, float iconSize,
+Node& TabLook(Node& tab, std::string name, std::string_view icon, std::string_view textKey, float iconSize,
               float iconTop, kit::Role role) {
   Node& look = kit::Fill(tab, std::move(name));
   kit::Picture(look, "icon", icon, {iconSize, iconSize})
       .node()
       .Get<ui::RectTransform>()
       ->Place({0.5f, 1}, {0, -iconTop}, {iconSize, iconSize});
-  kit::Text(look, "txtName", role, text)
-      .node()
-      .Get<ui::RectTransform>()
-      ->Place({0.5f, 0}, {0, 10}, {260, 48});
+  ui::Label& label = kit::Text(look, "txtName", role);
+  label.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 10}, {260, 48});
+  label.node().Add<ui::LocalizedLabel>().SetKey(textKey);
   return look;
 }
 
@@ -160,8 +165,8 @@ T& MakeTab(Node& bar, const TabArt& art) {
   back.SetPicture(tab.spriteBgOff);
 
   // The open look: a larger icon and the name on the amber tab.
-  Node& on = TabLook(node, "icOn", art.icon, art.text, 150, 6, kit::Role::Name);
-  Node& off = TabLook(node, "icOff", art.icon, art.text, 116, 14, kit::Role::Label);
+  Node& on = TabLook(node, "icOn", art.icon, art.textKey, 150, 6, kit::Role::Name);
+  Node& off = TabLook(node, "icOff", art.icon, art.textKey, 116, 14, kit::Role::Label);
   tab.icOn = on;
   tab.icOff = off;
   on.SetActive(false);
@@ -258,23 +263,28 @@ void UiMainMenu::Build(Node& root) {
       {0, 1}, {kAutoX - kSlotSize / 2, -(barCentre - kSlotSize / 2)}, {kSlotSize, kSlotSize});
   ui::Label& autoText = kit::Text(btnAuto->node(), "txtAuto", kit::Role::Label, "AUTO");
   autoText.node().Get<ui::RectTransform>()->Stretch();
-  constexpr std::array<std::string_view, 6> kSlotLocks{"Quest 25", "LV 10", "LV 20",
-                                                       "LV 30",    "LV 60", "LV 100"};
+  // The first slot opens at quest 25, the others at these campaign levels.
+  struct SlotLock {
+    std::string_view key, at;
+  };
+  constexpr std::array kSlotLocks{SlotLock{"text_SlotAtQuest", "25"}, SlotLock{"text_SlotAtLevel", "10"},
+                                  SlotLock{"text_SlotAtLevel", "20"}, SlotLock{"text_SlotAtLevel", "30"},
+                                  SlotLock{"text_SlotAtLevel", "60"}, SlotLock{"text_SlotAtLevel", "100"}};
   for (std::size_t i = 0; i < kSlotLocks.size(); ++i) {
     Node& slot = Centred(skillBar, "slot" + std::to_string(i),
                          kSlotFirstX + kSlotStep * static_cast<float>(i), barCentre, {kSlotSize, kSlotSize});
     slot.Add<ui::Image>().SetPicture("ui/slot-empty");
     ui::Image& lock = kit::Picture(slot, "lock", "icons/lock", {52, 52});
     lock.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 14}, {52, 52});
-    ui::Label& need = kit::Text(slot, "txtNeed", kit::Role::Label, kSlotLocks[i]);
+    ui::Label& need = kit::Text(slot, "txtNeed", kit::Role::Label);
+    need.node().Add<ui::LocalizedLabel>().SetKey(kSlotLocks[i].key, {std::string(kSlotLocks[i].at)});
     need.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 8}, {kSlotSize, 34});
     need.color = kit::palette::kMuted;
     skillSlots.push_back(slot);
   }
 
-  // --- the stat list
-  Node& statArea = TopLeft(root, "statArea", 20, kSkillBarBottom + kRowGap,
-                           {kScreenWidth - 40, kStatListBottom - kSkillBarBottom - kRowGap});
+  // --- the stat list: down to the tab bar, so a taller screen shows more rows
+  Node& statArea = kit::Fill(root, "statArea", 20, kTabBarHeight, 20, kSkillBarBottom + kRowGap);
   const kit::List stats = kit::MakeList(statArea, "statList", kRowGap);
   statList = *stats.content;
   statScroll = *stats.view;
@@ -293,6 +303,7 @@ void UiMainMenu::BuildQuestCard(Node& root) {
   constexpr glm::vec2 kCardSize{kQuestRight - kQuestLeft, kQuestBottom - kQuestTop};
   constexpr float kGlowOutset = 14;
   constexpr float kLineWidth = 290;
+  constexpr float kQuestLineMinSize = 20;
   questCard = TopLeft(root, "questCard", kQuestLeft, kQuestTop, kCardSize);
   // The rim that lights a ready reward sits behind the card, a little outside it.
   Node& glow = kit::Fill(*questCard, "glow", -kGlowOutset, -kGlowOutset, -kGlowOutset, -kGlowOutset);
@@ -311,6 +322,8 @@ void UiMainMenu::BuildQuestCard(Node& root) {
   txtQuestAmount->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -8}, {kLineWidth, 36});
   txtQuestDes = kit::Text(face, "txtDes", kit::Role::Label, "", ui::Align::Left);
   txtQuestDes->node().Get<ui::RectTransform>()->Place({0, 1}, {20, -44}, {kLineWidth, 36});
+  // A long quest line shrinks to fit the card rather than run under the reward.
+  txtQuestDes->style.minSize = kQuestLineMinSize;
   Node& questBar = kit::Box(face, "bar", {0, 0}, {20, 12}, {kLineWidth, 18});
   questBar.Add<ui::Image>().SetPicture("ui/bar-quest-track");
   Node& questFill = kit::Fill(questBar, "fill", 4, 4, 4, 4);
@@ -344,7 +357,8 @@ void UiMainMenu::BuildTabBar(Node& root) {
         static_cast<SheetButton*>(tabExplore.get()), static_cast<SheetButton*>(tabShop.get())}) {
     const auto art = std::find_if(kTabs.begin(), kTabs.end(),
                                   [tab](const TabArt& a) { return a.name == tab->node().name(); });
-    const kit::LockCover cover = kit::MakeLockCover(tab->node(), art->lockText);
+    const kit::LockCover cover = kit::MakeLockCover(tab->node());
+    cover.text->node().Add<ui::LocalizedLabel>().SetKey(art->lockKey, {std::string(art->lockAt)});
     cover.root->Get<ui::Image>()->color = kit::Color{1, 1, 1, kLockedShade};
     UnlockFeatureButton& lock = AddLock(*cover.root, Requirement(art->unlockType, art->unlockAt));
     lock._button = cover.root->Add<ui::Button>();

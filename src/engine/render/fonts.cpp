@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/log.h"
+
 namespace lf::render {
 namespace {
 
@@ -27,6 +29,12 @@ bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
 bool IsCjk(char32_t c) {
   return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Marks that join or select glyphs and draw nothing of their own.
+bool IsInvisible(char32_t c) {
+  return c < 0x20 || c == 0x00AD || (c >= 0x200B && c <= 0x200F) || c == 0x2060 ||
+         (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
 }
 
 std::uint64_t HandleKey(Face face, int pixelSize, int outline) {
@@ -76,6 +84,9 @@ Face Fonts::FaceFor(char32_t character) {
       face = Face::Cjk;
     }
   }
+  // Asked once a character, so a text that needs a face the game lacks is reported once.
+  if (!IsInvisible(character) && TTF_GlyphIsProvided32(Get(face, kProbeSize), character) == 0)
+    log::Warn("Text: no typeface draws U+{:04X}", static_cast<std::uint32_t>(character));
   faces_.emplace(character, face);
   return face;
 }

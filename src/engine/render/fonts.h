@@ -21,7 +21,8 @@ inline constexpr std::size_t kFaceCount = 4;
 constexpr bool NeedsShaping(Face face) { return face == Face::Thai || face == Face::Cjk; }
 
 // The open font files at each pixel size, with separate handles for outlines (switching one handle's
-// outline on and off throws its glyph cache away). Also answers which face draws a character. Main thread.
+// outline on and off throws its glyph cache away). Also answers which face draws a character, and logs a
+// warning, once, for a character that no face draws. Main thread.
 class Fonts {
  public:
   // `folder` holds lato/, noto/, wqy/ and dejavu/ as the system installs them.

@@ -231,12 +231,12 @@ TextLayout TextEngine::Layout(std::string_view text, const TextStyle& style, glm
   return LayoutAt(tokens, style, box, scale, static_cast<float>(best));
 }
 
-glm::vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
+glm::vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float maxWidth, float scale) {
   TextStyle measured = style;
   measured.align = TextAlign::Left;
   measured.anchor = TextAnchor::Top;
   measured.wrap = maxWidth > 0;
-  return LayoutAt(Tokenise(text, measured), measured, {maxWidth, 0}, 1, style.size).extent;
+  return LayoutAt(Tokenise(text, measured), measured, {maxWidth, 0}, scale, style.size).extent;
 }
 
 const TextEngine::Glyph& TextEngine::GlyphOf(Face face, int pixelSize, int outline, char32_t character,

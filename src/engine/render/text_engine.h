@@ -71,8 +71,10 @@ class TextEngine {
 
   // `box` is the rectangle's size in canvas units; `scale` the pixels per canvas unit it will be drawn at.
   TextLayout Layout(std::string_view text, const TextStyle& style, glm::vec2 box, float scale = 1);
-  // The size the text wants on one line, or wrapped within `maxWidth` (canvas units).
-  glm::vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0);
+  // The size the text wants on one line, or wrapped within `maxWidth` (canvas units), as it is laid out
+  // at `scale` pixels per unit: fonts do not scale exactly, so a line that fits at one size can wrap at
+  // another.
+  glm::vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0, float scale = 1);
 
   // `rect` is the layout's rectangle in the space that `toScreen` maps to viewport pixels (y up).
   void Draw(const TextLayout& layout, const TextStyle& style, const Rect& rect, const glm::mat3& toScreen,

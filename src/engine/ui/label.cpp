@@ -4,6 +4,11 @@
 #include "engine/scene/node.h"
 
 namespace lf::ui {
+namespace {
+// Pixels per canvas unit that the text is laid out and drawn at: what the window gives, or what a run
+// without a window pretends it gives, so that measuring, drawing and reporting a clip agree.
+float DrawScale() { return Screen::Get().pixelsPerUnit > 0 ? Screen::Get().pixelsPerUnit : 1.0f; }
+}  // namespace
 
 void Label::SetText(std::string_view text) {
   if (text_ == text) return;
@@ -23,24 +28,29 @@ const render::TextLayout& Label::LayoutFor(glm::vec2 box, float scale) {
   return layout_;
 }
 
-bool Label::clipped() {
-  return LayoutFor(rectTransform().size(), laidScale_ > 0 ? laidScale_ : 1.0f).clipped;
+bool Label::clipped() { return LayoutFor(rectTransform().size(), DrawScale()).clipped; }
+
+float Label::shownSize() { return LayoutFor(rectTransform().size(), DrawScale()).fontSize; }
+
+void Label::ForgetStaleMeasures() {
+  const float scale = DrawScale();
+  if (dirty_ || scale != measuredScale_) measuredWidth_ = measuredHeightWidth_ = -1;
+  measuredScale_ = scale;
 }
 
-float Label::shownSize() {
-  return LayoutFor(rectTransform().size(), laidScale_ > 0 ? laidScale_ : 1.0f).fontSize;
-}
-
+// Measured at the scale the text is drawn at, so that the room a layout gives it is the room it takes.
 float Label::PreferredWidth() {
-  if (dirty_) measuredWidth_ = measuredHeightWidth_ = -1;
-  if (measuredWidth_ < 0) measuredWidth_ = render::Graphics::Get().text().Measure(text_, style).x;
+  ForgetStaleMeasures();
+  if (measuredWidth_ < 0)
+    measuredWidth_ = render::Graphics::Get().text().Measure(text_, style, 0, measuredScale_).x;
   return measuredWidth_;
 }
 
 float Label::PreferredHeight(float width) {
-  if (dirty_) measuredWidth_ = measuredHeightWidth_ = -1;
+  ForgetStaleMeasures();
   if (measuredHeightWidth_ != width) {
-    measuredHeight_ = render::Graphics::Get().text().Measure(text_, style, style.wrap ? width : 0).y;
+    measuredHeight_ =
+        render::Graphics::Get().text().Measure(text_, style, style.wrap ? width : 0, measuredScale_).y;
     measuredHeightWidth_ = width;
   }
   return measuredHeight_;
@@ -48,7 +58,7 @@ float Label::PreferredHeight(float width) {
 
 void Label::Paint(PaintContext& context, const glm::mat3& toScreen, float alpha) {
   if (text_.empty()) return;
-  const float scale = render::Graphics::Get().device() ? Screen::Get().pixelsPerUnit : 1.0f;
+  const float scale = DrawScale();
   const render::Rect rect = rectTransform().rect();
   const render::TextLayout& laid = LayoutFor(rect.Size(), scale);
   render::TextStyle drawn = style;

@@ -32,13 +32,15 @@ class Label : public Graphic {
 
  private:
   const render::TextLayout& LayoutFor(glm::vec2 box, float scale);
+  void ForgetStaleMeasures();
 
   std::string text_;
   bool dirty_ = true;
   glm::vec2 laidBox_{-1, -1};
   float laidScale_ = 0;
   render::TextLayout layout_;
-  // One-line measurement, kept while the text and style stay.
+  // Measurements at the scale the label is drawn at, kept while the text, style and scale stay.
+  float measuredScale_ = 0;
   float measuredWidth_ = -1;
   float measuredHeightWidth_ = -1;
   float measuredHeight_ = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -12,8 +13,10 @@ namespace lf::ui {
 class LocalizedLabel : public Component {
  public:
   std::string key;
+  // What fills the text's slots {0}, {1}, ...: "Quest {0}" with 12 reads "Quest 12" in every language.
+  std::vector<std::string> arguments;
 
-  void SetKey(std::string_view newKey);
+  void SetKey(std::string_view newKey, std::vector<std::string> newArguments = {});
   // Puts the current text of the key in the label.
   void Refresh();
 

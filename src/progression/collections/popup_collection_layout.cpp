@@ -86,9 +86,12 @@ void ItemCollectionTotal::Build(Node& root, const CollectionData& row, Collectio
     item.SetUp(picture, rarity, id);
     items.emplace_back(item);
   }
+  // The room left over, and none more: a row of five still keeps its button inside.
   Node& spacer = body.AddChild("spacer");
   spacer.Add<ui::RectTransform>();
-  spacer.Add<ui::LayoutElement>().flexibleWidth = 1;
+  auto& room = spacer.Add<ui::LayoutElement>();
+  room.preferredWidth = 0;
+  room.flexibleWidth = 1;
   btnEnhance = ActionButton(body, "btnEnhance", kit::Tone::Confirm, "", kEnhanceSize);
   txtEnhance = kit::ButtonLabel(*btnEnhance->Button());
   noti = btnEnhance->noti;

@@ -9,7 +9,7 @@ namespace lf {
 namespace {
 constexpr float kWidth = 900;
 constexpr float kLineWidth = 820;
-constexpr float kLineHeight = 116;
+constexpr float kLineHeight = 128;
 constexpr glm::vec2 kBlock{420, 400};
 constexpr int kMilestones = 11;
 constexpr int kMilestoneColumns = 6;
@@ -31,7 +31,7 @@ SkillInforPopupUnlockNewHero& MakeSkillLine(Node& parent, std::string name) {
   line.txtNameSkill = title;
   ui::Label& des = kit::Text(row, "txtDes", kit::Role::Label, "", ui::Align::Left);
   des.style.wrap = true;
-  des.node().Get<ui::RectTransform>()->Inset(124, 8, 20, 52);
+  des.node().Get<ui::RectTransform>()->Inset(124, 8, 20, 44);
   line.txtDes = des;
   return line;
 }

@@ -18,6 +18,8 @@ using hero_layout::Free;
 using hero_layout::KeyedText;
 
 constexpr float kGap = 10;
+// A description or a gear name that runs long in some languages shrinks down to this size.
+constexpr float kLongTextMinSize = 22;
 // The sheet stands on the tab bar and leaves the top bar in sight, as the other tab sheets do.
 constexpr float kSheetTop = 1500;
 constexpr float kHeaderHeight = 380;
@@ -27,7 +29,7 @@ constexpr float kMilestoneRows = 2;
 constexpr glm::vec2 kMilestoneCell{156, 96};
 constexpr int kMilestoneColumns = 6;
 constexpr int kMilestoneTiles = 11;
-constexpr float kSkillRowHeight = 110;
+constexpr float kSkillRowHeight = 124;
 constexpr glm::vec2 kHeroEntry{180, 196};
 constexpr int kHeroEntries = 5;
 constexpr float kButtonRowHeight = 120;
@@ -56,6 +58,7 @@ GearButton& MakeGearSlot(Node& parent, std::string name, GearType type, std::str
   gear.button = *tile.button;
   gear.icon = *tile.icon;
   gear.level = *tile.level;
+  tile.level->style.minSize = kLongTextMinSize;
   tile.level->node().Add<ui::LocalizedLabel>().SetKey(key);
   gear.noti = kit::Badge(tile.button->node());
   return gear;
@@ -76,7 +79,8 @@ SkillInfor& MakeSkillPanel(Node& parent, int index) {
   panel.txtNameSkill = name;
   ui::Label& des = kit::Text(row, "txtDes", kit::Role::Label, "", ui::Align::Left);
   des.style.wrap = true;
-  des.node().Get<ui::RectTransform>()->Inset(136, 8, 24, 50);
+  des.style.minSize = kLongTextMinSize;
+  des.node().Get<ui::RectTransform>()->Inset(136, 4, 24, 48);
   panel.txtDes = des;
   const kit::LockCover lock = kit::MakeLockCover(row);
   lock.root->Find("icon")->Get<ui::RectTransform>()->Place({0, 0.5f}, {36, 0}, {64, 64});

@@ -142,7 +142,7 @@ void PopupSelectRelic::ShowSelectedRelic() {
   txtDes->SetText(CollectionUtil::ReplaceXAndY(Localize(relic_->describe),
                                                relics->GetStatsRelicSkill(relic_->id),
                                                relics->GetStatsRelicSkillY(relic_->id)));
-  txtType->SetText(std::string(ToString(group_->rarity)));
+  txtType->SetText(Localize("relicGroup_" + std::string(ToString(group_->rarity))));
   txtName->SetText(Localize(relic_->name));
   icon->SetPicture(relic_->icon);
 }

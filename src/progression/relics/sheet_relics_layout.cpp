@@ -50,7 +50,8 @@ ElementRelic& BuildSlot(Node& grid, int32_t index, RelicType type) {
   slot.btnSelected = press;
   slot.btnInforNoti = press;
   press.AddListener([&slot] { slot.OpenPopup(); });
-  ui::Label& name = kit::Text(cell, "txtType", kit::Role::Label, ToString(type));
+  ui::Label& name = kit::Text(cell, "txtType", kit::Role::Label);
+  name.node().Add<ui::LocalizedLabel>().SetKey("relicGroup_" + std::string(ToString(type)));
   name.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 8}, {kSlotCell.x, 48});
   name.color = kit::palette::kMuted;
   slot.txtType = name;

@@ -1,4 +1,5 @@
 #include "core/kit/kit.h"
+#include "engine/ui/localized_label.h"
 #include "progression/stats/stat_item.h"
 
 namespace lf {
@@ -42,7 +43,8 @@ void StatItem::Build(Node& root) {
   enhanceHighlight->SetActive(false);
 
   const kit::CostButton cost =
-      kit::MakeCostButton(root, "buttonUpgrade", kit::Tone::Confirm, "Enhance", "icons/coin", kUpgradeButton);
+      kit::MakeCostButton(root, "buttonUpgrade", kit::Tone::Confirm, "", "icons/coin", kUpgradeButton);
+  cost.title->node().Add<ui::LocalizedLabel>().SetKey("btn_Enhance");
   cost.button->node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-kPad, 0}, kUpgradeButton);
   txtCoinUpgrade = *cost.price;
   auto& upgrade = cost.button->node().Add<ButtonUpgradeStats>();

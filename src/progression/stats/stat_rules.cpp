@@ -16,24 +16,24 @@ std::optional<RowLock> LockOf(AttributeType row) {
 
 bool IsLocked(const RowLock& lock, int32_t levelOfStat) { return levelOfStat < lock.level; }
 
-std::string_view DisplayName(AttributeType row) {
+std::string_view NameKey(AttributeType row) {
   switch (row) {
     case AttributeType::ATTACK:
-      return "Attack";
+      return "stat_Attack";
     case AttributeType::HEALTH:
-      return "Health";
+      return "stat_Health";
     case AttributeType::HEALTH_REGEN:
-      return "Recovery";
+      return "stat_Recovery";
     case AttributeType::ATTACK_SPEED:
-      return "Attack speed";
+      return "stat_AttackSpeed";
     case AttributeType::CRITICAL_CHANCE:
-      return "Critical chance";
+      return "stat_CriticalChance";
     case AttributeType::CRITICAL_DAMAGE:
-      return "Critical damage";
+      return "stat_CriticalDamage";
     case AttributeType::DOUBLE_SHOT:
-      return "Double shot";
+      return "stat_DoubleShot";
     case AttributeType::TRIPLE_SHOT:
-      return "Triple shot";
+      return "stat_TripleShot";
     default:
       return ToString(row);
   }

@@ -25,8 +25,8 @@ struct RowLock {
 std::optional<RowLock> LockOf(AttributeType row);
 bool IsLocked(const RowLock& lock, int32_t levelOfStat);
 
-// The row's title.
-std::string_view DisplayName(AttributeType row);
+// The text key of the row's title.
+std::string_view NameKey(AttributeType row);
 
 // Rows whose value is a chance or a share show it times 100 with "%".
 bool IsPercent(AttributeType row);

@@ -103,10 +103,13 @@ void PopupTraitSave::Select(int32_t slot) {
 
 void PopupTraitSave::Read() {
   stored_ = ReadSlot(indexButton_);
+  bool anyStored = false;
   for (int32_t i = 0; i < trait_rules::kRows; ++i) {
     itemTraits[i]->node().SetActive(!stored_[i].Empty());
     if (!stored_[i].Empty()) itemTraits[i]->Show(*traitDataSo, stored_[i]);
+    anyStored = anyStored || !stored_[i].Empty();
   }
+  if (ui::Label* empty = txtEmpty.get()) empty->node().SetActive(!anyStored);
   const auto levels = trait_rules::SetLevels(*traitDataSo, stored_, kAllOn);
   for (std::size_t set = 0; set < itemTraitEffects.size() && set < traitDataSo->traitSetEffectsData.size();
        ++set) {

@@ -51,6 +51,8 @@ class PopupTraitSave : public Popup {
   Ref<ButtonBase> btnLoad;
   Ref<ui::Label> txtValueSave;
   Ref<ui::Label> txtSaveLoad;
+  // Said over the rows while the shown slot holds none, so an empty slot does not look unfinished.
+  Ref<ui::Label> txtEmpty;
   Ref<SheetTrait> sheetTrait;
 
   void SetUp(SheetTrait& sheet) { sheetTrait = sheet; }

@@ -2,6 +2,7 @@
 
 #include "core/kit/dialog.h"
 #include "core/kit/kit.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/localized_label.h"
 #include "progression/collectibles/detail_frame.h"
 #include "progression/relics/relic_layout_parts.h"
@@ -70,6 +71,11 @@ void PopupTraitSave::Build(Node& root) {
   kit::Column(rows, 14).align = ui::Align::Top;
   for (int32_t i = 0; i < trait_rules::kRows; ++i)
     itemTraits.emplace_back(trait_layout::BuildRow(rows, i, false));
+  ui::Label& empty = kit::Text(rows, "txtEmpty", kit::Role::Name);
+  empty.node().Add<ui::LayoutElement>().ignoreLayout = true;
+  empty.node().Add<ui::LocalizedLabel>().SetKey("text_TraitEmpty");
+  empty.color = kit::palette::kMuted;
+  txtEmpty = empty;
 
   btnSave = ActionButton(*dialog.footer, "btnSave", kit::Tone::Confirm, "btn_Save", kButton);
   txtValueSave = PriceLine(*btnSave);

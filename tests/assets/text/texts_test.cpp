@@ -162,6 +162,8 @@ std::map<std::string, PlaceholderChoices> TableKeys(const GameTables& tables) {
       plain("companion_Trait_" + std::string(ToString(trait)));
   }
   for (const RelicData& relic : tables.relics.relics) plain(relic.name);
+  for (const OwnedEffectByType& group : tables.relics.ownedEffectByRarityArray)
+    plain("relicGroup_" + std::string(ToString(group.rarity)));
   for (const ItemResearchData& node : tables.research) {
     plain(node.LocalizeNameKey());
     withBonus(node.LocalizeDesKey());

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/render/rich_text.h"
+#include "engine/scene/log.h"
 
 namespace lf::render {
 namespace {
@@ -51,6 +52,28 @@ TEST_F(Text, WrapsAtSpacesWithinTheWidth) {
   EXPECT_TRUE(text.Layout("unbreakable", style, {50, 400}).clipped);
 }
 
+// A small window draws at fewer pixels per unit, where rounded font sizes can wrap a line that fitted at
+// full size. A box sized by measuring at the drawing scale holds every line drawn into it.
+TEST_F(Text, MeasuresWhatItDrawsAtTheDrawingScale) {
+  const std::string sentence =
+      "Los fragmentos de héroe suben el nivel, y cada nivel da ataque y salud a tu héroe.";
+  TextStyle wrapped = style;
+  wrapped.size = 34;
+  wrapped.wrap = true;
+  wrapped.anchor = TextAnchor::Top;
+  int widthsWhereScaleMatters = 0;
+  for (float width = 300; width <= 900; width += 7) {
+    for (const float scale : {0.375f, 0.5f, 0.75f}) {
+      const glm::vec2 measured = text.Measure(sentence, wrapped, width, scale);
+      const TextLayout drawn = text.Layout(sentence, wrapped, {width, measured.y}, scale);
+      EXPECT_FALSE(drawn.clipped) << "width " << width << " at scale " << scale;
+      const TextLayout fullSize = text.Layout(sentence, wrapped, {width, 0});
+      if (Baselines(drawn).size() > Baselines(fullSize).size()) ++widthsWhereScaleMatters;
+    }
+  }
+  EXPECT_GT(widthsWhereScaleMatters, 0);
+}
+
 TEST_F(Text, BreaksScriptsWithoutSpacesBetweenClusters) {
   const char* cases[] = {"勇者は毎日強くなっていきます", "英雄每天都变得更强大", "ฮีโร่แข็งแกร่งขึ้นทุกวัน"};
   for (const char* sample : cases) {
@@ -69,6 +92,21 @@ TEST_F(Text, FallsBackByScriptAndKeepsDigitsInLatin) {
   std::vector<Face> faces;
   for (const auto& run : layout.runs) faces.push_back(run.face);
   EXPECT_EQ(faces, (std::vector<Face>{Face::Latin, Face::Thai, Face::Latin, Face::Cjk, Face::Symbols}));
+}
+
+TEST_F(Text, ReportsOnceACharacterThatNoFaceDraws) {
+  std::vector<std::string> warnings;
+  log::SetSink([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Warning) warnings.emplace_back(line);
+  });
+  // Every script the game writes in, an arrow, and the marks that draw nothing.
+  text.Layout("Lv 12 ระดับ 레벨 勇者 英雄 ➜ a\u200Bb", style, {0, 0});
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  // A character from the private use area is in no face; a second text with it says nothing more.
+  text.Layout("key \uE000", style, {0, 0});
+  text.Layout("\uE000 again", style, {0, 0});
+  log::SetSink(nullptr);
+  EXPECT_EQ(warnings, std::vector<std::string>{"Text: no typeface draws U+E000"});
 }
 
 TEST_F(Text, ShrinksToTheLargestSizeThatFits) {

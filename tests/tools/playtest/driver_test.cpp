@@ -340,7 +340,7 @@ TEST_F(DriverTest, CommandsAnswerOneLineOfJsonEach) {
   const std::string look = commands.Answer("look");
   EXPECT_EQ(look.find('\n'), std::string::npos);
   EXPECT_EQ(look.rfind(R"({"ok":true,"scene":"SampleScene","state":null,"mode":null,"errors":0,"popups":[],)"
-                       R"("spotlight":null,"controls":[{"path":"SampleMenu/btnMain0","rect":[)",
+                       R"("sheets":[],"spotlight":null,"controls":[{"path":"SampleMenu/btnMain0","rect":[)",
                        0),
             0u)
       << look;
