@@ -80,7 +80,9 @@ int Table(const std::vector<std::string>& files, const std::string& plot) {
   if (runs.empty()) return 1;
   std::cout << "| reached |";
   for (std::size_t run = 0; run < runs.size(); ++run) std::cout << " run " << run + 1 << " |";
-  std::cout << "\n|---|" << std::string(runs.size() * 4, '-') << "\n";
+  std::cout << "\n|---|";
+  for (std::size_t run = 0; run < runs.size(); ++run) std::cout << "---|";
+  std::cout << '\n';
   for (std::size_t i = 0; i < runs.front().milestones.size(); ++i) {
     std::cout << "| " << runs.front().milestones[i].what << " |";
     for (const auto& run : runs) std::cout << " " << When(run.milestones[i]) << " |";
