@@ -113,8 +113,15 @@ bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
   if (popup_.TapToClose(driver, view)) return true;
   if (press(kCard)) return true;
   // Something else to press: the first thing it offers.
-  press("");
-  return true;  // it waits while the popup opens
+  if (press("")) return true;
+  // Nothing of its own to press, for a while: a tooltip, which any touch closes. The field is clear of
+  // controls.
+  if (++idleInPopup_ * kStepSeconds < kSheetReadSeconds) return true;
+  idleInPopup_ = 0;
+  constexpr glm::vec2 kField{540, 700};
+  driver.Down(kField);
+  driver.Up();
+  return true;
 }
 
 bool AttentivePlayer::AdvertisementShown(Driver& driver) {

@@ -60,6 +60,7 @@ class AttentivePlayer : public Player {
   // The popup in front, its controls' presses, the last of them, and the controls that led to an
   // advertisement.
   FrontPopup popup_;
+  int idleInPopup_ = 0;
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
   double sheetSeconds_ = 0;
