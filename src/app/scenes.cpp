@@ -12,6 +12,7 @@
 #include "core/kit/kit.h"
 #include "core/multi_language_manager.h"
 #include "core/popup_manager.h"
+#include "core/save_warning.h"
 #include "core/shell/button_base_screen_main.h"
 #include "core/shell/keep_across_scenes.h"
 #include "core/shell/loading_scene_controller.h"
@@ -143,6 +144,7 @@ void BuildSplashScene(Scene& scene) {
   AddGuidanceManagers(managers);
   managers.AddChild("MultiLanguageManager").Add<MultiLanguageManager>();
   managers.AddChild("AudioManager").Add<AudioManager>();
+  managers.AddChild("SaveWarning").Add<SaveWarning>();
 
   Node& root = scene.AddRoot("SplashScene");
   root.Add<SplashScene>().Build(root);
@@ -193,9 +195,10 @@ void BuildGamePlayScene(Scene& scene) {
   WireShopTab(ui);
   WireExploreTab(ui);
   menu.SetActive(true);
-  // Asleep, only the sleep screen is drawn: the field, the interface, the popups and the tutorial go.
+  // Asleep, only the sleep screen is drawn: the interface, the popups and the tutorial go, and the
+  // field is not drawn while the battle on it fights on.
   std::vector<Ref<Node>> drawnWhileAwake{menu};
-  for (const char* layer : {"Battle", "CloudCanvas", "PopupCanvas", "TutorialCanvas"})
+  for (const char* layer : {"CloudCanvas", "PopupCanvas", "TutorialCanvas"})
     if (Node* node = scene.Find(layer)) drawnWhileAwake.emplace_back(*node);
   AddSleepMode(scene, std::move(drawnWhileAwake));
 }

@@ -9,6 +9,7 @@
 #include "data/player/player_data.h"
 #include "data/tables/quest_kinds.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "services_fixture.h"
 
@@ -27,6 +28,8 @@ class Sleep : public testing::ServicesTest {
   void SetUp() override {
     profile = &managers->AddChild("PlayerData").Add<PlayerData>();
     interface = &scene->AddRoot("Interface");
+    interface->Add<ui::RectTransform>();
+    interfaceCanvas = &interface->Add<ui::Canvas>();
     battle = &scene->AddRoot("Battle").Add<Counter>();
     Node& screenRoot = scene->AddRoot("SleepUI");
     screen = &screenRoot.Add<SleepUI>();
@@ -53,6 +56,7 @@ class Sleep : public testing::ServicesTest {
 
   PlayerData* profile = nullptr;
   Node* interface = nullptr;
+  ui::Canvas* interfaceCanvas = nullptr;
   Counter* battle = nullptr;
   SleepUI* screen = nullptr;
   SleepModeManager* sleep = nullptr;
@@ -65,10 +69,12 @@ TEST_F(Sleep, FallsAsleepAfterThreeMinutesWithoutATouchAndFightsOn) {
   EXPECT_FALSE(sleep->IsSleeping());
   Seconds(1.5);
   ASSERT_TRUE(sleep->IsSleeping());
-  EXPECT_FALSE(interface->activeSelf());
+  EXPECT_FALSE(interfaceCanvas->enabled()) << "the interface is not drawn";
+  EXPECT_TRUE(interface->activeSelf()) << "but what runs on it goes on";
   EXPECT_TRUE(screen->rootCanvas->activeSelf());
   EXPECT_EQ(Time::Get().targetFrameRate, 36);
   EXPECT_EQ(render::Graphics::Get().qualityLevel(), 0);
+  EXPECT_FALSE(render::Graphics::Get().worldShown()) << "nothing of the battle is drawn";
 
   // The battle keeps its pace: more fixed steps a second of game time, not fewer.
   const int before = battle->steps;
@@ -92,10 +98,11 @@ TEST_F(Sleep, ASlideLetGoEarlySnapsBackAndOnePastAQuarterWakes) {
   Slide(start * 0.8f);
   EXPECT_FALSE(sleep->IsSleeping());
   EXPECT_EQ(BarWidth(), start);
-  EXPECT_TRUE(interface->activeSelf());
+  EXPECT_TRUE(interfaceCanvas->enabled());
   EXPECT_FALSE(screen->rootCanvas->activeSelf());
   EXPECT_EQ(Time::Get().targetFrameRate, 60);
   EXPECT_EQ(render::Graphics::Get().qualityLevel(), render::Graphics::kFullQuality);
+  EXPECT_TRUE(render::Graphics::Get().worldShown());
   EXPECT_FLOAT_EQ(Time::Get().fixedDeltaTime, 0.02f);
   EXPECT_TRUE(sleep->IsChecking());
 }

@@ -1,10 +1,13 @@
 #include "tools/playtest/attentive_player.h"
 
+#include "tools/playtest/view_reading.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace lf::playtest {
@@ -13,45 +16,11 @@ namespace {
 constexpr double kThousand = 1000.0;
 constexpr std::string_view kCard = "itemCard";
 
-const SeenControl* FindControl(const View& view, std::string_view path) {
-  for (auto it = view.controls.rbegin(); it != view.controls.rend(); ++it)
-    if (it->path == path) return &*it;
-  return nullptr;
-}
-
-// The text at `path`, or at a path that ends with "/" and it.
-std::optional<std::string> FindText(const View& view, std::string_view path) {
-  for (const SeenText& text : view.texts) {
-    const std::string_view seen = text.path;
-    if (seen == path ||
-        (seen.size() > path.size() && seen.ends_with(path) && seen[seen.size() - path.size() - 1] == '/'))
-      return text.text;
-  }
-  return std::nullopt;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view LastSegment(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // What a keen player presses first in a popup: what takes, then what goes on, then what closes. A boss
 // card comes last: the first is free, and once it is taken the popup can be closed, which comes first, as
 // the other cards want an advertisement. Advertisement buttons are left alone.
 constexpr std::array<std::string_view, 9> kPopupChoices{
     "btnClaim", "btnFree", "btnOk", "btnReceive", "btnCollect", "btnNext", "btnDone", "btnClose", kCard};
-
-bool IsAdvertisement(std::string_view name) {
-  const std::string lower = Lower(name);
-  return lower.find("ads") != std::string::npos || lower.ends_with("ad") ||
-         lower.find("x2") != std::string::npos;
-}
 
 }  // namespace
 
@@ -76,7 +45,12 @@ void AttentivePlayer::Play(Driver& driver, double seconds) {
     }
     const View view = driver.Look();
     // A fresh loss in the campaign: the boss waits until the hero has grown.
-    if (view.state == "Lose" && lastState_ != "Lose") levelsSinceLoss_ = 0;
+    if (view.state == "Lose" && lastState_ != "Lose") {
+      levelsSinceLoss_ = 0;
+      ++losses_;
+      const auto level = saved_.find("levelBossHp");
+      if (level != saved_.end() && std::atoi(level->second.c_str()) < 100) ++lossesBelow100_;
+    }
     lastState_ = view.state;
     try {
       Act(driver, view);
@@ -91,21 +65,20 @@ void AttentivePlayer::Play(Driver& driver, double seconds) {
 void AttentivePlayer::ReadSave(Driver& driver) { saved_ = driver.Saved(); }
 
 bool AttentivePlayer::Act(Driver& driver, const View& view) {
+  if (view.scene == "MineScene") {
+    // The mine: its tutorial and what it offers, then a look around, then back to the battle.
+    if (TapSpotlight(driver, view) || HandlePopup(driver, view)) return true;
+    sheetSeconds_ += kStepSeconds;
+    if (sheetSeconds_ < kSheetReadSeconds || !FindControl(view, "btnExit")) return true;
+    sheetSeconds_ = 0;
+    driver.Tap("btnExit");
+    return true;
+  }
   if (view.scene != "GamePlayScene") {
     // The splash's whole screen is the button that starts the game.
     if (FindControl(view, "button")) {
       driver.Tap("button");
       return true;
-    }
-    // In the mine it reads the tutorial pages, then goes back to the battle.
-    if (view.scene == "MineScene") {
-      for (const std::string_view name : {"btnNext", "btnDone", "btnExit"}) {
-        for (const SeenControl& control : view.controls) {
-          if (LastSegment(control.path) != name) continue;
-          driver.Tap(control.path);
-          return true;
-        }
-      }
     }
     return false;
   }
@@ -113,89 +86,67 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   // control that led to one is an advertisement, which it leaves alone from then on.
   if (FindControl(view, "btnCloseAd")) {
     if (!lastPopupPress_.empty()) advertised_.insert(std::exchange(lastPopupPress_, {}));
-    return false;
-  }
-  if (WakeUp(driver, view)) return true;
-  // A tutorial that goes on over a sheet gets the sheet read afresh once its spotlight or popup is done.
-  if (HandleSpotlight(driver, view) || HandlePopup(driver, view)) {
-    sheetSeconds_ = 0;
+    if (AdvertisementShown(driver)) return false;
+    // One too many for the day: closed at once.
+    driver.Tap("btnCloseAd");
     return true;
   }
-  return ClaimQuest(driver, view) || BackToBattle(driver, view) || CallBoss(driver, view) ||
-         TakeFreeLevels(driver, view) || BuyStat(driver, view);
+  watching_ = false;
+  if (SlideAwake(driver, view)) return true;
+  return TapSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
+         BackToBattle(driver, view) || CallBoss(driver, view) || TakeFreeLevels(driver, view) ||
+         BuyStat(driver, view);
 }
 
-bool AttentivePlayer::WakeUp(Driver& driver, const View& view) {
-  // Asleep, the game shows only the handle to slide across.
-  const SeenControl* handle = FindControl(view, "btnSlide");
-  if (!handle) return false;
-  constexpr float kStepUnits = 60.0f;
-  constexpr float kSlideUnits = 900.0f;
-  const glm::vec2 from{handle->rect.x + handle->rect.width / 2, handle->rect.y + handle->rect.height / 2};
-  driver.Down(from);
-  for (float moved = kStepUnits; moved <= kSlideUnits; moved += kStepUnits)
-    driver.Move(from + glm::vec2{moved, 0});
+bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
+  if (!popup_.See(view)) {
+    popupSeconds_ = 0;
+    return false;
+  }
+  if (popup_.prefix() != readPopup_) {
+    readPopup_ = popup_.prefix();
+    popupSeconds_ = 0;
+  }
+  if (popup_.IsMessage()) return true;
+  // It reads a popup a moment first, as a tutorial may be about to point into it.
+  popupSeconds_ += kStepSeconds;
+  if (popupSeconds_ < kPopupReadSeconds) return true;
+  // A control that did nothing after a couple of presses is done with.
+  const auto press = [&](std::string_view choice) {
+    const std::optional<std::string> pressed =
+        popup_.Press(driver, view, choice, kPressesPerControl, advertised_);
+    if (pressed) lastPopupPress_ = *pressed;
+    return pressed.has_value();
+  };
+  for (const std::string_view choice : kPopupChoices)
+    if (choice != kCard && press(choice)) return true;
+  if (popup_.TapToClose(driver, view)) return true;
+  if (press(kCard)) return true;
+  // Something else to press: the first thing it offers.
+  if (press("")) return true;
+  // Nothing of its own to press, for a while: a tooltip, which any touch closes. The field is clear of
+  // controls.
+  if (++idleInPopup_ * kStepSeconds < kSheetReadSeconds) return true;
+  idleInPopup_ = 0;
+  constexpr glm::vec2 kField{540, 700};
+  driver.Down(kField);
   driver.Up();
   return true;
 }
 
-bool AttentivePlayer::HandleSpotlight(Driver& driver, const View& view) {
-  if (!view.spotlight) return false;
-  // The spotlighted control is reachable once the rim has closed on it.
-  for (const SeenControl& control : view.controls) {
-    if (LastSegment(control.path) == LastSegment(*view.spotlight)) {
-      driver.Tap(control.path);
-      return true;
-    }
+bool AttentivePlayer::AdvertisementShown(Driver& driver) {
+  if (watching_) return true;
+  const long long day = std::chrono::floor<std::chrono::days>(driver.clockNow()).time_since_epoch().count();
+  if (day != adsDay_) {
+    adsDay_ = day;
+    adsToday_ = 0;
   }
-  return true;  // waits for the rim to close
-}
-
-bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
-  if (view.popups.empty()) {
-    frontPopup_.clear();
-    return false;
-  }
-  const std::string front = view.popups.back() + "/";
-  // Presses are counted afresh each time a popup comes to the front.
-  if (front != frontPopup_) {
-    frontPopup_ = front;
-    presses_.clear();
-    popupSeconds_ = 0;
-  }
-  // A message closes by itself.
-  if (view.popups.back() == "MessagePopup") return true;
-  // It reads a popup a moment first, as a tutorial may be about to point into it.
-  popupSeconds_ += kStepSeconds;
-  if (popupSeconds_ < kPopupReadSeconds) return true;
-  const auto press = [&](std::string_view choice) {
-    for (const SeenControl& control : view.controls) {
-      if (!control.enabled || !control.path.starts_with(front)) continue;
-      const std::string_view name = LastSegment(control.path);
-      // A control that did nothing after a couple of presses is done with.
-      if (!name.starts_with(choice) || IsAdvertisement(name) || advertised_.contains(control.path) ||
-          presses_[control.path] >= kPressesPerControl)
-        continue;
-      ++presses_[control.path];
-      lastPopupPress_ = control.path;
-      driver.Tap(control.path);
-      return true;
-    }
-    return false;
-  };
-  for (const std::string_view choice : kPopupChoices)
-    if (choice != kCard && press(choice)) return true;
-  // "Tap to close": a tap on the line itself, clear of everything else.
-  for (const SeenText& text : view.texts) {
-    if (!text.path.starts_with(front) || LastSegment(text.path) != "tapToClose") continue;
-    driver.Down({text.rect.x + text.rect.width / 2, text.rect.y + text.rect.height / 2});
-    driver.Up();
-    return true;
-  }
-  if (press(kCard)) return true;
-  // Something else to press: the first thing it offers.
-  press("");
-  return true;  // it waits while the popup opens
+  if (adsPerDay_ >= 0 && adsToday_ >= adsPerDay_) return false;
+  watching_ = true;
+  ++adsToday_;
+  ++adsWatched_;
+  mostAdsInADay_ = std::max(mostAdsInADay_, adsToday_);
+  return true;
 }
 
 bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
@@ -207,16 +158,20 @@ bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
 }
 
 bool AttentivePlayer::BackToBattle(Driver& driver, const View& view) {
-  // An open sheet lifts its tab; the battle tab stands low while another is open. It reads a sheet a
-  // moment first, as a tutorial may be about to point into it.
+  // An open sheet lifts its tab; the battle tab stands low while another is open. A sheet opened from
+  // another (research, from the campaign's) has its own close button. It reads a sheet a moment first,
+  // as a tutorial may be about to point into it.
   const SeenControl* battle = FindControl(view, "tabBattle");
-  if (!battle || battle->rect.height >= 200) {
+  const SeenControl* close = nullptr;
+  for (const SeenControl& control : view.controls)
+    if (control.path.starts_with("Sheet") && LastSegment(control.path) == "btnClose") close = &control;
+  if (!close && (!battle || battle->rect.height >= 200)) {
     sheetSeconds_ = 0;
     return false;
   }
   sheetSeconds_ += kStepSeconds;
   if (sheetSeconds_ < kSheetReadSeconds) return true;
-  driver.Tap("tabBattle");
+  driver.Tap(close ? close->path : "tabBattle");
   return true;
 }
 
@@ -232,6 +187,9 @@ bool AttentivePlayer::CallBoss(Driver& driver, const View& view) {
 }
 
 bool AttentivePlayer::TakeFreeLevels(Driver& driver, const View& view) {
+  if (adsPerDay_ >= 0 && adsToday_ >= adsPerDay_ &&
+      std::chrono::floor<std::chrono::days>(driver.clockNow()).time_since_epoch().count() == adsDay_)
+    return false;
   // A stat it cannot afford may offer three levels for a short advertisement.
   for (const SeenControl& control : view.controls) {
     if (control.enabled && LastSegment(control.path).starts_with("btnAds") &&

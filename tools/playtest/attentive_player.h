@@ -8,6 +8,7 @@
 
 #include "tools/playtest/driver.h"
 #include "tools/playtest/player.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 
@@ -31,14 +32,21 @@ class AttentivePlayer : public Player {
 
   void Play(Driver& driver, double seconds) override;
 
+  // At most this many advertisements a calendar day; it closes any beyond. No limit when negative.
+  void LimitAdvertisements(int perDay) { adsPerDay_ = perDay; }
+  // Advertisements it watched, and the most on one day.
+  int advertisementsWatched() const { return adsWatched_; }
+  int mostAdvertisementsInADay() const { return mostAdsInADay_; }
+  // Fights it lost, and those of them below level 100.
+  int losses() const { return losses_; }
+  int lossesBelowLevel100() const { return lossesBelow100_; }
+
   // A wallet amount as the game writes it ("950", "12.5A", "3.2AB") as a number; nullopt when unreadable.
   static std::optional<double> ParseAmount(std::string_view text);
 
  private:
   // One decision; true when it touched something.
   bool Act(Driver& driver, const View& view);
-  bool WakeUp(Driver& driver, const View& view);
-  bool HandleSpotlight(Driver& driver, const View& view);
   bool HandlePopup(Driver& driver, const View& view);
   bool ClaimQuest(Driver& driver, const View& view);
   bool CallBoss(Driver& driver, const View& view);
@@ -53,12 +61,23 @@ class AttentivePlayer : public Player {
   std::optional<std::string> lastState_;
   // The popup in front, its controls' presses, the last of them, and the controls that led to an
   // advertisement.
-  std::string frontPopup_;
-  std::map<std::string, int> presses_;
+  FrontPopup popup_;
+  int idleInPopup_ = 0;
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
   double sheetSeconds_ = 0;
+  // How long the front popup, `readPopup_`, has been read before anything in it is pressed.
   double popupSeconds_ = 0;
+  std::string readPopup_;
+  bool AdvertisementShown(Driver& driver);
+  int adsPerDay_ = -1;
+  long long adsDay_ = -1;
+  int adsToday_ = 0;
+  int adsWatched_ = 0;
+  int mostAdsInADay_ = 0;
+  bool watching_ = false;
+  int losses_ = 0;
+  int lossesBelow100_ = 0;
 };
 
 }  // namespace lf::playtest

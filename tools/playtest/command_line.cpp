@@ -183,7 +183,11 @@ std::string CommandLine::Answer(std::string_view line) {
       answer = Ok();
     } else if (words.command == "play") {
       const Words player = Split(Required(rest, "PLAYER"));
-      MakePlayer(player.command)->Play(driver_, Number(Required(player.rest, "SECONDS"), "SECONDS"));
+      const double seconds = Number(Required(player.rest, "SECONDS"), "SECONDS");
+      // A player keeps what it has learnt from one `play` to the next.
+      auto& playing = players_[std::string(player.command)];
+      if (!playing) playing = MakePlayer(player.command, driver_.seed());
+      playing->Play(driver_, seconds);
       answer = Ok();
     } else {
       throw PlaytestError(fmt::format("unknown command \"{}\"", words.command));

@@ -3,10 +3,13 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
+
+#include "tools/playtest/player.h"
 
 namespace lf::playtest {
 
@@ -23,6 +26,7 @@ class CommandLine {
 
  private:
   Driver& driver_;
+  std::map<std::string, std::unique_ptr<Player>, std::less<>> players_;
 };
 
 // The launch options' texts; each throws std::invalid_argument with a message naming what is wrong.

@@ -40,19 +40,6 @@ constexpr int kRevealMaxDrags = 60;
 // Frame times kept for `stats`: an hour of play at 60 frames a second, thinned evenly beyond.
 constexpr std::size_t kTimedFramesKept = 216'000;
 
-std::string EncryptText(std::string_view plain) {
-  return save_cipher::Base64Encode(save_cipher::Encrypt(plain, save_cipher::BuildKey()));
-}
-
-// The plain text of an encrypted entry name or value; nullopt for a text that was written plain.
-std::optional<std::string> DecryptText(std::string_view stored) {
-  try {
-    return save_cipher::Decrypt(save_cipher::Base64Decode(stored), save_cipher::BuildKey());
-  } catch (const CipherError&) {
-    return std::nullopt;
-  }
-}
-
 std::size_t CountNodes(const Node& node) {
   std::size_t count = 1;
   for (std::size_t i = 0; i < node.childCount(); ++i) count += CountNodes(node.child(i));
@@ -154,6 +141,7 @@ void Driver::Frame() {
   CheckRunning();
   const int rate = std::max(1, Time::Get().targetFrameRate);
   clockSeconds_ += 1.0 / rate;
+  playedSeconds_ += 1.0 / rate;
   clock_->SetNow(start_ +
                  std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(clockSeconds_)));
   const auto began = std::chrono::steady_clock::now();
@@ -192,6 +180,12 @@ void Driver::Run(double seconds) {
     done += frame;
   }
 }
+
+std::chrono::system_clock::time_point Driver::clockNow() const {
+  return start_ + std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(clockSeconds_));
+}
+
+glm::vec2 Driver::screenSize() const { return ui::Screen::Get().size; }
 
 float Driver::ScreenHeight() const { return ui::Screen::Get().size.y; }
 
@@ -383,8 +377,21 @@ void Driver::Away(double seconds) {
   Frame();
 }
 
-std::map<std::string, std::string> Driver::Saved() const {
-  const PrefStore& store = app_->store();
+std::string EncryptText(std::string_view plain) {
+  return save_cipher::Base64Encode(save_cipher::Encrypt(plain, save_cipher::BuildKey()));
+}
+
+std::optional<std::string> DecryptText(std::string_view stored) {
+  try {
+    return save_cipher::Decrypt(save_cipher::Base64Decode(stored), save_cipher::BuildKey());
+  } catch (const CipherError&) {
+    return std::nullopt;
+  }
+}
+
+std::map<std::string, std::string> Driver::Saved() const { return DecryptedEntries(app_->store()); }
+
+std::map<std::string, std::string> DecryptedEntries(const PrefStore& store) {
   std::map<std::string, std::string> entries;
   for (const std::string& stored : store.Keys()) {
     const std::string value = store.GetString(stored);

@@ -19,6 +19,7 @@
 namespace lf {
 class Application;
 class ManualClock;
+class PrefStore;
 class Node;
 namespace render {
 class Device;
@@ -32,6 +33,12 @@ class PlaytestError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// An entry name or value as the game stores it, encrypted, and back: nullopt for a text written plain.
+std::string EncryptText(std::string_view plain);
+std::optional<std::string> DecryptText(std::string_view stored);
+// Every entry of a store by name, encrypted ones decrypted, plain ones as they stand.
+std::map<std::string, std::string> DecryptedEntries(const PrefStore& store);
 
 struct DriverOptions {
   // The save's folder; required.
@@ -110,6 +117,13 @@ class Driver {
 
   Application& app() { return *app_; }
   bool quit() const { return quit_; }
+  std::uint64_t seed() const { return options_.seed; }
+  // Game time played by frames since launch; time spent away is not in it.
+  double playedSeconds() const { return playedSeconds_; }
+  // The calendar clock now, universal time.
+  std::chrono::system_clock::time_point clockNow() const;
+  // The screen in canvas units, 1080 across.
+  glm::vec2 screenSize() const;
 
   // Plays frames until `seconds` have passed.
   void Run(double seconds);
@@ -158,6 +172,7 @@ class Driver {
   ManualClock* clock_ = nullptr;  // owned by the runtime
   std::chrono::system_clock::time_point start_;
   double clockSeconds_ = 0;
+  double playedSeconds_ = 0;
   std::optional<glm::vec2> finger_;
   // Frame times since the last `stats`: every frame's until there are too many, then an even thinning.
   void RecordFrameTime(double milliseconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -16,7 +17,8 @@ class Player {
   virtual void Play(Driver& driver, double seconds) = 0;
 };
 
-// The player of that name ("attentive"); throws PlaytestError for a name the driver does not know.
-std::unique_ptr<Player> MakePlayer(std::string_view name);
+// The player of that name ("attentive", "careless", "monkey"), its own chance seeded with `seed`; throws
+// PlaytestError for a name the driver does not know.
+std::unique_ptr<Player> MakePlayer(std::string_view name, std::uint64_t seed = 1);
 
 }  // namespace lf::playtest

@@ -76,6 +76,11 @@ void CameraFollow::OnDefaultSize() {
   StopAllRoutines();
   if (main) main->orthographicSize = kResetSize;
   isFollowHero = true;
+  EndZoom();
+}
+
+void CameraFollow::EndZoom() {
+  if (auto end = std::exchange(endZoom_, nullptr)) end();
 }
 
 void CameraFollow::RetargetHero() {
@@ -108,16 +113,19 @@ Routine CameraFollow::IE_SmoothPos(glm::vec3 start, glm::vec3 target, float seco
 }
 
 Routine CameraFollow::ZoomOnBoss(Ref<Node> boss) {
+  endZoom_ = [this] {
+    isFollowHero = true;
+    onPlayTimeAttackBoss();
+    RetargetHero();
+    SetGameStateUnlessEnded(GameState::Play);
+  };
   const glm::vec3 bossAt = boss ? boss->position() : node().position();
   SizeTween(defaultSize, defaultSize * kBossZoomFactor, duration);
   StartRoutine(IE_SmoothPos(node().position(), {bossAt.x - 1, 1, offset.z}, duration));
   co_await WaitSeconds{duration + kBossHoldSeconds};
   SizeTween(defaultSize * kBossZoomFactor, defaultSize, duration);
   co_await WaitSeconds{duration};
-  isFollowHero = true;
-  onPlayTimeAttackBoss();
-  RetargetHero();
-  SetGameStateUnlessEnded(GameState::Play);
+  EndZoom();
 }
 
 Routine CameraFollow::WaitForPlayThenZoom(Ref<Node> boss) {
@@ -130,6 +138,17 @@ Routine CameraFollow::WaitForPlayThenZoom(Ref<Node> boss) {
 }
 
 Routine CameraFollow::IntroduceGiant(Ref<Node> boss) {
+  endZoom_ = [this, boss] {
+    isFollowHero = true;
+    if (auto* giant = boss ? boss->Get<EnemyBossBig>() : nullptr) {
+      if (characterControl) giant->SetPosY(characterControl->node().position().y);
+      giant->ChangeSortOrder();
+      onPlayTimeAttackBoss();
+      giant->ZoomDone();
+      RetargetHero();
+    }
+    SetGameStateUnlessEnded(GameState::Play);
+  };
   auto* giant = boss ? boss->Get<EnemyBossBig>() : nullptr;
   if (giant) {
     const glm::vec3 at = giant->node().position();
@@ -145,16 +164,7 @@ Routine CameraFollow::IntroduceGiant(Ref<Node> boss) {
   }
   // Without a giant the close-up is skipped: straight to the wide view.
   SizeTween(kGiantCloseUpSize, kGiantBossOutSize, kGiantBossOutSeconds);
-  isFollowHero = true;
-  giant = boss ? boss->Get<EnemyBossBig>() : nullptr;
-  if (giant) {
-    if (characterControl) giant->SetPosY(characterControl->node().position().y);
-    giant->ChangeSortOrder();
-    onPlayTimeAttackBoss();
-    giant->ZoomDone();
-    RetargetHero();
-  }
-  SetGameStateUnlessEnded(GameState::Play);
+  EndZoom();
 }
 
 void CameraFollow::OnQBEvent(InGameEvent record) {

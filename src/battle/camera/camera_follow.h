@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/vec3.hpp>
 
 #include "core/in_game_event.h"
@@ -70,6 +72,10 @@ class CameraFollow : public MonoSingleton<CameraFollow>, public QBEventListener<
   float Size() const;
 
   Tween sizeTween_;
+  // What the zoom under way does as it ends; a size reset that cuts the zoom short does it at once, so
+  // that the fight it leads into still starts.
+  std::function<void()> endZoom_;
+  void EndZoom();
 };
 
 }  // namespace lf

@@ -1,5 +1,7 @@
 #include "battle/fighters/character_control.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,10 +125,7 @@ void CharacterControl::OnBegin() {
   SetSpeedAttack(GetPlayerStats().speedAttack);
   GetPlayerStats().SetTextChangeTotalStats();
   BaseCharacter::OnBegin();
-  // A level that began before this first frame found no states to put the hero in: it takes up the
-  // fight now.
-  if (startBeforeStates_) Machine().SetState(moveState_);
-  startBeforeStates_ = false;
+  if (std::exchange(startOnBegin_, false)) StartState();
 }
 
 void CharacterControl::SetAnimHelper() {
@@ -158,12 +157,17 @@ void CharacterControl::ResetHealth() {
 }
 
 void CharacterControl::StartState() {
+  // Told to start before its first frame (a mode that begins first, on a save past the introduction):
+  // the hero has no walk yet, so it starts once it has begun.
+  if (!moveState_) {
+    startOnBegin_ = true;
+    return;
+  }
   GetStats().SetDead(false);
   if (ieHeathRegen_) StopRoutine(ieHeathRegen_);
   ieHeathRegen_ = StartRoutine(PlayerStats::IE_HealthRegen(&GetPlayerStats()));
   const EnemyManager* manager = EnemyManager::Find();
   SetCharacterTarget(manager ? manager->GetEnemy() : nullptr);
-  startBeforeStates_ = moveState_ == nullptr;
   Machine().SetState(moveState_);
   ResetHealth();
 }

@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "services/ads/ads_manager.h"
 
@@ -87,9 +88,27 @@ void SleepModeManager::ExitSleepMode() {
   SetStateMode(true);
 }
 
-void SleepModeManager::ShowAwakeDrawing(bool shown) const {
-  for (const Ref<Node>& drawn : drawnWhileAwake)
-    if (Node* node = drawn.get()) node->SetActive(shown);
+void SleepModeManager::ShowAwakeDrawing(bool shown) {
+  // Only the drawing stops: the canvases are switched off, not their nodes, so that what runs on them
+  // (a banner, a popup's steps, a tutorial) goes on unseen, as the battle does in the world.
+  if (!shown) {
+    for (const Ref<Node>& drawn : drawnWhileAwake) {
+      Node* node = drawn.get();
+      if (!node) continue;
+      std::vector<ui::Canvas*> canvases;
+      node->GetAllInChildren(canvases, true);
+      for (ui::Canvas* canvas : canvases) {
+        if (!canvas->enabled()) continue;
+        canvas->SetEnabled(false);
+        hiddenCanvases_.emplace_back(*canvas);
+      }
+    }
+  } else {
+    for (const Ref<ui::Canvas>& hidden : hiddenCanvases_)
+      if (ui::Canvas* canvas = hidden.get()) canvas->SetEnabled(true);
+    hiddenCanvases_.clear();
+  }
+  render::Graphics::Get().SetWorldShown(shown);
 }
 
 }  // namespace lf

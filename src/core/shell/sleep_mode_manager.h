@@ -10,6 +10,9 @@
 namespace lf {
 
 class SleepUI;
+namespace ui {
+class Canvas;
+}
 
 // The battery saver. After `sleepDelay` seconds of scaled game time without a touch (while the player
 // keeps automatic sleep on), or at once from the settings, it hides everything that is drawn while awake
@@ -26,7 +29,8 @@ class SleepModeManager : public MonoSingleton<SleepModeManager> {
   static constexpr std::string_view kWakeInterstitial = "ad_inter_exitsleepmode";
 
   Ref<SleepUI> sleepUI;
-  // Hidden while asleep: the main interface's canvases, the popups' canvas and the battle camera.
+  // Asleep, the canvases under these are switched off: the main interface's, the popups' and the
+  // tutorial's. The world is not drawn meanwhile, but the battle in it keeps running.
   std::vector<Ref<Node>> drawnWhileAwake;
   float sleepDelay = kSleepDelaySeconds;
   int renderSleep = kRenderSleepFrames;
@@ -51,13 +55,15 @@ class SleepModeManager : public MonoSingleton<SleepModeManager> {
 
  private:
   Routine IdleCheck();
-  void ShowAwakeDrawing(bool shown) const;
+  void ShowAwakeDrawing(bool shown);
 
   int targetFrameRate_ = 60;
   int curQualityLevel_ = 0;
   float curfixedTime_ = 0.02f;
   bool isSleeping_ = false;
   RoutineHandle idleCheck_;
+  // The canvases it switched off, to switch on again on waking.
+  std::vector<Ref<ui::Canvas>> hiddenCanvases_;
 };
 
 }  // namespace lf

@@ -100,6 +100,7 @@ bool Graphics::BuildFrame() {
   for (std::size_t i = 0; i < drawables_.size(); ++i) {
     if (Drawable* drawable = drawables_[i]) Guarded("drawing", [&] { drawable->Draw(context); });
   }
+  if (!worldShown_) world_.Clear();
   world_.Build();
   overlay_.Build();
   return true;

@@ -111,6 +111,10 @@ class Graphics {
   int qualityLevel() const { return qualityLevel_; }
   void SetQualityLevel(int level) { qualityLevel_ = std::clamp(level, 0, kFullQuality); }
   // A frame is drawn once in this many; 1 draws every frame.
+  // Whether the world is drawn: off, only screen canvases are (a battery saver over a running world).
+  bool worldShown() const { return worldShown_; }
+  void SetWorldShown(bool shown) { worldShown_ = shown; }
+
   int renderFrameInterval() const { return renderFrameInterval_; }
   void SetRenderFrameInterval(int frames) { renderFrameInterval_ = std::max(1, frames); }
 
@@ -141,6 +145,7 @@ class Graphics {
   std::vector<Drawable*> drawables_;  // in the order they were enabled; holes until compacted
   int holes_ = 0;
   std::vector<Camera*> cameras_;
+  bool worldShown_ = true;
   std::vector<SpriteMask*> masks_;
   int sortingGroups_ = 0;
   int qualityLevel_ = kFullQuality;

@@ -187,10 +187,15 @@ PrefStore& PrefStore::OpenForRuntime(const fs::path& dataFolder) {
   return store;
 }
 
-PrefStore& PrefStore::Current() {
+PrefStore* PrefStore::FindCurrent() {
   const RuntimeStore* open = Runtime::Current().FindService<RuntimeStore>();
-  if (!open || !open->store) throw std::logic_error("The store of this run is not open yet.");
-  return *open->store;
+  return open ? open->store.get() : nullptr;
+}
+
+PrefStore& PrefStore::Current() {
+  PrefStore* store = FindCurrent();
+  if (!store) throw std::logic_error("The store of this run is not open yet.");
+  return *store;
 }
 
 PrefStore::~PrefStore() {

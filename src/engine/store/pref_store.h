@@ -38,6 +38,8 @@ class PrefStore {
   static PrefStore& OpenForRuntime(const std::filesystem::path& dataFolder);
   // The store opened for the current runtime. Throws std::logic_error before it is opened.
   static PrefStore& Current();
+  // The same, or null before it is opened.
+  static PrefStore* FindCurrent();
 
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
@@ -60,6 +62,8 @@ class PrefStore {
   // Commits at once (pause, quit, an explicit save). Returns false when the writes are still pending.
   bool Commit();
   bool HasPendingWrites() const;
+  // Whether the last commit failed, so that what is pending waits for a retry.
+  bool failing() const { return failing_; }
 
   // The name a store file that could not be read was moved to when this store was opened.
   const std::optional<std::filesystem::path>& SetAsideFile() const { return setAside_; }

@@ -73,6 +73,23 @@ TEST_F(CameraTest, TheBossZoomWaitsForPlayAndLeavesAWonStageWon) {
   EXPECT_TRUE(follow->isFollowHero);
 }
 
+// A dungeon screen resets the size while the camera swings to a campaign boss: the fight the zoom leads
+// into starts at once instead of standing at the zoom.
+TEST_F(CameraTest, AResetDuringTheBossZoomStillStartsTheFight) {
+  int timersStarted = 0;
+  follow->onPlayTimeAttackBoss.Connect([&timersStarted] { ++timersStarted; });
+  Node& boss = scene->AddRoot("boss");
+  InGameEvent::TriggerAttackBoss(InGameEventType::AttackBoss, &boss);
+  Frames(20);
+  ASSERT_EQ(game->gameState, GameState::ZoomCamera);
+  InGameEvent::Trigger(InGameEventType::ResetDefaultSizeCamera);
+  EXPECT_EQ(game->gameState, GameState::Play);
+  EXPECT_EQ(timersStarted, 1);
+  Frames(120);
+  EXPECT_EQ(timersStarted, 1) << "the cut zoom does not end a second time";
+  EXPECT_FLOAT_EQ(camera->orthographicSize, CameraFollow::kResetSize);
+}
+
 TEST_F(CameraTest, EdgeWallsHugTheViewOnThreeSides) {
   auto& walls = scene->AddRoot("walls").Add<ScreenEdgeColliders>();
   Frames();

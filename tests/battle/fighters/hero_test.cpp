@@ -106,6 +106,18 @@ TEST_F(HeroTest, WalksThenDashesThenAttacksItsTarget) {
   EXPECT_LT(enemy.GetStats().currentHealth, enemy.GetStats().maxHealth);
 }
 
+// A mode that begins before the hero, as on a save past the introduction, starts it before its first
+// frame: the hero still goes for its target once it has begun.
+TEST_F(HeroTest, StartedBeforeItsFirstFrameItFightsOnceBegun) {
+  BaseEnemy& enemy = Spawn(3);
+  auto& late = *ObjectPool::Spawn(heroTemplate).Get<CharacterControl>();
+  game->characterControl = late;
+  late.StartState();
+  Frames(2);
+  EXPECT_NE(late.Machine().CurrentState(), nullptr);
+  EXPECT_EQ(late.CharacterTarget(), &enemy);
+}
+
 TEST_F(HeroTest, ShotsAndCriticalsMultiplyTheDamageAsTheRollsFall) {
   struct Case {
     float triple, dbl, critChance;

@@ -1,0 +1,480 @@
+#include "tools/endure/endurance.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/bitmap.h"
+#include "engine/scene/log.h"
+#include "engine/store/pref_store.h"
+#include "engine/time/random.h"
+#include "tools/playtest/attentive_player.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/monkey_player.h"
+
+namespace lf::playtest {
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+const Clock::time_point kFirstDay =
+    std::chrono::sys_days{std::chrono::January / 7 / 2030} + std::chrono::hours(9);
+
+// The monkey plays in stretches of this long; between them it may leave or restart the game.
+constexpr double kStretchSeconds = 10;
+// A battle that stands this long is halted; a keen player then has as long again to set it going.
+constexpr double kHaltedSeconds = 60;
+constexpr double kRescueStepSeconds = 5;
+
+std::optional<long long> Number(const Entries& entries, const std::string& name) {
+  const auto it = entries.find(name);
+  if (it == entries.end()) return std::nullopt;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), value);
+  if (error != std::errc() || end != it->second.data() + it->second.size()) return std::nullopt;
+  return value;
+}
+
+std::string Describe(const View& view) {
+  std::string controls;
+  for (const SeenControl& control : view.controls)
+    controls += (controls.empty() ? "" : ", ") + control.path + (control.enabled ? "" : " (off)");
+  std::string popups;
+  for (const std::string& popup : view.popups) popups += (popups.empty() ? "" : ", ") + popup;
+  return fmt::format("scene {}, state {}, popups [{}], spotlight {}, controls [{}]", view.scene.value_or("-"),
+                     view.state.value_or("-"), popups, view.spotlight.value_or("-"), controls);
+}
+
+std::string ClockText(Clock::time_point moment) {
+  return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::floor<std::chrono::seconds>(moment));
+}
+
+}  // namespace
+
+Entries MiddleSave() {
+  return {{"levelBossHp", "45"}, {"levelNormal", "45"}, {"doingQuestIndex", "46"}, {"coin", "80B"},
+          {"gem", "4000"},       {"pickaxe", "40"},     {"KeyDungeon1", "3"},      {"KeyDungeon2", "3"}};
+}
+
+Entries LateSave() {
+  return {{"levelBossHp", "320"}, {"levelNormal", "320"}, {"doingQuestIndex", "96"}, {"coin", "3E"},
+          {"gem", "25000"},       {"pickaxe", "64"},      {"KeyDungeon1", "5"},      {"KeyDungeon2", "5"},
+          {"KeyDungeon3", "5"},   {"KeyDungeon4", "5"},   {"traitPoint", "20"},      {"isSkillAuto", "True"}};
+}
+
+const std::vector<std::string>& ProgressEntries() {
+  static const std::vector<std::string> names{"levelBossHp", "doingQuestIndex", "Stages", "Enemies",
+                                              "Summon"};
+  return names;
+}
+
+MonkeyRunReport RunMonkey(const MonkeyRunOptions& options) {
+  MonkeyRunReport report;
+  Random chance(options.seed * 7919 + 17);
+  Clock::time_point clock = kFirstDay;
+  const int errorsBefore = log::ErrorCount();
+  std::unique_ptr<Driver> driver;
+  const auto launch = [&](bool first) {
+    DriverOptions driverOptions;
+    driverOptions.dataDir = options.dataDir;
+    driverOptions.seed = options.seed + static_cast<std::uint64_t>(report.restarts);
+    driverOptions.clock = clock;
+    driverOptions.start = options.start;
+    if (first) driverOptions.load = options.load;
+    driver = std::make_unique<Driver>(std::move(driverOptions));
+  };
+  launch(true);
+  MonkeyPlayer monkey(options.seed);
+  std::int64_t touchesBefore = 0;
+  const auto fault = [&](const std::string& what) {
+    report.faults.push_back(fmt::format("after {} touches, {:.0f} s of play: {}", report.touches,
+                                        report.playedSeconds + driver->playedSeconds(), what));
+  };
+  while (report.touches < options.touches && report.faults.empty()) {
+    if (driver->quit()) {
+      // Only closing the window quits; a touch that quits is a fault.
+      fault("the game quit");
+      break;
+    }
+    monkey.Play(*driver, kStretchSeconds);
+    report.touches = touchesBefore + monkey.touches();
+    const View view = driver->Look();
+    if (view.errors != errorsBefore) {
+      fault(fmt::format("{} errors were logged; {}", view.errors - errorsBefore, Describe(view)));
+      break;
+    }
+    if (driver->playedSeconds() - monkey.lastGoingAt() >= kHaltedSeconds) {
+      ++report.rescues;
+      AttentivePlayer keen;
+      bool going = false;
+      for (double played = 0; played < kHaltedSeconds && !going; played += kRescueStepSeconds) {
+        keen.Play(*driver, kRescueStepSeconds);
+        going = MonkeyPlayer::Going(driver->Look());
+      }
+      if (!going) {
+        std::string trail;
+        for (const std::string& seen : monkey.trail()) trail += "\n    " + seen;
+        fault("the battle stood for a minute and nothing reachable set it going: " +
+              Describe(driver->Look()) + "\n  what the monkey saw last:" + trail);
+        driver->Shot(options.dataDir / "stuck.png");
+        break;
+      }
+      monkey.SeenGoingAt(driver->playedSeconds());
+    }
+    const float event = chance.Value();
+    if (event < 0.04f) {
+      // Closed and opened again, on the same calendar.
+      ++report.restarts;
+      clock = driver->clockNow();
+      report.playedSeconds += driver->playedSeconds();
+      driver->Quit();
+      driver.reset();
+      launch(false);
+      monkey.SeenGoingAt(0);
+    } else if (event < 0.10f) {
+      ++report.pauses;
+      driver->Away(chance.Range(1.0f, 900.0f));
+    } else if (event < 0.13f) {
+      // The clock set forward by hours or days, or back by hours.
+      ++report.clockJumps;
+      constexpr float kHour = 3600;
+      const float jump =
+          chance.Value() < 0.3f ? -chance.Range(1.0f, 26.0f) * kHour : chance.Range(1.0f, 24.0f * 4) * kHour;
+      driver->Away(jump);
+    }
+  }
+  report.playedSeconds += driver->playedSeconds();
+  return report;
+}
+
+namespace {
+
+// build/playtest in a child process, spoken to through pipes.
+class Child {
+ public:
+  Child(const std::filesystem::path& binary, const std::vector<std::string>& arguments) {
+    int in[2], out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) throw std::runtime_error("no pipe for the game");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(in[0], STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      // The log is not read; a logged error shows in the look's count.
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, STDERR_FILENO);
+      for (const int fd : {in[0], in[1], out[0], out[1], quiet}) ::close(fd);
+      std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      ::execv(binary.c_str(), argv.data());
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+  }
+  ~Child() {
+    Kill();
+    ::close(input_);
+    ::close(output_);
+  }
+
+  void Send(const std::string& commands) {
+    for (std::size_t sent = 0; sent < commands.size();) {
+      const ssize_t wrote = ::write(input_, commands.data() + sent, commands.size() - sent);
+      if (wrote <= 0) return;
+      sent += static_cast<std::size_t>(wrote);
+    }
+  }
+
+  // The next answer line, waiting until the deadline; nullopt when none came in time.
+  std::optional<std::string> Line(std::chrono::steady_clock::time_point deadline) {
+    while (true) {
+      if (const std::size_t end = buffer_.find('\n'); end != std::string::npos) {
+        std::string line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return line;
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      pollfd ready{output_, POLLIN, 0};
+      if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+      char chunk[65536];
+      const ssize_t got = ::read(output_, chunk, sizeof chunk);
+      if (got <= 0) return std::nullopt;
+      buffer_.append(chunk, static_cast<std::size_t>(got));
+    }
+  }
+
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1, output_ = -1;
+  std::string buffer_;
+};
+
+}  // namespace
+
+KillRunReport RunKills(const KillRunOptions& options) {
+  KillRunReport report;
+  Random chance(options.seed * 104729 + 3);
+  Clock::time_point clock = kFirstDay;
+  // What the game last said it held, a second of play or less before the kill.
+  Entries lastSaved;
+  constexpr double kPlaySeconds = 1.0;
+  constexpr int kSecondsQueued = 400;
+  for (int round = 0; round < options.kills && report.faults.empty(); ++round) {
+    const auto fault = [&](const std::string& what) {
+      report.faults.push_back(fmt::format("kill {}: {}", round + 1, what));
+    };
+    Child game(options.playtest, {"--data-dir", options.dataDir.string(), "--seed",
+                                  std::to_string(options.seed + static_cast<std::uint64_t>(round)), "--clock",
+                                  ClockText(clock)});
+    std::string commands = "run 4\nlook\n";
+    for (int second = 0; second < kSecondsQueued; ++second)
+      commands += fmt::format("play attentive {}\nsaved\n", kPlaySeconds);
+    game.Send(commands);
+    const auto began = std::chrono::steady_clock::now();
+    // Now and then while it starts; otherwise after some seconds of play.
+    const bool duringStart = chance.Value() < 0.15f;
+    const auto killAt =
+        began + std::chrono::milliseconds(duringStart ? chance.Range(0, 200) : chance.Range(400, 6000));
+    bool started = false;
+    int seconds = 0;
+    while (const std::optional<std::string> line = game.Line(killAt)) {
+      const nlohmann::json answer = nlohmann::json::parse(*line, nullptr, false);
+      if (answer.is_discarded() || !answer.value("ok", false)) {
+        fault("the game answered " + line->substr(0, 300));
+        break;
+      }
+      if (answer.contains("scene")) {
+        started = true;
+        if (answer["errors"].get<int>() != 0) fault("the game started from the save with a logged error");
+      } else if (answer.contains("entries")) {
+        lastSaved = answer["entries"].get<Entries>();
+        ++seconds;
+      }
+    }
+    game.Kill();
+    ++report.kills;
+    if (!started) ++report.duringStart;
+    report.playedSeconds += seconds * kPlaySeconds;
+    clock += std::chrono::seconds(seconds + 5);
+    if (!report.faults.empty()) break;
+
+    try {
+      const PrefStore store(options.dataDir);
+      if (store.SetAsideFile()) {
+        fault("the save could not be read and was set aside");
+        break;
+      }
+      const Entries reopened = DecryptedEntries(store);
+      for (const std::string& name : ProgressEntries()) {
+        const std::optional<long long> before = Number(lastSaved, name), after = Number(reopened, name);
+        if (before && (!after || *after < *before))
+          fault(fmt::format("{} went back from {} to {}", name, *before,
+                            after ? std::to_string(*after) : std::string("nothing")));
+      }
+    } catch (const StoreError& e) {
+      fault(std::string("the save did not open: ") + e.what());
+    }
+  }
+  return report;
+}
+
+}  // namespace lf::playtest
+
+namespace lf::playtest {
+namespace {
+
+int Whole(const Entries& entries, const std::string& name) {
+  return static_cast<int>(Number(entries, name).value_or(0));
+}
+
+// The stats' levels together: it grows with every upgrade bought.
+int StatLevels(const Entries& entries) {
+  int sum = 0;
+  for (const char* stat :
+       {"ATTACK", "HEALTH", "HEALTH_REGEN", "ATTACK_SPEED", "CRITICAL_CHANCE", "CRITICAL_DAMAGE"})
+    sum += Whole(entries, stat);
+  return sum;
+}
+
+// Heroes owned: each has an entry with its pieces and one with its state, "Lock" until owned.
+int Heroes(const Entries& entries) {
+  int owned = 0;
+  for (const auto& [name, value] : entries) {
+    if (!name.starts_with("pieces")) continue;
+    const auto state = entries.find(name.substr(std::string_view("pieces").size()));
+    if (state != entries.end() && state->second != "Lock") ++owned;
+  }
+  return owned;
+}
+
+struct Milestone {
+  const char* what;
+  std::function<bool(const Entries&, int statLevelsAtStart)> reached;
+};
+
+const std::vector<Milestone>& Milestones() {
+  const auto quest = [](int index) {
+    return [index](const Entries& e, int) { return Whole(e, "doingQuestIndex") >= index; };
+  };
+  const auto level = [](int at) {
+    return [at](const Entries& e, int) { return Whole(e, "levelBossHp") >= at; };
+  };
+  static const std::vector<Milestone> milestones{
+      {"first upgrade bought", [](const Entries& e, int start) { return StatLevels(e) > start; }},
+      {"first giant boss beaten", level(6)},
+      {"gear (quest 12)", quest(12)},
+      {"skills (quest 25)", quest(25)},
+      {"pet (quest 36)", quest(36)},
+      {"gem dungeon (quest 43)", quest(43)},
+      {"gold dungeon (quest 44)", quest(44)},
+      {"mine (level 29)", level(29)},
+      {"research (quest 73)", quest(73)},
+      {"relics (level 64)", level(64)},
+      {"mastery (level 65)", level(65)},
+      {"traits (level 89)", level(89)},
+  };
+  return milestones;
+}
+
+}  // namespace
+
+PaceRunReport RunPace(const PaceRunOptions& options) {
+  constexpr double kMinute = 60;
+  constexpr double kFirstSittingMinutes = 90;
+  constexpr double kSittingMinutes = 20;
+  constexpr int kAdvertisementsADay = 10;
+  // The sittings of a day start at these hours; the first day's first one is the long one.
+  constexpr std::array<int, 3> kSittingHours{9, 13, 19};
+  PaceRunReport report;
+  for (const Milestone& milestone : Milestones()) report.milestones.push_back({milestone.what});
+  DriverOptions driverOptions;
+  driverOptions.dataDir = options.dataDir;
+  driverOptions.seed = options.seed;
+  driverOptions.clock = kFirstDay;
+  driverOptions.start = options.start;
+  const int errorsBefore = log::ErrorCount();
+  Driver driver(std::move(driverOptions));
+  AttentivePlayer keen;
+  keen.LimitAdvertisements(kAdvertisementsADay);
+  double minutes = 0;
+  int statLevelsAtStart = -1;
+  int lastLevel = -1;
+  double lastLevelAt = 0;
+  const auto daysSince = [&] {
+    return std::chrono::duration<double, std::ratio<86400>>(driver.clockNow() - kFirstDay).count();
+  };
+  const auto note = [&](int day) {
+    const Entries saved = driver.Saved();
+    if (statLevelsAtStart < 0) statLevelsAtStart = StatLevels(saved);
+    for (std::size_t i = 0; i < Milestones().size(); ++i) {
+      PaceMilestone& mark = report.milestones[i];
+      if (!mark.reached() && Milestones()[i].reached(saved, statLevelsAtStart)) {
+        mark.minutes = minutes;
+        mark.day = day;
+      }
+    }
+    const int level = Whole(saved, "levelBossHp");
+    const double now = daysSince();
+    if (level != lastLevel) {
+      if (lastLevel >= 0) report.longestLevelDays = std::max(report.longestLevelDays, now - lastLevelAt);
+      lastLevel = level;
+      lastLevelAt = now;
+    }
+    report.samples.push_back({minutes, now, level});
+    report.level = level;
+    report.quest = Whole(saved, "doingQuestIndex");
+    report.heroes = Heroes(saved);
+  };
+  for (int day = 1; day <= options.days && !driver.quit(); ++day) {
+    for (std::size_t sitting = 0; sitting < kSittingHours.size() && !driver.quit(); ++sitting) {
+      const Clock::time_point begins =
+          kFirstDay + std::chrono::days(day - 1) + std::chrono::hours(kSittingHours[sitting] - 9);
+      const double gap = std::chrono::duration<double>(begins - driver.clockNow()).count();
+      if (gap > 0) driver.Away(gap);
+      const double length = day == 1 && sitting == 0 ? kFirstSittingMinutes : kSittingMinutes;
+      for (double played = 0; played < length && !driver.quit(); ++played) {
+        keen.Play(driver, kMinute);
+        ++minutes;
+        note(day);
+      }
+    }
+    report.longestLevelDays = std::max(report.longestLevelDays, daysSince() - lastLevelAt);
+    report.lossesBelowLevel100 = keen.lossesBelowLevel100();
+    report.mostAdvertisementsInADay = keen.mostAdvertisementsInADay();
+    report.errors = log::ErrorCount() - errorsBefore;
+    if (options.dayDone) options.dayDone(day, report);
+  }
+  return report;
+}
+
+bool PlotLevels(const std::vector<PaceRunReport>& runs, const std::filesystem::path& file) {
+  constexpr int kWidth = 1200, kHeight = 800, kMargin = 60;
+  render::Bitmap picture;
+  picture.size = {kWidth, kHeight};
+  picture.pixels.assign(static_cast<std::size_t>(kWidth * kHeight), 0xFFFFFFFFu);
+  double days = 1, levels = 10;
+  for (const PaceRunReport& run : runs)
+    for (const PaceSample& sample : run.samples) {
+      days = std::max(days, sample.days);
+      levels = std::max(levels, static_cast<double>(sample.level));
+    }
+  const auto put = [&](int x, int y, std::uint32_t colour) {
+    if (x >= 0 && y >= 0 && x < kWidth && y < kHeight)
+      picture.pixels[static_cast<std::size_t>(y * kWidth + x)] = colour;
+  };
+  const auto at = [&](double day, double level) {
+    return glm::ivec2{kMargin + static_cast<int>(day / days * (kWidth - 2 * kMargin)),
+                      kHeight - kMargin - static_cast<int>(level / levels * (kHeight - 2 * kMargin))};
+  };
+  // A faint line each day and each ten or hundred levels, then the axes.
+  for (int day = 0; day <= static_cast<int>(days); ++day)
+    for (int y = kMargin; y <= kHeight - kMargin; ++y) put(at(day, 0).x, y, 0xFFE0E0E0u);
+  const int levelStep = levels > 200 ? 100 : 10;
+  for (int level = 0; level <= static_cast<int>(levels); level += levelStep)
+    for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, at(0, level).y, 0xFFE0E0E0u);
+  for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, kHeight - kMargin, 0xFF000000u);
+  for (int y = kMargin; y <= kHeight - kMargin; ++y) put(kMargin, y, 0xFF000000u);
+  constexpr std::array<std::uint32_t, 5> kColours{0xFFD03030u, 0xFF3060D0u, 0xFF30A040u, 0xFFD08020u,
+                                                  0xFF8040B0u};
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    const std::uint32_t colour = kColours[run % kColours.size()];
+    std::optional<glm::ivec2> last;
+    for (const PaceSample& sample : runs[run].samples) {
+      const glm::ivec2 point = at(sample.days, sample.level);
+      if (last) {
+        // Steps between samples: along, then up.
+        for (int x = std::min(last->x, point.x); x <= std::max(last->x, point.x); ++x)
+          for (int t = 0; t < 2; ++t) put(x, last->y + t, colour);
+        for (int y = std::min(last->y, point.y); y <= std::max(last->y, point.y); ++y)
+          for (int t = 0; t < 2; ++t) put(point.x + t, y, colour);
+      }
+      last = point;
+    }
+  }
+  return picture.SaveOpaquePng(file);
+}
+
+}  // namespace lf::playtest
