@@ -68,6 +68,13 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   if (view.scene == "MineScene") {
     // The mine: its tutorial and what it offers, then a look around, then back to the battle.
     if (TapSpotlight(driver, view) || HandlePopup(driver, view)) return true;
+    // The mine's tutorial pages, read one after the other.
+    for (const char* page : {"btnNext", "btnDone"}) {
+      if (FindControl(view, page)) {
+        driver.Tap(page);
+        return true;
+      }
+    }
     sheetSeconds_ += kStepSeconds;
     if (sheetSeconds_ < kSheetReadSeconds || !FindControl(view, "btnExit")) return true;
     sheetSeconds_ = 0;

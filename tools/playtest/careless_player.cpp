@@ -36,8 +36,9 @@ void CarelessPlayer::Play(Driver& driver, double seconds) {
 
 bool CarelessPlayer::Act(Driver& driver, const View& view) {
   if (view.scene != "GamePlayScene") {
-    // The splash's whole screen starts the game; from the mine it goes straight back to the battle.
-    for (const char* name : {"button", "btnExit"}) {
+    // The splash's whole screen starts the game; from the mine it goes straight back to the battle, past
+    // the mine's tutorial pages.
+    for (const char* name : {"button", "btnNext", "btnDone", "btnExit"}) {
       if (FindControl(view, name)) {
         driver.Tap(name);
         return true;
