@@ -1,6 +1,7 @@
 #include "core/kit/dialog.h"
 #include "core/popup_noti.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/localized_label.h"
 
 namespace lf {
 namespace {
@@ -24,9 +25,10 @@ void PopupNoti::Build(Node& root) {
 void PopupNoAd::Build(Node& root) {
   kit::Dialog dialog = kit::MakeDialog(root, {.width = 820, .closeButton = false});
   rootCanvas = dialog.body;
-  dialog.title->SetText("No video");
-  kit::Paragraph(*dialog.content, "txtDes", "No video is ready to play. Please try again in a moment.");
-  btnClose = kit::Button(*dialog.footer, "btnClose", kit::Tone::Confirm, "OK", {320, 120});
+  dialog.title->node().Add<ui::LocalizedLabel>().SetKey("text_NoVideoTitle");
+  kit::Paragraph(*dialog.content, "txtDes").node().Add<ui::LocalizedLabel>().SetKey("text_NoVideoDes");
+  btnClose = kit::Button(*dialog.footer, "btnClose", kit::Tone::Confirm, "", {320, 120});
+  kit::ButtonLabel(*btnClose).node().Add<ui::LocalizedLabel>().SetKey("btn_Ok");
 }
 
 }  // namespace lf

@@ -41,6 +41,7 @@ TEST_F(LocalizationTest, UnknownKeysFallBackToEnglishThenTheKeyAndAreLoggedOnce)
   reader.SetLanguage("VIE");
   EXPECT_EQ(reader.Localize("btn_Ok"), "Đồng ý");
   EXPECT_EQ(reader.Localize("only_english"), "Only here");
+  EXPECT_EQ(reader.English("btn_Ok"), "OK") << "the English wording stays readable in any language";
   EXPECT_EQ(reader.Localize("nowhere"), "nowhere");
   EXPECT_EQ(reader.Localize("nowhere"), "nowhere");
   EXPECT_EQ(lines.size(), 2u) << "each missing key is reported once";

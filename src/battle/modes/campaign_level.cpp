@@ -3,14 +3,19 @@
 #include "battle/fighters/heath_bar.h"
 #include "battle/modes/time_count_boss.h"
 #include "core/in_game_event.h"
+#include "core/level_text.h"
 #include "core/shell/ui_main_menu.h"
 #include "engine/scene/node.h"
+#include "engine/ui/localization.h"
 #include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
 
 void CampaignLevel::OnCreate() {
   if (btnAttackBoss) btnAttackBoss->onClick.Connect(this, [this] { AttackBossNow(); });
+  ui::Localization::Get().onLanguageChanged.Connect(this, [this] {
+    if (shownLevel_) SetLevel(ShownLevel(*shownLevel_));
+  });
 }
 
 void CampaignLevel::OnBegin() {
@@ -44,6 +49,11 @@ bool CampaignLevel::IsLoopWave() const { return iconLoopWave && iconLoopWave->ac
 
 void CampaignLevel::SetLevel(std::string_view text) {
   if (mainMenu && mainMenu->txtStage) mainMenu->txtStage->SetText(text);
+}
+
+void CampaignLevel::ShowLevel(const Level& level) {
+  shownLevel_ = level;
+  SetLevel(ShownLevel(level));
 }
 
 void CampaignLevel::SetTrackShown(bool shown) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/numbers/level.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
 #include "engine/ui/button.h"
@@ -37,6 +39,8 @@ class CampaignLevel : public Behaviour {
   void LoopWave(bool on) { SetActiveButtonAttackBoss(on); }
   bool IsLoopWave() const;
   void SetLevel(std::string_view text);
+  // Names `level` on the stage title, and names it anew in the player's language when that changes.
+  void ShowLevel(const Level& level);
   // The track shows `waveCount` waves done.
   void SetStageProgress(int waveCount);
   // The camera's boss zoom: the timer in the track's place.
@@ -58,6 +62,8 @@ class CampaignLevel : public Behaviour {
 
  private:
   void SetTrackShown(bool shown);
+
+  std::optional<Level> shownLevel_;
 };
 
 }  // namespace lf

@@ -14,7 +14,6 @@
 #include "battle/stage/popup_lose.h"
 #include "core/audio_manager.h"
 #include "core/game_manager.h"
-#include "core/level_text.h"
 #include "core/object_pool.h"
 #include "core/popup_manager.h"
 #include "core/quest_event.h"
@@ -157,7 +156,7 @@ void StateSpamEnemyNormal::SetUpLevel(bool lose) {
       const Level level{.difficulty = row ? row->waveType : Difficulty::Normal,
                         .stage = stage % Level::kStagesPerDifficulty,
                         .colorRgb = row ? row->colorRgb : std::string()};
-      panel->SetLevel(ShownLevel(level));
+      panel->ShowLevel(level);
       panel->SetStageProgress(waveCount);
     }
     PlayMusic("BGM/MainMusic");

@@ -1,6 +1,7 @@
 #include "core/kit/kit.h"
 #include "core/shell/splash_scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localized_label.h"
 
 namespace lf {
 
@@ -21,8 +22,9 @@ void SplashScene::Build(Node& root) {
   text = loading;
 
   Node& prompt = kit::Box(root, "tapToPlay", {0.5f, 0}, {0, 300}, {900, 90});
-  kit::Text(prompt, "txt", kit::Role::Critical, "Tap to play");
+  // The texts are read while the splash loads: the prompt takes its words when it is first shown.
   prompt.SetActive(false);
+  kit::Text(prompt, "txt", kit::Role::Critical).node().Add<ui::LocalizedLabel>().key = "text_TapToPlay";
   tapToPlay = prompt;
 
   Node& bar = kit::Box(root, "loadingSlider", {0.5f, 0}, {0, 200}, {760, 44});

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/kit/kit.h"
+#include "core/level_text.h"
 #include "core/shell/button_base_screen_main.h"
 #include "core/shell/notification.h"
 #include "core/shell/sheet_button_tabs.h"
@@ -214,7 +215,7 @@ void UiMainMenu::Build(Node& root) {
   btnSetting->node().Get<ui::RectTransform>()->Place({1, 1}, {-kMargin, -(kTopBarCentre - 48)}, {96, 96});
 
   // --- the stage and its waves
-  txtStage = kit::Text(root, "txtStage", kit::Role::Title, "Normal 1 - 1");
+  txtStage = kit::Text(root, "txtStage", kit::Role::Title, ShownLevel(Level{}));
   Place(*txtStage, 240, kStageNameY - 32, {600, 64});
   const kit::Bar track = kit::MakeBar(root, "waveTrack", "amber", {kTrackRight - kTrackLeft, 24});
   track.root->Get<ui::RectTransform>()->Place({0, 1}, {kTrackLeft, -(kTrackY - 12)},

@@ -118,4 +118,9 @@ std::string Localization::Localize(std::string_view key) const {
   return english ? *english : std::string(key);
 }
 
+std::string Localization::English(std::string_view key) const {
+  const std::string* english = Find(kFallbackLanguage, key);
+  return english ? *english : std::string(key);
+}
+
 }  // namespace lf::ui

@@ -40,6 +40,9 @@ class Localization {
   void SetLanguage(std::string_view language);
 
   std::string Localize(std::string_view key) const;
+  // The English text of `key`, whatever the current language; the key itself when English lacks it. For
+  // reading what a text means (its unit, say) apart from how it is worded.
+  std::string English(std::string_view key) const;
   bool Has(std::string_view key) const;
 
   // Sent after the current language changed.

@@ -40,11 +40,13 @@ void PopupRelicPromotion::SetUp(int32_t level, int32_t relicId, int32_t gate) {
   txtLevelNext->SetText(fmt::format("{}", next + 1));
   txtOwnedAtkCurrent->SetText(fmt::format("+{}%", table.GetOwnedEffectAtk(relicId, level).ToString()));
   txtOwnedAtkNext->SetText(fmt::format("+{}%", table.GetOwnedEffectAtk(relicId, next).ToString()));
-  const std::string description = ui::Localization::Get().Localize(relic.describe);
+  const ui::Localization& texts = ui::Localization::Get();
+  const std::string description = texts.Localize(relic.describe);
+  // The unit is read from the English wording, so every language shows the same one.
   textDesLevelEffect->SetText(
       CollectionUtil::ReplaceXANdYNotColor(description, relic.GetStats(level), relic.GetStatsY(level)) +
       fmt::format(" <color=#A8F078>[{} {}]</color>", CollectionUtil::FormatNumber(relic.GetStats(next)),
-                  CollectionUtil::GetUnit(description)));
+                  CollectionUtil::GetUnit(texts.English(relic.describe))));
   btnPromotion->SetState(cost <= profile->GetEmerald());
 }
 

@@ -18,12 +18,19 @@ std::string PopupNavigateItem::SolveString(std::string_view name) {
   return words;
 }
 
+std::string PopupNavigateItem::NotEnoughText(lf::ItemType item) {
+  // The item is named in the player's language; a kind without a name of its own spells out its member name.
+  const ui::Localization& texts = ui::Localization::Get();
+  const std::string nameKey = "textName_" + std::string(ToString(item));
+  const std::string name = texts.Has(nameKey) ? " " + texts.Localize(nameKey) : SolveString(ToString(item));
+  return texts.Localize("text_NotEnough") + name;
+}
+
 void PopupNavigateItem::Init(lf::ItemType item) {
   itemType_ = item;
   if (const SpriteManager* icons = SpriteManager::Instance(); icons && icItem)
     icItem->SetPicture(icons->GetSpriteItemData(item));
-  if (txtNotEnough)
-    txtNotEnough->SetText(ui::Localization::Get().Localize("text_NotEnough") + SolveString(ToString(item)));
+  if (txtNotEnough) txtNotEnough->SetText(NotEnoughText(item));
   // Until the opening ends, no entry shows.
   for (const Ref<NavigateItem>& entry : navigateItems)
     if (entry) entry->node().SetActive(false);

@@ -56,6 +56,8 @@ class PopupNavigateItem : public Popup {
   // A member name spelt as words, each capital after a space: "CommonMasteryPoint" -> " Common Mastery
   // Point".
   static std::string SolveString(std::string_view name);
+  // "Not enough" and the item's name in the current language.
+  static std::string NotEnoughText(lf::ItemType item);
 
   void OnInit() override {}
   void OnShowDone() override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/localization.h"
 
 namespace lf {
 
@@ -19,7 +20,10 @@ void AdCard::Begin(bool rewarded, std::function<void(bool completed)> closed, st
 
 Routine AdCard::Countdown() {
   for (int left = kCountdownSeconds; left > 0; --left) {
-    txtCountdown->SetText(rewarded_ ? fmt::format("Reward in {}", left) : fmt::format("{}", left));
+    const std::string seconds = std::to_string(left);
+    txtCountdown->SetText(
+        rewarded_ ? fmt::format(fmt::runtime(ui::Localization::Get().Localize("text_AdRewardIn")), seconds)
+                  : seconds);
     co_await WaitRealSeconds{1.0f};
   }
   Finish(true);

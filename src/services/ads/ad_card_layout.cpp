@@ -1,5 +1,6 @@
 #include "core/kit/kit.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localized_label.h"
 #include "services/ads/ad_card.h"
 
 namespace lf {
@@ -30,7 +31,8 @@ void AdCard::Build(Node& root) {
   btnArt = kit::Picture(art, "splash", "splash/splash", kArtSize).node().Add<ui::Button>();
 
   Node& label = kit::Box(card, "label", {0.0f, 1.0f}, {kInset + 24, -kInset - 20}, {360, 60});
-  txtTitle = kit::Text(label, "txtTitle", kit::Role::Label, "Advertisement", ui::Align::Left);
+  txtTitle = kit::Text(label, "txtTitle", kit::Role::Label, {}, ui::Align::Left);
+  txtTitle->node().Add<ui::LocalizedLabel>().SetKey("text_Advertisement");
   txtTitle->color = kit::palette::kMuted;
 
   Node& pill = kit::Box(card, "countdown", {0.5f, 0.0f}, {0, kInset + 64}, kPillSize);

@@ -1,5 +1,6 @@
 #include "core/kit/dialog.h"
 #include "core/kit/kit.h"
+#include "engine/ui/localized_label.h"
 #include "services/ads/popup_confirm_ad.h"
 
 namespace lf {
@@ -10,7 +11,8 @@ void PopupConfirmAd::Build(Node& root) {
   rootCanvas = dialog.body;
   txtName = dialog.title;
   txtDes = kit::Paragraph(*dialog.content, "txtDes");
-  btnCancel = kit::Button(*dialog.footer, "btnCancel", kit::Tone::Neutral, "Cancel", kButtonSize);
+  btnCancel = kit::Button(*dialog.footer, "btnCancel", kit::Tone::Neutral, "", kButtonSize);
+  kit::ButtonLabel(*btnCancel).node().Add<ui::LocalizedLabel>().SetKey("btn_Cancel");
 
   // A question asked once has no daily quota; a caller whose placement has one sets it on the button.
   btnAd = *MakeButtonAdsBase(*dialog.footer, "btnAd", "OK", kButtonSize, false).ads;

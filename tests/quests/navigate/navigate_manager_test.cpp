@@ -7,7 +7,9 @@
 #include "data/progress/quest_progress_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
 #include "quests/navigate/popup_navigate_item.h"
+#include "support/engine_fixture.h"
 #include "support/popup_layer.h"
 
 namespace lf {
@@ -179,6 +181,17 @@ TEST(NotEnough, SpellsAnItemsNameAsWords) {
   EXPECT_EQ(PopupNavigateItem::SolveString("Gem"), " Gem");
   EXPECT_EQ(PopupNavigateItem::SolveString("CommonMasteryPoint"), " Common Mastery Point");
   EXPECT_EQ(PopupNavigateItem::SolveString("ExpShard"), " Exp Shard");
+}
+
+class NotEnoughTexts : public testing::EngineTest {};
+
+TEST_F(NotEnoughTexts, NameTheItemInThePlayersLanguage) {
+  ui::Localization& texts = ui::Localization::Get();
+  texts.LoadTable("ENG", "text_NotEnough = Not enough\ntextName_Gem = Gems\n");
+  texts.LoadTable("POR", "text_NotEnough = Falta:\ntextName_Gem = Gemas\n");
+  texts.SetLanguage("POR");
+  EXPECT_EQ(PopupNavigateItem::NotEnoughText(ItemType::Gem), "Falta: Gemas");
+  EXPECT_EQ(PopupNavigateItem::NotEnoughText(ItemType::MineCube), "Falta: Mine Cube") << "no name of its own";
 }
 
 }  // namespace
