@@ -39,6 +39,7 @@
 #include "quests/daily/daily_quest_data_manager.h"
 #include "quests/daily/daily_setup.h"
 #include "quests/guidance/guidance_setup.h"
+#include "quests/tutorial/tut_mine_panel.h"
 #include "shop/blessings/blessing_data_manager.h"
 #include "shop/blessings/blessing_setup.h"
 #include "shop/calendar/calendar_setup.h"
@@ -75,6 +76,8 @@ class MainScreenData : public Component {
 };
 
 constexpr glm::vec2 kStatRowSize{1040, 124};
+// Between the mine's interface (10) and the popups (100).
+constexpr int kMineTutorialSortingOrder = 50;
 
 // The stat panel: a row for each stat, each locked until the stat before it opens it.
 void AddStatRows(Node& list, MainScreenData& data, const UpgradesStatTable& curves) {
@@ -203,6 +206,11 @@ void BuildGamePlayScene(Scene& scene) {
 void BuildMineScene(Scene& scene) {
   AddMine(scene);
   AddPopupLayer(scene);
+  // The mine's tutorial pages lie over its interface, under the popups.
+  Node& tutorial = scene.AddRoot("TutorialCanvas");
+  tutorial.Add<ui::RectTransform>();
+  tutorial.Add<ui::Canvas>().sortingOrder = kMineTutorialSortingOrder;
+  tutorial.Add<TutMinePanel>().Build(tutorial);
 }
 
 }  // namespace lf

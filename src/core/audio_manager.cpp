@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/log.h"
+#include "engine/ui/pointer.h"
 
 namespace lf {
 namespace {
@@ -35,6 +36,10 @@ void AudioManager::LoadData(bool musicOn, bool effectsOn) {
   OnSound(SoundType::BGM, musicOn);
   OnSound(SoundType::SFX, effectsOn);
   Play(SoundType::BGM, kMainMusic);
+}
+
+void AudioManager::OnBegin() {
+  ui::EventSystem::Get().onAnyPress.Connect(this, [this](glm::vec2) { Play(SoundType::SFX, kTouchSound); });
 }
 
 void AudioManager::LoadTable(const std::filesystem::path& table, const std::filesystem::path& clipFolder) {

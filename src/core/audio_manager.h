@@ -20,10 +20,12 @@ class AudioPlayer;
 // time) on the music (BGM) and effects (SFX) channels. Each channel is a set of players
 // that grows when all are busy and never shrinks; a channel switched off mutes its players. Plays that opt
 // in are scaled by `volumeScale`, which drops to kCoveredVolumeScale while a sheet covers the battle.
-// Clips load on first play. Loaded at start-up and kept across scene changes; main thread.
+// Every tap anywhere plays kTouchSound. Clips load on first play. Loaded at start-up and kept across scene
+// changes; main thread.
 class AudioManager : public MonoSingleton<AudioManager> {
  public:
   static constexpr float kCoveredVolumeScale = 0.2f;
+  static constexpr std::string_view kTouchSound = "SFX/sfx_touch";
 
   AudioManager();
   ~AudioManager() override;
@@ -37,6 +39,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
   // Reads the clip table, applies the player's two sound settings, and starts the main music once.
   void LoadData(bool musicOn = true, bool effectsOn = true);
+  void OnBegin() override;
   // Reads a clip table; when a name is listed twice, the first entry wins.
   void LoadTable(const std::filesystem::path& table, const std::filesystem::path& clipFolder);
 

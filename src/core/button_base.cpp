@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "core/audio_manager.h"
 #include "core/kit/press_feedback.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 
 namespace lf {
-namespace {
-constexpr auto kEffectsChannel = static_cast<SoundType>(1);  // SFX
-}  // namespace
-
 void ButtonActions::Remove(const ButtonAction& action) {
   std::erase_if(actions_, [&](const ButtonAction& a) { return a.SameAs(action); });
 }
@@ -88,10 +83,6 @@ bool ButtonBase::IsNoti() const {
   return badge && badge->activeSelf();
 }
 
-void ButtonBase::PlayTouchSound() {
-  if (AudioManager* audio = AudioManager::Find()) audio->Play(kEffectsChannel, kTouchSound);
-}
-
 void ButtonBase::Click() {
   if (interactable)
     onClick.Invoke();
@@ -101,7 +92,6 @@ void ButtonBase::Click() {
 
 void ButtonBase::OnPointerDown() {
   pointerDown = true;
-  PlayTouchSound();
   StopRoutine(press_);
   // A kit button already sinks and springs back in the game's look; the shrink would fight it.
   if (!node().Get<kit::PressFeedback>()) press_ = StartRoutine(Press());

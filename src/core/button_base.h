@@ -5,7 +5,6 @@
 #include <array>
 #include <cstring>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -60,12 +59,10 @@ class ButtonActions {
 // The game's pressable control, over the engine button on the same node. While held it shrinks a little;
 // its click goes out when the finger lifts (even off the button) or, with `invokeOnce`, on a completed tap.
 // A press while it is not pressable goes to `onClickDisable` instead. It can carry a badge (`noti`) and a
-// cover shown while not pressable (`disable`). Every tap plays the touch sound when the audio manager is
-// there. Press timing is scaled game time; main thread.
+// cover shown while not pressable (`disable`). Press timing is scaled game time; main thread.
 class ButtonBase : public Behaviour {
  public:
   static constexpr float ZoomOutTime = 0.1f;
-  static constexpr std::string_view kTouchSound = "SFX/sfx_touch";
 
   float clickScale = 0.95f;
   bool invokeOnce = false;
@@ -124,7 +121,6 @@ class ButtonBase : public Behaviour {
   virtual void OnPointerUp();
   // The press rule: the click list when pressable, else the not-pressable one.
   virtual void Click();
-  static void PlayTouchSound();
 
  private:
   void OnPointerClick();

@@ -45,6 +45,9 @@ struct UiGameEvent {
   static void TriggerFlyItem(ItemType item);
   static void TriggerTutMainType(TutMainType step);
   static void TriggerUpgradeRankHero(TutMainType step, const ItemHeroData* hero);
+  // Stores the hero's new rank and its bonus in the roster, then raises UpdateRankHero. Defined beside the
+  // roster, so only code that links it may call it.
+  static void TriggerUpdateRankHero(const ItemHeroData& hero, HeroRarityType rank);
   static void TriggerCheckUpdateItemCollection(CollectionType collection, int itemId);
   static void TriggerNotiDailyMonth(bool on);
   // Counts one more of a daily kind through the shared daily counter (Summon is recounted from the

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
 #include "engine/temp_folder.h"
+#include "engine/ui/pointer.h"
 #include "support/engine_fixture.h"
 
 namespace lf {
@@ -47,11 +48,13 @@ class AudioManagerTest : public testing::EngineTest {
     fs::create_directories(folder.Path() / "BGM");
     WriteTone(folder.Path() / "SFX/hit.wav", 2.0f);
     WriteTone(folder.Path() / "SFX/quiet.wav", 2.0f);
+    WriteTone(folder.Path() / "SFX/sfx_touch.wav", 2.0f);
     WriteTone(folder.Path() / "BGM/theme.wav", 2.0f);
     std::ofstream(folder.Path() / "clips.json") << R"({"clips": [
       {"name": "SFX/hit", "type": "SFX", "volume": 0.5, "pitch": 1.5},
       {"name": "SFX/hit", "type": "SFX", "volume": 0.9, "pitch": 0.5},
       {"name": "SFX/quiet", "type": "SFX", "volume": 1.0, "pitch": 1.0},
+      {"name": "SFX/sfx_touch", "type": "SFX", "volume": 0.6, "pitch": 1.0},
       {"name": "BGM/theme", "type": "BGM", "volume": 0.8, "pitch": 1.0}]})";
     audio = &scene->AddRoot("audio").Add<AudioManager>();
     audio->LoadTable(folder.Path() / "clips.json", folder.Path());
@@ -105,6 +108,15 @@ TEST_F(AudioManagerTest, MusicOnlyReplacesTheMusicAndIgnoresUnknownNames) {
   EXPECT_EQ(audio->PlayerCount(SoundType::SFX), 0u);
   audio->StopByName(SoundType::BGM, "BGM/theme");
   EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(AudioManagerTest, EveryTapAnywherePlaysTheTouchSound) {
+  Frames(1);
+  ui::EventSystem::Get().PointerDown(0, {10, 10});  // on nothing at all
+  ui::EventSystem::Get().PointerUp(0, {10, 10});
+  ASSERT_EQ(audio->PlayerCount(SoundType::SFX), 1u);
+  EXPECT_TRUE(audio->Player(SoundType::SFX, 0).IsPlaying());
+  EXPECT_FLOAT_EQ(audio->Player(SoundType::SFX, 0).Volume(), 0.6f);
 }
 
 using AudioClipTableTest = testing::EngineTest;

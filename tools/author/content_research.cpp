@@ -10,6 +10,11 @@
 namespace lf::author {
 namespace {
 
+// What the relic tutorial tops the player's relic stones up to.
+constexpr double kFirstFindStones = 10;
+// What the research tutorial tops the player's mine cubes up to.
+constexpr double kFirstResearchCubes = 200;
+
 void Research(std::vector<ItemResearchData>& items) {
   using enum AttributeType;
   // In tree order: each node opens the next two, so the tree widens as it deepens.
@@ -33,7 +38,9 @@ void Research(std::vector<ItemResearchData>& items) {
     const double tierCost = kResearchCost.At(i / 2);
     for (int32_t level = 0; level < kResearchLevels; ++level) {
       item.level.push_back(level + 1);
-      item.cost.push_back(Whole(tierCost * std::pow(1.6, level)));
+      // The first level of the first node is the research tutorial's, paid by the cubes it gives.
+      item.cost.push_back(i == 0 && level == 0 ? Whole(kFirstResearchCubes)
+                                               : Whole(tierCost * std::pow(1.6, level)));
       item.bonus.push_back(static_cast<float>((small ? 1.0 : 5.0) * (level + 1)));
       item.time.push_back(
           static_cast<float>(kResearchDaysFirst * std::pow(kResearchDaysGrowth, level + i / 4)));
@@ -68,7 +75,8 @@ void Relics(RelicTable& table) {
       relic.y.push_back(static_cast<float>(1 + 0.02 * level));
     }
     table.relics.push_back(relic);
-    table.relicUnlockCostData.push_back(Whole(50.0 * std::pow(1.25, id)));
+    // The first find is the relic tutorial's, paid by the stones it tops the wallet up to.
+    table.relicUnlockCostData.push_back(id == 0 ? Whole(kFirstFindStones) : Whole(50.0 * std::pow(1.25, id)));
   }
   for (const auto& type : Members<RelicType>()) {
     OwnedEffectByType group;

@@ -97,6 +97,16 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
       driver.Tap("button");
       return true;
     }
+    // In the mine it reads the tutorial pages, then goes back to the battle.
+    if (view.scene == "MineScene") {
+      for (const std::string_view name : {"btnNext", "btnDone", "btnExit"}) {
+        for (const SeenControl& control : view.controls) {
+          if (LastSegment(control.path) != name) continue;
+          driver.Tap(control.path);
+          return true;
+        }
+      }
+    }
     return false;
   }
   // An advertisement being watched ends by itself; closing it early would forfeit what it pays. A popup's
@@ -106,9 +116,13 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
     return false;
   }
   if (WakeUp(driver, view)) return true;
-  return HandleSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
-         BackToBattle(driver, view) || CallBoss(driver, view) || TakeFreeLevels(driver, view) ||
-         BuyStat(driver, view);
+  // A tutorial that goes on over a sheet gets the sheet read afresh once its spotlight or popup is done.
+  if (HandleSpotlight(driver, view) || HandlePopup(driver, view)) {
+    sheetSeconds_ = 0;
+    return true;
+  }
+  return ClaimQuest(driver, view) || BackToBattle(driver, view) || CallBoss(driver, view) ||
+         TakeFreeLevels(driver, view) || BuyStat(driver, view);
 }
 
 bool AttentivePlayer::WakeUp(Driver& driver, const View& view) {
@@ -147,9 +161,13 @@ bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
   if (front != frontPopup_) {
     frontPopup_ = front;
     presses_.clear();
+    popupSeconds_ = 0;
   }
   // A message closes by itself.
   if (view.popups.back() == "MessagePopup") return true;
+  // It reads a popup a moment first, as a tutorial may be about to point into it.
+  popupSeconds_ += kStepSeconds;
+  if (popupSeconds_ < kPopupReadSeconds) return true;
   const auto press = [&](std::string_view choice) {
     for (const SeenControl& control : view.controls) {
       if (!control.enabled || !control.path.starts_with(front)) continue;

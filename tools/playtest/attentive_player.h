@@ -13,9 +13,9 @@ namespace lf::playtest {
 
 // The keen player: follows every tutorial (taps the spotlighted control, reads each page), claims what is
 // ready, puts its coins into the stats the quest asks for and then into the cheapest, watches the short
-// advertisement a stat offers for free levels, closes what it has
-// finished with, and tries the boss again once it has grown stronger since it lost. It looks four times
-// a second of game time and reads the save once a second.
+// advertisement a stat offers for free levels, closes what it has finished with, leaves the mine once it
+// has read its pages, and tries the boss again once it has grown stronger since it lost. It looks four
+// times a second of game time and reads the save once a second.
 class AttentivePlayer : public Player {
  public:
   static constexpr double kStepSeconds = 0.25;
@@ -26,6 +26,8 @@ class AttentivePlayer : public Player {
   static constexpr int kPressesPerControl = 2;
   // How long it looks at a sheet before it goes back to the battle.
   static constexpr double kSheetReadSeconds = 2.0;
+  // How long it looks at a popup before it presses anything in it.
+  static constexpr double kPopupReadSeconds = 1.0;
 
   void Play(Driver& driver, double seconds) override;
 
@@ -56,6 +58,7 @@ class AttentivePlayer : public Player {
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
   double sheetSeconds_ = 0;
+  double popupSeconds_ = 0;
 };
 
 }  // namespace lf::playtest

@@ -63,8 +63,14 @@ void ElementDungeon::EnterDungeon() const {
   if (!enemies) return;
   if (auto* campaign = dynamic_cast<StateSpamEnemyNormal*>(enemies->GetBaseStateSpamEnemy()))
     campaign->HideUi();
-  // The fight is watched: the sheet goes down.
-  if (SheetController* sheets = SheetController::Find()) sheets->CloseOpenedSheet();
+  // The fight is watched: the battle tab comes back, so that nothing counts the battle as covered.
+  if (SheetController* sheets = SheetController::Find()) {
+    if (SheetButton* battle = sheets->AttackButton()) {
+      battle->OnClick();
+    } else {
+      sheets->CloseOpenedSheet();
+    }
+  }
   enemies->ChangeState(dungeonType);
 }
 

@@ -41,6 +41,12 @@ void SheetCampaign::OpenChild(std::string_view path, Ref<Sheet>& made) {
 void SheetCampaign::TriggerOpenResearch() { btnResearch->onClick.Emit(); }
 void SheetCampaign::TriggerOpenMine() { btnMine->onClick.Emit(); }
 
+void SheetCampaign::CloseChildren() {
+  for (const Ref<Sheet>& child : {sheetResearch_, sheetCollectorGuild_}) {
+    if (child && child->node().activeSelf()) child->Close();
+  }
+}
+
 bool SheetCampaign::IsSheetChildrenOpen() const {
   const auto shown = [](const Ref<Sheet>& sheet) { return sheet && sheet->node().activeSelf(); };
   return shown(sheetResearch_) || shown(sheetCollectorGuild_);

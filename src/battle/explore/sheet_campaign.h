@@ -23,6 +23,8 @@ class SheetCampaign : public Sheet {
   void TriggerOpenResearch();
   void TriggerOpenMine();
   bool IsSheetChildrenOpen() const;
+  // The research and guild sheets lie over the whole screen: they close with the explore sheet.
+  void CloseChildren();
   void OnClickTutMine();
   void OnClickTutResearch();
   void DoneTutResearch();

@@ -51,6 +51,13 @@ Sheet* SheetExplore::OpenSheet(const Template& sheetTemplate) {
   return sheet;
 }
 
+void SheetExplore::Close() {
+  Sheet::Close();
+  if (const auto made = sheetsDictionary_.find(kCampaignPath); made != sheetsDictionary_.end()) {
+    if (auto* campaign = dynamic_cast<SheetCampaign*>(made->second.get())) campaign->CloseChildren();
+  }
+}
+
 void SheetExplore::OnClickSheetDungeon() {
   OpenSheet(Get(kDungeonPath));
   sheetButtonDungeon->interactable = false;

@@ -35,6 +35,8 @@ class SheetExplore : public Sheet, public QBEventListener<NotificationEvent> {
   void OnClickTutMine();
   void ActionClickDone();
   void ContinueTutorial(TutMainType step) override;
+  // Also closes what the campaign hub opened over the screen.
+  void Close() override;
 
   void OnCreate() override;
   void OnEnable() override;

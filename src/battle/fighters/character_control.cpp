@@ -123,6 +123,10 @@ void CharacterControl::OnBegin() {
   SetSpeedAttack(GetPlayerStats().speedAttack);
   GetPlayerStats().SetTextChangeTotalStats();
   BaseCharacter::OnBegin();
+  // A level that began before this first frame found no states to put the hero in: it takes up the
+  // fight now.
+  if (startBeforeStates_) Machine().SetState(moveState_);
+  startBeforeStates_ = false;
 }
 
 void CharacterControl::SetAnimHelper() {
@@ -159,6 +163,7 @@ void CharacterControl::StartState() {
   ieHeathRegen_ = StartRoutine(PlayerStats::IE_HealthRegen(&GetPlayerStats()));
   const EnemyManager* manager = EnemyManager::Find();
   SetCharacterTarget(manager ? manager->GetEnemy() : nullptr);
+  startBeforeStates_ = moveState_ == nullptr;
   Machine().SetState(moveState_);
   ResetHealth();
 }

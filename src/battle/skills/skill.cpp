@@ -152,6 +152,15 @@ void DamageDetector::OnTriggerEntered(Collider& other) {
   if (isHitOneTarget) done = true;
 }
 
+DamageDetector& AddDamageArea(Node& parent, glm::vec2 size, glm::vec2 offset) {
+  Node& area = parent.AddChild("area");
+  auto& collider = area.Add<BoxCollider>(size, Collider::Options{.offset = offset, .trigger = true});
+  collider.SetEnabled(false);
+  auto& detector = area.Add<DamageDetector>();
+  detector.col = &collider;
+  return detector;
+}
+
 Routine PulseArea(Ref<DamageDetector> detector, int pulses, float onSeconds, float offSeconds,
                   bool startOff) {
   if (startOff && detector) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "battle/fighters/base_enemy.h"
@@ -114,6 +115,10 @@ class DamageDetector : public Behaviour, public TriggerListener {
  private:
   std::set<const Collider*> onEnterDirtyTransforms_;
 };
+
+// A trigger area of `size` world units at `offset` on a new child of `parent`, with its detector; off until
+// the skill switches it on.
+DamageDetector& AddDamageArea(Node& parent, glm::vec2 size, glm::vec2 offset = glm::vec2(0));
 
 // The pulsed-area pattern: `pulses` times the area is on for `onSeconds` and off for `offSeconds`
 // (a negative count pulses until the owner stops), starting off when `startOff`.

@@ -57,13 +57,7 @@ Node& SpriteChild(Node& parent, std::string name, std::string_view picture, glm:
 
 // A trigger area of `size` art units on its own child, off until the skill switches it on.
 DamageDetector& Area(Node& parent, glm::vec2 sizeSvg, glm::vec2 offsetSvg = glm::vec2(0)) {
-  Node& area = parent.AddChild("area");
-  auto& collider =
-      area.Add<BoxCollider>(sizeSvg * kSvg, Collider::Options{.offset = offsetSvg * kSvg, .trigger = true});
-  collider.SetEnabled(false);
-  auto& detector = area.Add<DamageDetector>();
-  detector.col = &collider;
-  return detector;
+  return AddDamageArea(parent, sizeSvg * kSvg, offsetSvg * kSvg);
 }
 
 // A one-shot picture that pops and fades, then goes back to the pool.

@@ -460,13 +460,7 @@ Node& Picture(Node& parent, std::string name, std::string_view picture, glm::vec
 }
 
 DamageDetector& BoxArea(Node& root, glm::vec2 sizeSvg, glm::vec2 offsetSvg = glm::vec2(0)) {
-  Node& area = root.AddChild("area");
-  auto& collider =
-      area.Add<BoxCollider>(sizeSvg * kSvg, Collider::Options{.offset = offsetSvg * kSvg, .trigger = true});
-  collider.SetEnabled(false);
-  auto& detector = area.Add<DamageDetector>();
-  detector.col = &collider;
-  return detector;
+  return AddDamageArea(root, sizeSvg * kSvg, offsetSvg * kSvg);
 }
 
 WorldFigure& SkillFigure(Node& root, std::string_view rig) {

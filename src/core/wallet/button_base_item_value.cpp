@@ -141,7 +141,6 @@ void ButtonBaseItemValue::OnDisable() {
 }
 
 void ButtonBaseItemValue::OnPointerDown() {
-  PlayTouchSound();
   if (!isAutoOnPointerDown || !node().activeInHierarchy()) return;
   if (value_ != LargeNumber::Zero()) SetState(CanAfford());
   if (!interactable) return;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/in_game_event.h"
+#include "core/ui_game_event.h"
 #include "data/player/player_data.h"
 #include "data/store/secure_player_prefs.h"
 #include "engine/scene/log.h"
@@ -103,6 +104,12 @@ void HeroData::SetPercentOwnedUpgradeRank(const ItemHeroData& hero, HeroRarityTy
     percentOwnedUpgradeRank_.at(hero.id) =
         percentOwnedUpgradeRank_.at(hero.id) + characters->percentOwnedUpgradeRank.at(gained - 1);
   Prefs::SetEnum(RankKey(hero.id), rank);
+}
+
+void UiGameEvent::TriggerUpdateRankHero(const ItemHeroData& hero, HeroRarityType rank) {
+  shared().heroRarityTypeNew = rank;
+  if (HeroData* roster = HeroData::Instance()) roster->SetPercentOwnedUpgradeRank(hero, rank);
+  Trigger(UiGameEventType::UpdateRankHero);
 }
 
 bool HeroData::HasUnlockedSecondSkill() const {

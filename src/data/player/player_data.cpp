@@ -235,10 +235,29 @@ void PlayerData::SetValue(ItemType type, const LargeNumber& total) {
       if (total > GetOmamori()) NotificationEvent::Trigger(NotificationType::ChangeValueOmamori);
       SetOmamori(total);
       break;
+    case ItemType::ExpShard:
+      if (checkTutUpgradeExpHero) checkTutUpgradeExpHero(total);
+      StoreBalance(type, total);
+      break;
+    case ItemType::TraitPoint:
+      StoreBalance(type, total);
+      if (checkTutTrait) checkTutTrait(total);
+      break;
     case ItemType::CommonMasteryPoint:
       if (total > GetExpHero()) NotificationEvent::Trigger(NotificationType::ChangeValueExpHero);
       SetExpHero(total);
       break;
+    case ItemType::PiecesVashrel:
+    case ItemType::PiecesTorvik:
+    case ItemType::PiecesPellune:
+    case ItemType::PiecesBrakka:
+    case ItemType::PiecesMoskarn: {
+      // Only pieces gained call for the rank-up tutorial: a spend is the player ranking up already.
+      const bool gained = total > Balance(type);
+      StoreBalance(type, total);
+      if (gained && checkTutUprankHero) checkTutUprankHero(type, total);
+      break;
+    }
     case ItemType::EvilHuntKey:
     case ItemType::GoldRushKey:
     case ItemType::EvilLairKey:

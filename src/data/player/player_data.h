@@ -62,6 +62,11 @@ class PlayerData : public MonoSingleton<PlayerData> {
   // The summon roll that chest rewards draw with, without summon experience: set by the summon screen's
   // roll when the game starts.
   std::function<void(SummonType type, int32_t count)> performGacha;
+  // The tutorials a new balance may start, set by the tutorials when the game starts; each is given the
+  // new total (and the hero-piece kind, whose check runs only when pieces are gained).
+  std::function<void(const LargeNumber& total)> checkTutUpgradeExpHero;
+  std::function<void(ItemType piece, const LargeNumber& total)> checkTutUprankHero;
+  std::function<void(const LargeNumber& total)> checkTutTrait;
 
   void LoadData();
 
@@ -90,7 +95,8 @@ class PlayerData : public MonoSingleton<PlayerData> {
   // Also raises the item-changed event.
   void SetOmamori(const LargeNumber& value);
   void SetExpShard(const LargeNumber& value) { StoreBalance(ItemType::ExpShard, value); }
-  void SetTraitPoint(const LargeNumber& value) { StoreBalance(ItemType::TraitPoint, value); }
+  // Also starts the trait tutorial once there are enough points.
+  void SetTraitPoint(const LargeNumber& value) { SetValue(ItemType::TraitPoint, value); }
   void SetMineCube(const LargeNumber& value) { StoreBalance(ItemType::MineCube, value); }
   void SetPickaxe(const LargeNumber& value) { StoreBalance(ItemType::Pickaxe, value); }
   void SetDrill(const LargeNumber& value) { StoreBalance(ItemType::Drill, value); }

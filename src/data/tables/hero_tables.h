@@ -47,6 +47,12 @@ struct ItemHeroData {
   // Unique skill `index` (from 1) at the shared hero level, with the hero's rank bonus in percent.
   LargeNumber GetStat(int32_t index, int32_t heroLevel, const LargeNumber& rankBonusPercent) const;
   static bool IsMaxLevel200(int32_t heroLevel) { return heroLevel >= kMaxLevelHero; }
+  // The hero pieces the next rank-up costs once `rankUpsDone` rank-ups are behind a hero.
+  static constexpr int32_t PiecesForRankUp(int32_t rankUpsDone) {
+    return kPiecesFirstRankUp + kPiecesAddPerRankUp * rankUpsDone;
+  }
+  static constexpr int32_t kPiecesFirstRankUp = 10;
+  static constexpr int32_t kPiecesAddPerRankUp = 5;
 };
 
 struct HeroTable {

@@ -41,9 +41,7 @@ int32_t ExpPerEnhance(float experienceBonusPercent) {
   return static_cast<int32_t>(gain);
 }
 
-int32_t PiecesForRankUp(int32_t rankUpsDone) {
-  return kPiecesFirstRankUp + kPiecesAddPerRankUp * rankUpsDone;
-}
+int32_t PiecesForRankUp(int32_t rankUpsDone) { return ItemHeroData::PiecesForRankUp(rankUpsDone); }
 int32_t AdsForRankUp(int32_t rankUpsDone) { return kAdsAddPerRankUp + kPiecesAddPerRankUp * rankUpsDone; }
 
 int32_t PromotionStars(int32_t level) {
@@ -166,9 +164,7 @@ std::optional<HeroRarityType> HeroProgress::RankUp(const ItemHeroData& hero, boo
   }
   Prefs::SetInt(RankUpsKey(hero.id), done + 1);
   const auto next = static_cast<HeroRarityType>(static_cast<int32_t>(rank) + 1);
-  Roster().SetPercentOwnedUpgradeRank(hero, next);
-  UiGameEvent::shared().heroRarityTypeNew = next;
-  UiGameEvent::Trigger(UiGameEventType::UpdateRankHero);
+  UiGameEvent::TriggerUpdateRankHero(hero, next);
   return next;
 }
 

@@ -14,8 +14,8 @@ namespace lf {
 // prices of a rank-up and the promotion numbers a screen shows.
 namespace hero_rules {
 inline constexpr int32_t kHeroExpUpdate = 50;  // experience per enhance before the bonus
-inline constexpr int32_t kPiecesFirstRankUp = 10;
-inline constexpr int32_t kPiecesAddPerRankUp = 5;
+inline constexpr int32_t kPiecesFirstRankUp = ItemHeroData::kPiecesFirstRankUp;
+inline constexpr int32_t kPiecesAddPerRankUp = ItemHeroData::kPiecesAddPerRankUp;
 inline constexpr int32_t kAdsAddPerRankUp = 5;  // views for a rank-up: 5 more than its piece step
 inline constexpr int32_t kPiecesToUnlock = 10;
 inline constexpr int32_t kLevelsPerPromotion = 20;

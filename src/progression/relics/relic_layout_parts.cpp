@@ -8,7 +8,7 @@
 namespace lf::relic_layout {
 
 namespace {
-constexpr float kAdMarkWidth = 104;
+constexpr float kAdMarkWidth = 132;  // past the mark, which ends 128 in
 // A hero tab stands on the tab bar as the hero sheet's other tabs do.
 constexpr float kTabSheetTop = 1500;
 constexpr float kLinkWidth = 8;

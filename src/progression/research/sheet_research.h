@@ -100,6 +100,10 @@ class SheetResearch : public Sheet {
   void OnLevelDone(ItemResearchType type);
   // The research tutorial: spotlight on the upgrade button, then its page.
   void StartTut();
+  // The campaign hub's research tutorial hands over here once the sheet is shown.
+  void ContinueTutorial(TutMainType step) override {
+    if (step == TutMainType::Quest73) StartTut();
+  }
 
   // Makes the sheet from its template the first time, then opens it.
   static SheetResearch* Show();

@@ -159,6 +159,19 @@ void SkillSlot::ChangeToEquipped() {
 
 void SkillSlot::HideNotification() { Skills().SetShownNotification(_slotId); }
 
+void UniqueSkillSlot::SetUniqueSkill(const SkillData* row) {
+  _skillData = row;
+  _icon->node().SetActive(row != nullptr);
+  if (!row) {
+    slot_parts::ShowDiscBack(*_back, std::nullopt);
+    ChangeState(SlotState::Empty);
+    return;
+  }
+  _icon->SetPicture(row->icon);
+  slot_parts::ShowDiscBack(*_back, static_cast<int32_t>(row->rarity));
+  ChangeState(SlotState::Equipped);
+}
+
 void UniqueSkillSlot::ChangeToEquipped() { _iconPlus->SetActive(false); }
 
 void UniqueSkillSlot::ShowSkillDetail() {
@@ -186,6 +199,10 @@ void SheetSkill::OnBegin() {
 void SheetSkill::Open() {
   Sheet::Open();
   RefreshNotices();
+  const HeroData* roster = HeroData::Find();
+  const ItemHeroData* hero = roster ? roster->GetHero() : nullptr;
+  _uniqueSkillSlot->SetUniqueSkill(hero && !hero->uniqueSkills.empty() ? &hero->uniqueSkills.front()
+                                                                       : nullptr);
 }
 
 void SheetSkill::RefreshNotices() {

@@ -78,10 +78,13 @@ class SkillSlot : public CollectibleSlot<SkillElement> {
   void Build(Node& root);
 };
 
-// A hero's own skill beside the bar: shown in the detail window without actions.
+// A hero's own skill beside the bar: shown in the detail window without actions. It casts by itself, so
+// it never takes a tile and its state is not saved.
 class UniqueSkillSlot : public SkillSlot {
  public:
   const SkillData* _skillData = nullptr;
+  // Shows `row` (a hero's unique skill), or the empty disc without one.
+  void SetUniqueSkill(const SkillData* row);
   void ChangeToEquipped() override;
   void ShowSkillDetail() override;
 };
@@ -101,6 +104,8 @@ class SheetSkill : public Sheet, public TabSheetTutorial {
   Ref<ui::Label> _totalOwnedEffect;
   Ref<Node> _buttonsGroup;
   std::vector<Ref<SkillElement>> _skillElements;
+  // The shown hero's first unique skill, after the slots of the bar.
+  Ref<UniqueSkillSlot> _uniqueSkillSlot;
   // The rows; set where the sheet is made.
   const SkillTable* skillDataSo = nullptr;
 

@@ -2,6 +2,8 @@
 
 #include "core/kit/kit.h"
 #include "data/collections/skill_data_manager.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/localized_label.h"
 #include "progression/collectibles/sheet_parts.h"
 #include "progression/collectibles/slot_parts.h"
 #include "progression/skills/sheet_skill.h"
@@ -10,6 +12,7 @@ namespace lf {
 
 namespace {
 constexpr float kSlotSize = 124;
+constexpr float kSlotSpacing = 18;
 constexpr float kSlotPanelHeight = 236;
 constexpr float kTotalTop = 248;
 constexpr float kGridTop = 312;
@@ -39,6 +42,17 @@ void SheetSkill::Build(Node& root) {
     slot._locks.emplace_back(slot_parts::AddLock(node, SkillDataManager::GetSlotRequirement(i)));
     _skillSlots.emplace_back(slot);
   }
+  Node& unique = frame.slotsRow->AddChild("_uniqueSkillSlot");
+  auto& uniqueSlot = unique.Add<UniqueSkillSlot>();
+  uniqueSlot.Build(unique);
+  _uniqueSkillSlot = uniqueSlot;
+  // Room for the hero's own skill after the six of the bar, named over it.
+  frame.slotsRow->Get<ui::LinearLayout>()->spacing = kSlotSpacing;
+  ui::Label& caption =
+      kit::Text(*frame.slotsRow->parent(), "txtUnique", kit::Role::Label, "", ui::Align::Right);
+  caption.node().Add<ui::LocalizedLabel>().key = "text_Unique";
+  caption.color = kit::palette::kMuted;
+  caption.node().Get<ui::RectTransform>()->Place({1, 1}, {-28, -14}, {400, 44});
   ui::Label& total = kit::Text(*frame.content, "_totalOwnedEffect", kit::Role::Name, "");
   total.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -kTotalTop}, {1000, 56});
   _totalOwnedEffect = total;

@@ -11,6 +11,7 @@
 #include "data/player/player_data.h"
 #include "engine/ui/localization.h"
 #include "progression/collectibles/effect_sound.h"
+#include "progression/traits/popup_infor_trait.h"
 #include "progression/traits/popup_trait_save.h"
 #include "quests/tutorial/tut_data_manager.h"
 
@@ -110,6 +111,14 @@ void SheetTrait::OnCreate() {
     if (PopupManager* popups = PopupManager::Instance())
       popups->OpenPopup<PopupTraitSave>([this](PopupTraitSave& popup) { popup.SetUp(*this); });
   });
+  btnNotiTraitEffect->AddListener([this] {
+    if (PopupManager* popups = PopupManager::Instance())
+      popups->OpenPopup<PopupInforTraitSetEffect>(
+          [tiers = AppliedTiers()](PopupInforTraitSetEffect& popup) { popup.SetUp(tiers); });
+  });
+  btnNotiTraitInforAll->AddListener([] {
+    if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupInforTrait>();
+  });
   btnFreeAds->SetAdLocation(AdLocation::ChangeTrait);
   btnFreeAds->ActionDone = [this] { AdRoll(); };
   btnFreeAds->ActionDisable = [] { PopupNoti::OpenPopupNoti(NotiType::AllTraitLock); };
@@ -133,6 +142,18 @@ void SheetTrait::OnCreate() {
   ApplyBonuses();
   RefreshRows();
   RefreshButtons();
+}
+
+std::vector<int32_t> SheetTrait::AppliedTiers() const {
+  const std::map<int32_t, int32_t> levels = trait_rules::SetLevels(*traitDataSo, saved_, kAllOn);
+  std::vector<int32_t> tiers;
+  for (std::size_t set = 0; set < traitDataSo->traitSetEffectsData.size(); ++set) {
+    const auto level = levels.find(static_cast<int32_t>(set));
+    tiers.push_back(level == levels.end()
+                        ? -1
+                        : trait_rules::TierOf(traitDataSo->traitSetEffectsData[set], level->second));
+  }
+  return tiers;
 }
 
 void SheetTrait::Open() {

@@ -71,6 +71,8 @@ class SheetTrait : public Sheet, public TabSheetTutorial {
   Ref<ButtonAdsBase> btnFreeAds;
   Ref<ButtonBase> btnAutoChange;
   Ref<ButtonBase> btnSave;
+  Ref<ButtonBase> btnNotiTraitEffect;
+  Ref<ButtonBase> btnNotiTraitInforAll;
   Ref<ui::Label> txtAutoChange;
   Ref<ButtonBaseItemValue> btnChange;
   Ref<ui::Button> disableBtn;
@@ -91,6 +93,8 @@ class SheetTrait : public Sheet, public TabSheetTutorial {
   // Puts all five rows on the hero, locked or not, as loading a save slot does.
   void LoadRows(const trait_rules::Rows& rows);
   void ShowTutChange();
+  // The tier each set effect gives the hero (by set index, -1 for none).
+  std::vector<int32_t> AppliedTiers() const;
   void StartTabTutorial() override { ShowTutChange(); }
 
   void OnCreate() override;

@@ -15,8 +15,11 @@ namespace {
 constexpr float kBadgesHeight = 190;
 constexpr float kFootHeight = 132;
 constexpr float kTabRowHeight = 120;
-constexpr glm::vec2 kFootButton{250, 120};
+constexpr glm::vec2 kFootButton{256, 120};
 constexpr glm::vec2 kToggle{170, 150};
+// Four buttons across the foot: three of kFootButton and the narrower save.
+constexpr float kSaveWidth = 200;
+constexpr float kFootSpacing = 12;
 constexpr TraitType kAutoGrades[] = {TraitType::A, TraitType::S, TraitType::Ss, TraitType::Sss};
 
 }  // namespace
@@ -56,10 +59,15 @@ void SheetTrait::Build(Node& root) {
 
   Node& badges = kit::Box(content, "itemTraitEffects", {0.5f, 1}, {0, 0}, {1032, kBadgesHeight});
   badges.Add<ui::Image>().SetPicture("ui/panel-dim");
+  // A press on the badges tells every set effect's tiers.
+  badges.Add<ui::Button>();
+  btnNotiTraitEffect = badges.Add<ButtonBase>();
   Node& badgeRow = kit::Fill(badges, "row", 16, 8, 16, 8);
-  kit::Row(badgeRow, 40).align = ui::Align::Centre;
+  kit::Row(badgeRow, 24).align = ui::Align::Centre;
   for (int32_t set = 0; set <= static_cast<int32_t>(TraitHitEffectType::Streams); ++set)
     itemTraitEffects.emplace_back(trait_layout::BuildBadge(badgeRow, static_cast<TraitHitEffectType>(set)));
+  ui::Button& info = kit::IconButton(badgeRow, "btnNotiTraitInforAll", "icons/info", kit::Tone::Free, 96);
+  btnNotiTraitInforAll = info.node().Add<ButtonBase>();
 
   Node& well = kit::Fill(content, "well", 0, kTabRowHeight + kFootHeight + 16, 0, kBadgesHeight + 16);
   well.Add<ui::Image>().SetPicture("ui/well");
@@ -69,12 +77,12 @@ void SheetTrait::Build(Node& root) {
     itemTraits.emplace_back(trait_layout::BuildRow(rows, i, true));
 
   Node& foot = kit::Box(content, "buttons", {0.5f, 0}, {0, kTabRowHeight + 8}, {1032, kFootHeight});
-  kit::Row(foot, 24).align = ui::Align::Centre;
+  kit::Row(foot, kFootSpacing).align = ui::Align::Centre;
   btnFreeAds =
       relic_layout::AdButton(foot, "btnFreeAds", "btn_FreeRoll", AdLocation::ChangeTrait, kFootButton);
   btnAutoChange = ActionButton(foot, "btnAutoChange", kit::Tone::Free, "", kFootButton);
   txtAutoChange = kit::ButtonLabel(*btnAutoChange->node().Get<ui::Button>());
-  btnSave = ActionButton(foot, "btnSave", kit::Tone::Neutral, "btn_Save", {220, kFootButton.y});
+  btnSave = ActionButton(foot, "btnSave", kit::Tone::Neutral, "btn_Save", {kSaveWidth, kFootButton.y});
   btnChange = relic_layout::CostButton(foot, "btnChange", "btn_Roll", ItemType::TraitPoint,
                                        "icons/items/trait-point", kFootButton);
 

@@ -3,6 +3,7 @@
 #include "data/tables/game_tables.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "progression/traits/popup_infor_trait.h"
 #include "progression/traits/popup_trait_save.h"
 #include "progression/traits/sheet_trait.h"
 
@@ -13,6 +14,12 @@ void RegisterTraitScreens(Templates& templates, const GameTables& tables) {
     auto& sheet = root.Add<SheetTrait>();
     sheet.traitDataSo = &tables.traits;
     sheet.Build(root);
+  });
+  templates.RegisterComponent<PopupInforTrait>("UI/Popups/PopupInforTrait");
+  templates.Register("UI/Popups/PopupInforTraitSetEffect", [&tables](Node& root) {
+    auto& popup = root.Add<PopupInforTraitSetEffect>();
+    popup.traitDataSo = &tables.traits;
+    popup.Build(root);
   });
   templates.RegisterComponent<PopupConfirmAutoChangeTrait>("UI/Popups/PopupConfirmAutoChangeTrait");
   templates.Register("UI/Popups/PopupTraitSave", [&tables](Node& root) {

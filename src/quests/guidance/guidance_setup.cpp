@@ -23,6 +23,7 @@
 #include "progression/companions/sheet_companions.h"
 #include "progression/heroes/sheet_hero_control.h"
 #include "progression/heroes/sheet_hero_infor.h"
+#include "quests/guidance/balance_tutorials.h"
 #include "quests/main_quest/main_quest_manager.h"
 #include "quests/navigate/navigate_manager.h"
 #include "quests/navigate/popup_navigate_item.h"
@@ -237,6 +238,7 @@ void AddGuidanceManagers(Node& managers) {
 void RegisterTutorialLoader() {
   Startup::Get().AddLoader("TutDataManager", [] {
     if (TutDataManager* tutorials = TutDataManager::Instance()) tutorials->LoadData();
+    if (PlayerData* profile = PlayerData::Instance()) balance_tutorials::Install(*profile);
   });
 }
 

@@ -44,4 +44,7 @@ class PopupUnlockFeature : public Popup {
   void Build(Node& root);
 };
 
+// The hero's portrait that tells a tutorial's tips, over the text of a page's content column.
+void AddTipGuide(Node& content);
+
 }  // namespace lf

@@ -164,6 +164,14 @@ void TutDataManager::ShowTutLevel1(std::function<void()> actionDone) {
 
 void TutDataManager::ShowTutTrait() { StartTask(ShowTutTraitTask()); }
 
+void TutDataManager::ShowTutUprankHero(const ItemHeroData& hero) {
+  if (isUpgradeRankHero_) return;
+  OpenPages({"tut_upgradeHero"}, [this, row = &hero] {
+    SetUpgradeRankHero(true);
+    UiGameEvent::TriggerUpgradeRankHero(TutMainType::UpRankHero, row);
+  });
+}
+
 Task TutDataManager::ShowTutTraitTask() {
   co_await WaitUntil{[] {
     const SheetController* sheets = SheetController::Find();

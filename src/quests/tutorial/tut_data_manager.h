@@ -10,6 +10,7 @@
 namespace lf {
 
 class TutFocus;
+struct ItemHeroData;
 
 // The tutorials' memory and their spotlight. Remembers, in the save, which one-off tutorials were shown,
 // and shows one spotlight at a time over a control while the battle waits (the game state is Tutorial
@@ -56,6 +57,9 @@ class TutDataManager : public MonoSingleton<TutDataManager> {
   void ShowTutLevel1(std::function<void()> actionDone);
   // The trait pages, once no sheet covers the battle.
   void ShowTutTrait();
+  // The rank-up tutorial's page, unless it was shown: its close marks it shown and leads the player to
+  // `hero`'s rank-up.
+  void ShowTutUprankHero(const ItemHeroData& hero);
   // Opens the tutorial popup with the texts of `keys`; `actionDone` runs after the last page. Nothing
   // opens in a scene without popups.
   static void OpenPages(const std::vector<std::string>& keys, std::function<void()> actionDone);

@@ -37,9 +37,10 @@ void TutFocus::StartShowTut(HandFocusDirection direction, std::function<void()> 
   if (button) {
     focusButton_ = button;
     FocusOn(*focused, std::move(animDone));
+    // Hidden before the action runs, so that an action that spotlights the next control keeps it.
     Setup([this, clickAction = std::move(clickAction)] {
-      if (clickAction) clickAction();
       HideTut();
+      if (clickAction) clickAction();
     });
   } else {
     FocusOn(*focused, std::move(animDone));

@@ -43,6 +43,7 @@ class HeroSheetByTaps : public ::testing::Test {
     std::map<std::string, std::string> load{{"doingQuestIndex", "30"},
                                             {"isShowTutLevel1", "True"},
                                             {"isShowTutUpgradeHero", "True"},
+                                            {"isUpgradeRankHero", "True"},
                                             {"isFirstAttackBossNow", "True"}};
     load.merge(more);
     return load;

@@ -10,8 +10,8 @@
 namespace lf {
 namespace {
 
-// A seeded run of summons, enhances, equips and restarts, played on the real screens: afterwards every
-// source's owned percent equals what the owned items give when worked out afresh.
+// A seeded run of summons, enhances, equips, hero changes and restarts, played on the real screens:
+// afterwards every source's owned percent equals what the owned items give when worked out afresh.
 class OwnedTotalsTest : public testing::ItemScreenTest {
  protected:
   struct Screens {
@@ -65,7 +65,7 @@ class OwnedTotalsTest : public testing::ItemScreenTest {
   }
 };
 
-TEST_F(OwnedTotalsTest, ASeededRunOfSummonsEnhancesEquipsAndRestartsKeepsEveryOwnedTotalTrue) {
+TEST_F(OwnedTotalsTest, ASeededRunOfSummonsEnhancesEquipsHeroChangesAndRestartsKeepsEveryOwnedTotalTrue) {
   std::mt19937 random(20261229);
   const auto pick = [&random](std::size_t n) {
     return static_cast<int32_t>(std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
@@ -73,7 +73,7 @@ TEST_F(OwnedTotalsTest, ASeededRunOfSummonsEnhancesEquipsAndRestartsKeepsEveryOw
   Screens screens = Open();
   for (int step = 0; step < 300; ++step) {
     const int32_t fragments = 1 + pick(5);
-    switch (pick(9)) {
+    switch (pick(10)) {
       case 0:
         skills->AddFragmentToSkill(&tables.skills.rows[pick(tables.skills.rows.size())], fragments);
         break;
@@ -111,6 +111,13 @@ TEST_F(OwnedTotalsTest, ASeededRunOfSummonsEnhancesEquipsAndRestartsKeepsEveryOw
       case 7:
         screens.skills->EnhanceAll();
         break;
+      case 8: {
+        // Another hero takes the field: what the items give stays with every hero.
+        const ItemHeroData& hero = heroTable.heroes[pick(heroTable.heroes.size())];
+        roster->SetStatsMissionHero(hero.nameHero, StatsMission::Unlock);
+        roster->SetCharacterSelect(hero);
+        break;
+      }
       default:
         RestartAll();
         screens = Open();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/localization.h"
 #include "progression/item_fixture.h"
 #include "progression/skills/sheet_skill.h"
 #include "progression/skills/skill_detail_popup.h"
@@ -122,6 +123,32 @@ TEST_F(SheetSkillTest, ThreeWatchedAdvertisementsUnlockTheSkillAndTheCountOutliv
   EXPECT_TRUE(reopened._equipButton->node().activeSelf());
   EXPECT_FALSE(Tile(again, 1)._lock->activeSelf());
   EXPECT_FLOAT_EQ(OwnedAttack(OwnedType::Skills), 0);  // advertisements grant no owned effect
+}
+
+TEST_F(SheetSkillTest, TheHeroSkillSlotShowsTheShownHerosOwnSkillAndTakesNoTile) {
+  SkillData own;
+  own.id = 1;
+  own.name = "skill_Own";
+  own.description = "skill_Own";
+  own.icon = "icons/attack";
+  own.stat = LargeNumber(2);
+  heroTable.heroes[0].uniqueSkills = {own};
+  for (int32_t id = 0; id < 4; ++id) Own(id, 1);
+  SheetSkill& sheet = Sheet();
+  UniqueSkillSlot& slot = *sheet._uniqueSkillSlot;
+  ASSERT_EQ(roster->GetHero(), &heroTable.heroes[0]);
+  EXPECT_EQ(slot._skillData, &heroTable.heroes[0].uniqueSkills[0]);
+  EXPECT_FALSE(slot._iconPlus->activeSelf());
+  sheet._quickEquipButton->InvokeOnClick();
+  EXPECT_EQ(slot.Holding(), nullptr) << "the hero's skill is not a place of the bar";
+
+  slot._button->InvokeOnClick();
+  Frames(30);
+  auto& popup = *popups->Find<SkillDetailPopup>();
+  EXPECT_EQ(popup._rarity->text(), ui::Localization::Get().Localize("text_Unique"));
+  for (ButtonBase* button :
+       {popup.btnAds.get(), popup._equipButton.get(), popup._unEquipButton.get(), popup._enhanceButton.get()})
+    EXPECT_FALSE(button->node().activeSelf());
 }
 
 TEST_F(SheetSkillTest, AnUnknownSlotStateIsAnError) {

@@ -8,6 +8,7 @@
 #include "data/profile_fixture.h"
 #include "data/tables/game_tables.h"
 #include "engine/scene/template.h"
+#include "progression/traits/popup_infor_trait.h"
 #include "progression/traits/popup_trait_save.h"
 #include "progression/traits/sheet_trait.h"
 #include "progression/traits/trait_rules.h"
@@ -133,6 +134,26 @@ TEST_F(SheetTraitTest, AnAutoRunWantingFEndsAtOnceAndChangesNothing) {
   EXPECT_FALSE(sheet->IsBusy());
   EXPECT_EQ(sheet->Rows(), before);
   EXPECT_FLOAT_EQ(profile->GetTraitPoint().ToFloat(), 95);
+}
+
+TEST_F(SheetTraitTest, TheSetEffectPageListsEveryTierAndLightsTheOneInForce) {
+  const int32_t attack = static_cast<int32_t>(AttributeType::ATTACK);
+  trait_rules::Rows rows;
+  rows.fill({0, 1, attack});  // four Heart rows reach its second tier
+  rows[4] = {0, 0, attack};   // one Mist row reaches none
+  sheet->LoadRows(rows);
+  sheet->btnNotiTraitEffect->InvokeOnClick();
+  Frames(30);
+  const auto* page = popups->Find<PopupInforTraitSetEffect>();
+  ASSERT_NE(page, nullptr);
+  const ItemPopupInforTrait& mist = *page->itemPopupInforTrait[0];
+  const ItemPopupInforTrait& heart = *page->itemPopupInforTrait[1];
+  EXPECT_EQ(mist.txtLevel->text(), "");
+  EXPECT_EQ(heart.txtLevel->text(), "LV 2");
+  EXPECT_TRUE(heart.descriptionText[1]->text().starts_with("(4) ")) << heart.descriptionText[1]->text();
+  EXPECT_NE(heart.descriptionText[1]->color, heart.descriptionText[0]->color);
+  EXPECT_EQ(mist.descriptionText[1]->color, heart.descriptionText[0]->color);
+  EXPECT_EQ(heart.descriptionText[2]->text(), "") << "the table has two tiers";
 }
 
 // A seeded sequence of rolls, locks, advertisement rolls, auto runs cut short by the stop button, by

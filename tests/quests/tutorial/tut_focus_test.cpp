@@ -98,6 +98,26 @@ TEST_F(Spotlight, WaitsForPlayHoldsTheBattleAndOnlyTheControlTakesTheTap) {
   EXPECT_EQ(follows, 1) << "the spotlight's own listener went with it";
 }
 
+TEST_F(Spotlight, ATapWhoseActionSpotlightsTheNextControlLeavesThatOneShown) {
+  ui::Button& left = *buttons[0];
+  ui::Button& right = *buttons[2];
+  int follows = 0;
+  tut->ShowTutFocus(
+      HandFocusDirection::left_down,
+      [&] {
+        tut->ShowTutFocus(HandFocusDirection::left_up, [&] { ++follows; }, nullptr, &right, nullptr, false);
+      },
+      nullptr, &left, nullptr, false);
+  Frames(30);
+  Tap(CentreOf(left));
+  Frames(30);
+  ASSERT_TRUE(tut->IsShowShowTutFocus()) << "the second spotlight stands";
+  EXPECT_EQ(game->gameState, GameState::Tutorial);
+  Tap(CentreOf(right));
+  EXPECT_EQ(follows, 1);
+  EXPECT_EQ(game->gameState, GameState::Play);
+}
+
 TEST_F(Spotlight, ARectangleGoesBackToItsSlotInTheLayout) {
   auto& target = *buttons[2]->node().Get<ui::RectTransform>();
   const glm::vec2 at = target.CanvasRect().Centre();

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "core/game_manager.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/attentive_player.h"
 #include "tools/playtest/command_line.h"
@@ -129,6 +130,8 @@ class Visits {
       driver_->Tap("PopupLose/btnClose");
       driver_->Run(1.5);
     }
+    // The battle waits, so that only what the visit claims or buys moves the wallet.
+    if (GameManager* game = GameManager::Find()) game->gameState = GameState::Tutorial;
     return *driver_;
   }
   Driver& driver() { return *driver_; }

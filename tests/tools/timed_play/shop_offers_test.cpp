@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "core/game_manager.h"
 #include "core/sprite_manager.h"
 #include "data/player/player_data.h"
 #include "engine/platform/application.h"
@@ -81,8 +82,13 @@ std::vector<ShownCell> ShownCells(const PackageController& view) {
 
 // The start of a player in the normal band of packages, past the tutorials that would cover the shop.
 Entries Grown() {
-  return {{"doingQuestIndex", "20"},        {"levelBossHp", "60"}, {"isShowTutLevel1", "True"},
-          {"isShowTutUpgradeHero", "True"}, {"ATTACK", "300"},     {"HEALTH", "300"}};
+  return {{"doingQuestIndex", "20"},
+          {"levelBossHp", "60"},
+          {"isShowTutLevel1", "True"},
+          {"isShowTutUpgradeHero", "True"},
+          {"isUpgradeRankHero", "True"},
+          {"ATTACK", "300"},
+          {"HEALTH", "300"}};
 }
 
 class ShopOffersTest : public testing::Test {
@@ -101,6 +107,8 @@ class ShopOffersTest : public testing::Test {
     driver_->Up();
     driver_->Run(6);
     CloseAll();
+    // The battle waits, so that only what the visit claims or buys moves the wallet.
+    if (GameManager* game = GameManager::Find()) game->gameState = GameState::Tutorial;
     return *driver_;
   }
   Driver& game() { return *driver_; }
