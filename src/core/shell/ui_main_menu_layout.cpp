@@ -280,6 +280,7 @@ void UiMainMenu::Build(Node& root) {
     ui::Label& need = kit::Text(slot, "txtNeed", kit::Role::Label);
     need.node().Add<ui::LocalizedLabel>().SetKey(kSlotLocks[i].key, {std::string(kSlotLocks[i].at)});
     need.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 8}, {kSlotSize, 34});
+    need.style.minSize = 20;  // the quest or level that opens the slot shrinks to the slot's width
     need.color = kit::palette::kMuted;
     skillSlots.push_back(slot);
   }

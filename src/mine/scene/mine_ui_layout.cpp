@@ -81,6 +81,7 @@ void MineUI::Build(Node& root) {
       ->Place({0, 0.5f}, {20, 0}, {64, 96});
   ui::Label& goalTitle = kit::Text(depthGoal, "txtGoalTitle", kit::Role::Label,
                                    Localized("text_MineDepthGoal"), ui::Align::Left);
+  goalTitle.style.minSize = 22;  // a longer name for the goal shrinks beside the flag
   goalTitle.node().Get<ui::RectTransform>()->Place(kTopLeft, {100, -20}, {240, 40});
   txtGoal = kit::Text(depthGoal, "txtGoal", kit::Role::Value, "10m", ui::Align::Left);
   txtGoal->node().Get<ui::RectTransform>()->Place(kTopLeft, {100, -70}, {240, 60});

@@ -15,8 +15,12 @@ ItemHeroOwnedEffect& MakeMilestoneTile(Node& grid, int index, bool promotion) {
   ui::Image& icon = kit::Picture(node, "imageIc", promotion ? "icons/settings/star" : "icons/plus", {60, 60});
   icon.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -6}, {60, 60});
   tile.imageIc = icon;
-  ui::Label& target = kit::Text(node, "txtLevelTarget", kit::Role::Label, "");
-  target.node().Get<ui::RectTransform>()->Inset(4, 4, 4, 62);
+  // The promotion tile counts stars: its number stands beside a small star, so a hero not yet promoted
+  // reads as no stars rather than a bare nought.
+  ui::Label& target = kit::Text(node, "txtLevelTarget", kit::Role::Label, "",
+                                promotion ? ui::Align::Right : ui::Align::Centre);
+  target.node().Get<ui::RectTransform>()->Inset(4, 4, promotion ? 2 : 4, 62);
+  if (promotion) target.node().Get<ui::RectTransform>()->anchorMax.x = 0.5f;
   target.color = kit::palette::kLevel;
   const kit::LockCover lock = kit::MakeLockCover(node);
   lock.root->Get<ui::RectTransform>()->Inset(0, 30, 0, 0);
@@ -25,6 +29,10 @@ ItemHeroOwnedEffect& MakeMilestoneTile(Node& grid, int index, bool promotion) {
   tile.lockObj = *lock.root;
   // The level label stays above the cover.
   target.node().SetAsLastSibling();
+  if (promotion) {
+    ui::Image& star = kit::Picture(node, "starCount", "icons/settings/star", {30, 30});
+    star.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {20, 13}, {28, 28});
+  }
   tile.txtLevelTarget = target;
   return tile;
 }

@@ -31,6 +31,7 @@ SkillInforPopupUnlockNewHero& MakeSkillLine(Node& parent, std::string name) {
   line.txtNameSkill = title;
   ui::Label& des = kit::Text(row, "txtDes", kit::Role::Label, "", ui::Align::Left);
   des.style.wrap = true;
+  des.style.minSize = 22;  // a skill with a before-and-after figure runs longer
   des.node().Get<ui::RectTransform>()->Inset(124, 8, 20, 44);
   line.txtDes = des;
   return line;

@@ -56,6 +56,7 @@ BlessingItem& MakeCell(Node& parent, const CellArt& art) {
   Node& middle = kit::Box(cell, "middle", {0, 0.5f}, {188, 0}, {400, kCellHeight - 24});
   kit::Column(middle, 6).align = ui::Align::Left;
   item.txtDes = kit::Text(middle, "txtDes", kit::Role::Label, "", ui::Align::Left);
+  item.txtDes->style.minSize = 24;
   kit::Size(item.txtDes->node(), {400, 64});
   Node& level = Row(middle, "level", {400, 44});
   kit::Row(level, 12).align = ui::Align::Left;
@@ -137,7 +138,9 @@ void PopupBlessing::Build(Node& root) {
   ui::Label& pitch = kit::Paragraph(pitchBox, "txtAuto");
   pitch.node().Add<ui::LocalizedLabel>().SetKey("textDes_Autoblessing");
   ui::Button& obtain = kit::Button(link, "btnObtain", kit::Tone::Bonus, "", {240, 100});
-  kit::ButtonLabel(obtain).node().Add<ui::LocalizedLabel>().SetKey("package_pkblessing");
+  ui::Label& obtainLabel = kit::ButtonLabel(obtain);
+  obtainLabel.style.minSize = 28;  // the pack's name is longer than a button word in some languages
+  obtainLabel.node().Add<ui::LocalizedLabel>().SetKey("package_pkblessing");
   btnObtain = obtain.node().Add<ButtonBase>();
   navPackBlessing = link;
 }
