@@ -1,5 +1,6 @@
 #include "tools/playtest/view_reading.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace lf::playtest {
@@ -38,6 +39,18 @@ bool IsAdvertisement(std::string_view name) {
 }
 
 glm::vec2 Centre(const ScreenRect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+
+void PlayPastTheSplash(Driver& driver, double settleSeconds) {
+  constexpr double kSplashSeconds = 3;
+  constexpr double kCloseSeconds = 1;
+  driver.Run(kSplashSeconds);
+  driver.Tap("button");
+  driver.Run(settleSeconds);
+  const std::vector<std::string> popups = driver.Look().popups;
+  if (std::ranges::find(popups, "PopupDailyMonth") == popups.end()) return;
+  driver.Tap("PopupDailyMonth/btnClose");
+  driver.Run(kCloseSeconds);
+}
 
 bool SlideAwake(Driver& driver, const View& view) {
   const SeenControl* handle = FindControl(view, "btnSlide");

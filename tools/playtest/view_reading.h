@@ -24,6 +24,9 @@ bool IsAdvertisement(std::string_view name);
 // The centre of a rectangle.
 glm::vec2 Centre(const ScreenRect& rect);
 
+// From the splash into the battle as a returning player gets there: the splash tapped once it takes a
+// tap, `settleSeconds` for the battle to begin, and the login calendar closed if it greets the player.
+void PlayPastTheSplash(Driver& driver, double settleSeconds = 6);
 // Asleep, the game shows only a handle to slide across; true when it slid it.
 bool SlideAwake(Driver& driver, const View& view);
 // While a tutorial spotlights a control: taps it once the rim has closed on it and it can be reached,
