@@ -1,6 +1,7 @@
 #include "tools/playtest/game_probe.h"
 
 #include "battle/fighters/enemy_manager.h"
+#include "core/button_base.h"
 #include "core/game_manager.h"
 #include "core/popup_manager.h"
 #include "core/screens_ui.h"
@@ -57,6 +58,13 @@ class LanternfallProbe final : public GameProbe {
     const ui::RectTransform* lifted = tutorial->tutFocus->unmasked.get();
     if (!lifted || lifted->node().childCount() == 0) return nullptr;
     return &lifted->node().child(0);
+  }
+
+  // The game's buttons keep their engine button pressable while greyed, so that a press can say what is
+  // missing; what a player sees is their own state.
+  bool Pressable(const Node& control) const override {
+    const ButtonBase* button = control.Get<ButtonBase>();
+    return button == nullptr || button->Interactable();
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/button_base.h"
 #include "core/game_manager.h"
 #include "core/kit/kit.h"
 #include "core/popup_confirm.h"
@@ -309,6 +310,23 @@ TEST_F(DriverTest, TheBattleStateComesFromTheGameManager) {
   };
   Start(std::move(options));
   EXPECT_EQ(driver->Look().state, "Win");
+}
+
+// What a player sees: a control the game greys is not enabled, though its engine button still takes the
+// press that tells what is missing; one whose engine button is off is not enabled either.
+TEST_F(DriverTest, AControlIsEnabledOnlyWhileItIsNeitherGreyedNorSwitchedOff) {
+  Start();
+  auto& greyed = menu().btnMain[1]->node().Add<ButtonBase>();
+  greyed.SetState(false);
+  menu().btnMain[2]->interactable = false;
+  driver->Run(0.1);
+  View view = driver->Look();
+  EXPECT_TRUE(Control(view, "SampleMenu/btnMain0")->enabled);
+  EXPECT_FALSE(Control(view, "SampleMenu/btnMain1")->enabled);
+  EXPECT_FALSE(Control(view, "SampleMenu/btnMain2")->enabled);
+  greyed.SetState(true);
+  view = driver->Look();
+  EXPECT_TRUE(Control(view, "SampleMenu/btnMain1")->enabled);
 }
 
 // A game that says it is in a dungeon with its second main button under the spotlight.
