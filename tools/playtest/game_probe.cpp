@@ -8,6 +8,7 @@
 #include "core/sheet.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "progression/stats/stat_item.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
 #include "tools/playtest/screen_index.h"
@@ -61,10 +62,11 @@ class LanternfallProbe final : public GameProbe {
   }
 
   // The game's buttons keep their engine button pressable while greyed, so that a press can say what is
-  // missing; what a player sees is their own state.
+  // missing; what a player sees is their own state, and on a stat row whether its price is affordable.
   bool Pressable(const Node& control) const override {
     const ButtonBase* button = control.Get<ButtonBase>();
-    return button == nullptr || button->Interactable();
+    const ButtonUpgradeStats* upgrade = control.Get<ButtonUpgradeStats>();
+    return (button == nullptr || button->Interactable()) && (upgrade == nullptr || upgrade->isUpgrade());
   }
 };
 
