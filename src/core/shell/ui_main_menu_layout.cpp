@@ -375,6 +375,8 @@ void UiMainMenu::BuildTabBar(Node& root) {
   }
   tabBattle->_startSelect = true;
 
+  // Rewards from the field fly over the tabs but under an open sheet, which hides the battle they come from.
+  flyItems = kit::Fill(root, "flyItems");
   Node& sheets = kit::Fill(root, "sheets", 0, kTabBarHeight, 0, 0);
   sheetController = sheets.Add<SheetController>();
   sheetController->_sheetContainer = sheets;
