@@ -39,6 +39,10 @@ void UiMainMenu::RefreshWallet() {
   if (ui::Label* gems = txtGem.get()) gems->SetText(CounterText(readBalance(ItemType::Gem)));
 }
 
+void UiMainMenu::SetTextPowerTotal(const LargeNumber& power) {
+  if (ui::Label* shown = txtPower.get()) shown->SetText(CounterText(power));
+}
+
 void UiMainMenu::OnQBEvent(InGameEvent record) {
   if (record.EventType != InGameEventType::ChangeItemType) return;
   if (record.ItemType == ItemType::Coin || record.ItemType == ItemType::Gem) RefreshWallet();

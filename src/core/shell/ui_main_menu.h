@@ -41,6 +41,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
 
   // Set by the layout.
   Ref<Node> beforeCloud;
+  // Where the field's rewards fly: over the interface of the battle, under sheets and popups.
+  Ref<Node> flyItems;
   Ref<Notification> notification;
   Ref<Node> posSpamGold;
   Ref<Node> posSpamGem;
@@ -106,6 +108,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
 
   // Shows the coin and gem balances.
   void RefreshWallet();
+  // Shows the hero's total power on the top bar.
+  void SetTextPowerTotal(const LargeNumber& power);
 
   void Init() override;
   void OnBegin() override;
