@@ -125,6 +125,12 @@ TEST_F(HeroSheetByTaps, ARankUpPaysItsPiecesAndTheNextOneCostsFiveMore) {
   EXPECT_EQ(Text("txtAmountFragment1"), "20/15");
 }
 
+TEST_F(HeroSheetByTaps, AGearSlotNamesItsKindUntilSomethingIsWornAndThenShowsItsLevel) {
+  Start(Opened({{"equippedArmor", "-1"}, {"equippedWeapon", "2"}, {"weaponLevel_2", "7"}}));
+  EXPECT_EQ(Text("btnWeapon/txtLevel"), "Lv.7");
+  EXPECT_EQ(Text("btnArmor/txtLevel"), ui::Localization::Get().Localize("text_Armor"));
+}
+
 // The hero tabs are made once and kept: a language chosen later must still reach the texts they wrote.
 TEST_F(HeroSheetByTaps, ALanguageChosenWithTheTabsOpenRewritesTheirTexts) {
   Start(Opened({}));
