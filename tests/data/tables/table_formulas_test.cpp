@@ -183,7 +183,7 @@ namespace {
 
 TEST(CollectionFormulas, BadgeShowsWhenEveryMemberReachesTheClaimedLevel) {
   const CollectionTable table{.collectionType = CollectionType::Skill,
-                              .collections = {{.collectioneName = "pair", .id = {0, 1}}}};
+                              .collections = {{.collectioneName = "pair", .id = {0, 1}, .level = {5, 10}}}};
   std::map<int32_t, int32_t> levels = {{0, 1}, {1, 1}};
   std::map<std::string, int32_t> claimed;
   const auto levelOf = [&](int32_t id) { return levels[id]; };
@@ -193,8 +193,12 @@ TEST(CollectionFormulas, BadgeShowsWhenEveryMemberReachesTheClaimedLevel) {
   EXPECT_FALSE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
   levels = {{0, 2}, {1, 3}};
   EXPECT_TRUE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
+  // Both bonuses claimed: nothing is left to grant, however high the members go.
+  claimed["pair"] = 3;
+  levels = {{0, 9}, {1, 9}};
+  EXPECT_FALSE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
   const CollectionTable empty{.collectionType = CollectionType::Gear,
-                              .collections = {{.collectioneName = "none"}}};
+                              .collections = {{.collectioneName = "none", .level = {1}}}};
   EXPECT_TRUE(empty.IsCheckNotiButtonCollection(levelOf, claimedOf));
 }
 
