@@ -131,9 +131,13 @@ TEST(QuestFormulas, DescriptionsFillTheirFields) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);
     MainQuestData quest{.description = c.description, .type = c.type};
-    AssignQuestRequest(quest);
+    EXPECT_TRUE(AssignQuestRequest(quest));
     c.check(quest);
   }
+  // A kind with no request fields keeps its row as it was.
+  MainQuestData levelUp{.description = "Level the hero up 30 times", .type = MainQuestType::UpgradeLevelHero};
+  EXPECT_FALSE(AssignQuestRequest(levelUp));
+  EXPECT_EQ(levelUp.requestAmount, 0);
   MainQuestData noLevel{.description = "Clear the forest", .type = MainQuestType::ClearLevel};
   EXPECT_THROW(AssignQuestRequest(noLevel), std::invalid_argument);
   EXPECT_THROW(GetRewardDungeonKey(DungeonType::SecretUndeadRoom), std::out_of_range);
