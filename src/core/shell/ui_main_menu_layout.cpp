@@ -227,6 +227,7 @@ void UiMainMenu::Build(Node& root) {
                                               {kTrackRight - kTrackLeft, 24});
   track.Set(0);
   track.text->node().SetActive(false);
+  waveTrackFill = *track.fill;
   for (int wave = 0; wave <= kWaves; ++wave) {
     const bool boss = wave == kWaves;
     const float x = kTrackLeft + (kTrackRight - kTrackLeft) * static_cast<float>(wave) / kWaves;
