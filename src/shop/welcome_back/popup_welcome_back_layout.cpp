@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kCellSize = 150;
 constexpr glm::vec2 kButtonSize{330, 120};
+constexpr render::Color kWaitingShade{0.055f, 0.039f, 0.133f, 0.55f};  // the backdrop's ink, half over
 
 }  // namespace
 
@@ -68,8 +69,14 @@ void PopupWelcomeBack::Build(Node& root) {
   ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", kButtonSize);
   txtTimer = kit::ButtonLabel(ok);
   auto& okButton = ok.node().Add<ButtonBase>();
-  Node& cover = *kit::MakeLockCover(ok.node()).root;
+  // While the claim waits the button is dimmed under its countdown, which stays readable above the shade.
+  Node& cover = kit::Fill(ok.node(), "disable");
+  auto& shade = cover.Add<ui::Image>();
+  shade.SetPicture("ui/button-green");
+  shade.color = kWaitingShade;
+  shade.raycastTarget = false;
   cover.SetActive(false);
+  txtTimer->node().SetAsLastSibling();
   okButton.disable = cover;
   btnOk = okButton;
   const AdsButtonParts ad = MakeButtonAdsBase(*dialog.footer, "btnX15", "x1.5", kButtonSize, false);
