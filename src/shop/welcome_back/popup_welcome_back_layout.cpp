@@ -9,7 +9,16 @@ namespace {
 
 constexpr float kCellSize = 150;
 constexpr glm::vec2 kButtonSize{330, 120};
-constexpr render::Color kWaitingShade{0.055f, 0.039f, 0.133f, 0.55f};  // the backdrop's ink, half over
+constexpr float kLockSize = 56;
+constexpr float kLockInset = 20;
+
+// A locked button still shows its countdown or its bonus: the shade goes under the label and the lock
+// sits at the button's right end, clear of the text.
+void LockBesideText(Node& cover) {
+  cover.SetAsFirstSibling();
+  if (Node* icon = cover.Find("icon"))
+    icon->Get<ui::RectTransform>()->Place({1, 0.5f}, {-kLockInset, 0}, {kLockSize, kLockSize});
+}
 
 }  // namespace
 
@@ -69,18 +78,14 @@ void PopupWelcomeBack::Build(Node& root) {
   ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", kButtonSize);
   txtTimer = kit::ButtonLabel(ok);
   auto& okButton = ok.node().Add<ButtonBase>();
-  // While the claim waits the button is dimmed under its countdown, which stays readable above the shade.
-  Node& cover = kit::Fill(ok.node(), "disable");
-  auto& shade = cover.Add<ui::Image>();
-  shade.SetPicture("ui/button-green");
-  shade.color = kWaitingShade;
-  shade.raycastTarget = false;
+  Node& cover = *kit::MakeLockCover(ok.node()).root;
+  LockBesideText(cover);
   cover.SetActive(false);
-  txtTimer->node().SetAsLastSibling();
   okButton.disable = cover;
   btnOk = okButton;
   const AdsButtonParts ad = MakeButtonAdsBase(*dialog.footer, "btnX15", "x1.5", kButtonSize, false);
   ad.ads->adLocation = AdLocation::WelcomeBack;
+  if (Node* adCover = ad.ads->disableObj.get()) LockBesideText(*adCover);
   btnX15 = *ad.ads;
 }
 
