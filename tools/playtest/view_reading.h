@@ -31,7 +31,7 @@ bool SlideAwake(Driver& driver, const View& view);
 bool TapSpotlight(Driver& driver, const View& view);
 
 // The popup in front as a player works through it, with how often it pressed each of its controls;
-// presses are counted afresh each time another popup comes to the front.
+// presses are counted afresh each time another popup, or another page of it, comes to the front.
 class FrontPopup {
  public:
   // Takes in a look; false when no popup is open.
@@ -50,6 +50,8 @@ class FrontPopup {
 
  private:
   std::string front_;
+  // Its description as last seen.
+  std::string page_;
   std::map<std::string, int> presses_;
 };
 
