@@ -83,11 +83,19 @@ bool FrontPopup::See(const View& view) {
                                   [](const std::string& name) { return !kToasts.contains(name); });
   if (shown == view.popups.rend()) {
     front_.clear();
+    page_.clear();
     return false;
   }
   const std::string front = *shown + "/";
-  if (front != front_) {
+  // A new page of the same popup (the next tutorial text, say) is a new popup to press through. Only its
+  // description counts: a countdown beside it is no new page.
+  std::string page;
+  for (const SeenText& text : view.texts)
+    if (text.path.starts_with(front) && LastSegment(text.path).starts_with("txtDes"))
+      page += text.text + '\n';
+  if (front != front_ || page != page_) {
     front_ = front;
+    page_ = std::move(page);
     presses_.clear();
   }
   return true;

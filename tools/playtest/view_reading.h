@@ -34,7 +34,7 @@ bool SlideAwake(Driver& driver, const View& view);
 bool TapSpotlight(Driver& driver, const View& view);
 
 // The popup in front as a player works through it, with how often it pressed each of its controls;
-// presses are counted afresh each time another popup comes to the front.
+// presses are counted afresh each time another popup, or another page of it, comes to the front.
 class FrontPopup {
  public:
   // Takes in a look; false when no popup is open. The toasts that slide in over the game and away again
@@ -54,6 +54,8 @@ class FrontPopup {
 
  private:
   std::string front_;
+  // Its description as last seen.
+  std::string page_;
   std::map<std::string, int> presses_;
 };
 
