@@ -1,6 +1,8 @@
 #include "tools/playtest/view_reading.h"
 
+#include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace lf::playtest {
 
@@ -64,11 +66,14 @@ bool TapSpotlight(Driver& driver, const View& view) {
 }
 
 bool FrontPopup::See(const View& view) {
-  if (view.popups.empty()) {
+  static const std::set<std::string, std::less<>> kToasts{"MessageChangeTotalStatsPopup", "PopupNoti"};
+  const auto shown = std::find_if(view.popups.rbegin(), view.popups.rend(),
+                                  [](const std::string& name) { return !kToasts.contains(name); });
+  if (shown == view.popups.rend()) {
     front_.clear();
     return false;
   }
-  const std::string front = view.popups.back() + "/";
+  const std::string front = *shown + "/";
   if (front != front_) {
     front_ = front;
     presses_.clear();

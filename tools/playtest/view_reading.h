@@ -34,7 +34,8 @@ bool TapSpotlight(Driver& driver, const View& view);
 // presses are counted afresh each time another popup comes to the front.
 class FrontPopup {
  public:
-  // Takes in a look; false when no popup is open.
+  // Takes in a look; false when no popup is open. The toasts that slide in over the game and away again
+  // (a change of power, a short notice) take no touch, so the popup under them is the one in front.
   bool See(const View& view);
   // "PopupConfirm/": what the paths of its controls begin with.
   const std::string& prefix() const { return front_; }

@@ -14,6 +14,7 @@
 #include "data/tables/item_type.h"
 #include "data/tables/stats_mission.h"
 #include "engine/scene/ref.h"
+#include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -41,6 +42,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
 
   // Set by the layout.
   Ref<Node> beforeCloud;
+  // Where the field's rewards fly: over the interface of the battle, under sheets and popups.
+  Ref<Node> flyItems;
   Ref<Notification> notification;
   Ref<Node> posSpamGold;
   Ref<Node> posSpamGem;
@@ -58,9 +61,12 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   Ref<ui::Label> txtCoin;
   Ref<ui::Label> txtGem;
   Ref<ui::Button> btnSetting;
-  // The stage: its name and the marks of its waves, the boss last.
+  // The stage: its name, the marks of its waves (the boss last) and the track's fill, which runs to the
+  // lit mark.
+  static constexpr float kWaveFillSeconds = 0.3f;
   Ref<ui::Label> txtStage;
   std::vector<Ref<ui::Image>> waveMarks;
+  Ref<ui::Image> waveTrackFill;
   // The feature buttons, left column then right, top down.
   std::vector<Ref<ButtonBaseScreenMain>> featureButtons;
   // The quest card: a button, its lines, its bar and reward, and the marks of a reward ready to claim.
@@ -101,11 +107,17 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   Node* GetPosSpamFly(RewardType reward);
   Node& GetPosSpamFly(SummonType summon);
   void SetActiveAllCanvas(bool enabled);
-  // Moves the marks of the stage's waves: those before `current` done, `current` lit, the rest ahead.
+  // Moves the stage's track on to wave `current`: the marks before it are done and those after it ahead
+  // (at 0, all but the first), the fill runs to its mark in kWaveFillSeconds and then lights it. A wave
+  // beyond the marks changes nothing.
   void SetWave(int current);
+  // Stops the fill where it is, as when the track is hidden.
+  void StopWaveFill();
 
   // Shows the coin and gem balances.
   void RefreshWallet();
+  // Shows the hero's total power on the top bar.
+  void SetTextPowerTotal(const LargeNumber& power);
 
   void Init() override;
   void OnBegin() override;
@@ -113,6 +125,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   void OnQBEvent(InGameEvent record) override;
 
  private:
+  Tween waveFill_;
+
   Node& Tab(SheetButton* tab);
   UnlockFeatureButton& AddLock(Node& node, const UnlockData& requirement);
   void BuildQuestCard(Node& root);

@@ -9,6 +9,7 @@
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/shell/unlock_feature_button.h"
+#include "core/wallet/resource_amount_display.h"
 #include "data/tables/quest_kinds.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -190,6 +191,10 @@ void UiMainMenu::Build(Node& root) {
   plate.Add<ui::Image>().SetPicture("ui/pill");
   txtLevel = kit::Text(plate, "txtLevel", kit::Role::Label, "LV.1");
   txtLevel->color = kit::palette::kLevel;
+  // The portrait and plate follow the hero in play and its level.
+  auto& heroShown = plate.Add<HeroLevelDisplay>();
+  heroShown.txtLevelHero = txtLevel;
+  heroShown.icIcon = imgPortrait;
 
   struct CounterSpot {
     std::string_view name, icon;
@@ -222,6 +227,7 @@ void UiMainMenu::Build(Node& root) {
                                               {kTrackRight - kTrackLeft, 24});
   track.Set(0);
   track.text->node().SetActive(false);
+  waveTrackFill = *track.fill;
   for (int wave = 0; wave <= kWaves; ++wave) {
     const bool boss = wave == kWaves;
     const float x = kTrackLeft + (kTrackRight - kTrackLeft) * static_cast<float>(wave) / kWaves;
@@ -375,6 +381,8 @@ void UiMainMenu::BuildTabBar(Node& root) {
   }
   tabBattle->_startSelect = true;
 
+  // Rewards from the field fly over the tabs but under an open sheet, which hides the battle they come from.
+  flyItems = kit::Fill(root, "flyItems");
   Node& sheets = kit::Fill(root, "sheets", 0, kTabBarHeight, 0, 0);
   sheetController = sheets.Add<SheetController>();
   sheetController->_sheetContainer = sheets;

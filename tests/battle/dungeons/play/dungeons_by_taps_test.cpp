@@ -173,6 +173,25 @@ TEST_F(DungeonsByTaps, TheTraitDungeonIsPlayedOutForItsBarsAndSpendsOneKey) {
   ExpectCampaign();
 }
 
+TEST_F(DungeonsByTaps, ATraitSweepPaysTheFurthestBarOncePerKeyChosen) {
+  Start({{"levelDungeonTrait", "2"}});
+  Remember();
+  driver->Tap("tabExplore");
+  driver->Run(1.5);
+  driver->Tap("btnEnter3");
+  driver->Run(1);
+  driver->Tap("PopupDungeonLevelSelectTrait/btnSweep");
+  driver->Run(1);
+  driver->Tap("btnMax");
+  driver->Tap("PopupSweepDungeon/btnSweep");
+  driver->Run(1);
+  ASSERT_EQ(driver->Look().popups.back(), "PopupRewardModeTrait");
+  EXPECT_EQ(Saved("KeyDungeon4"), "0");
+  EXPECT_EQ(Gained("traitPoint"), 3 * 14);  // bar 2 pays 14 points a key
+  EXPECT_EQ(Saved("levelDungeonTrait"), "2");
+  EXPECT_EQ(driver->Look().errors, 0);
+}
+
 // Quest 43 opens the gem dungeon and quest 44 the gold one: once the quest before is claimed (finished
 // here from the developers' panel), its pages and spotlights lead to the fight.
 TEST_F(DungeonsByTaps, TheTutorialsOfQuests43And44LeadIntoTheirDungeons) {
