@@ -298,7 +298,7 @@ void SheetExchange::ShowOwnedPieces() {
   const auto& heroes = roster->GetItemHeroDatas();
   for (std::size_t i = 0; i < ownedPieces.size(); ++i) {
     const OwnedPieceCell& cell = ownedPieces[i];
-    const bool shown = i < heroes.size();
+    const bool shown = i < heroes.size() && heroes[i].itemTypePiece != ItemType::None;
     if (cell.icon) cell.icon->node().SetActive(shown);
     if (!shown) continue;
     const ItemType piece = heroes[i].itemTypePiece;
