@@ -77,6 +77,16 @@ void ScrollView::Reveal(Node& child) {
   velocity_ = {0, 0};
 }
 
+void ScrollView::Centre(Node& child) {
+  RectTransform* v = viewport.get();
+  const RectTransform* target = child.Get<RectTransform>();
+  if (!v || !target) return;
+  const glm::vec2 gap = v->CanvasRect().Centre() - target->CanvasRect().Centre();
+  const glm::vec2 next = offset_ + glm::vec2(horizontal ? gap.x : 0, vertical ? gap.y : 0);
+  SetOffset(next + Overshoot(next));
+  velocity_ = {0, 0};
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   dragging_ = true;
   velocity_ = {0, 0};

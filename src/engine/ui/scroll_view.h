@@ -31,6 +31,8 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void SetNormalizedPosition(glm::vec2 position);
   // Moves the content so that `child`'s rectangle lies inside the viewport.
   void Reveal(Node& child);
+  // Moves the content so that `child`'s centre comes as near the viewport's centre as the content allows.
+  void Centre(Node& child);
   void StopMovement() { velocity_ = {0, 0}; }
   bool dragging() const { return dragging_; }
 

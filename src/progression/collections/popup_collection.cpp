@@ -144,7 +144,7 @@ void MainCollection::ScrollToItem(ItemCollectionTotal& total) {
   ui::ScrollView& view = *scrollViewStats;
   view.inertia = false;
   view.StopMovement();
-  view.Reveal(total.node());
+  view.Centre(total.node());
   view.inertia = true;
 }
 

@@ -179,6 +179,16 @@ TEST_F(Interface, RevealBringsARowIntoView) {
   const Rect r = deep.Get<RectTransform>()->CanvasRect();
   EXPECT_GE(r.min.y, -0.01f);
   EXPECT_LE(r.max.y, 500.01f);
+  // Centring puts the row in the middle, and stops where the content ends.
+  scroll.Centre(deep);
+  Layout();
+  EXPECT_NEAR(deep.Get<RectTransform>()->CanvasRect().Centre().y, 250, 0.01f);
+  Node& first = Box(content, "first", {0, 1}, {0, 0}, {600, 100});
+  first.Get<RectTransform>()->pivot = {0, 1};
+  Layout();
+  scroll.Centre(first);
+  Layout();
+  EXPECT_NEAR(contentRect.anchoredPosition.y, 0, 0.01f) << "the top row cannot come lower than the top";
 }
 
 }  // namespace
