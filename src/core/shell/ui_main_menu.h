@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "core/in_game_event.h"
@@ -101,6 +102,9 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   std::function<LargeNumber(ItemType)> readBalance;
 
   void Build(Node& root);
+  // What opens a bottom-bar tab ("tabHero", "tabExplore", ...): a requirement met at once for the battle
+  // tab. std::out_of_range for a name the bar does not have.
+  static UnlockData TabRequirement(std::string_view tab);
 
   Node& GetTransformBeforeCloud() const { return *beforeCloud; }
   Node& GetPosSpamFly(ItemType item);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/kit/kit.h"
@@ -178,6 +180,12 @@ T& MakeTab(Node& bar, const TabArt& art) {
 }
 
 }  // namespace
+
+UnlockData UiMainMenu::TabRequirement(std::string_view tab) {
+  const auto art = std::ranges::find(kTabs, tab, &TabArt::name);
+  if (art == kTabs.end()) throw std::out_of_range("no tab is named " + std::string(tab));
+  return Requirement(art->unlockType, art->unlockAt);
+}
 
 void UiMainMenu::Build(Node& root) {
   root.Add<ui::RectTransform>().Stretch();

@@ -9,16 +9,6 @@ namespace {
 
 constexpr float kCellSize = 150;
 constexpr glm::vec2 kButtonSize{330, 120};
-constexpr float kLockSize = 56;
-constexpr float kLockInset = 20;
-
-// A locked button still shows its countdown or its bonus: the shade goes under the label and the lock
-// sits at the button's right end, clear of the text.
-void LockBesideText(Node& cover) {
-  cover.SetAsFirstSibling();
-  if (Node* icon = cover.Find("icon"))
-    icon->Get<ui::RectTransform>()->Place({1, 0.5f}, {-kLockInset, 0}, {kLockSize, kLockSize});
-}
 
 }  // namespace
 
@@ -78,14 +68,15 @@ void PopupWelcomeBack::Build(Node& root) {
   ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", kButtonSize);
   txtTimer = kit::ButtonLabel(ok);
   auto& okButton = ok.node().Add<ButtonBase>();
-  Node& cover = *kit::MakeLockCover(ok.node()).root;
-  LockBesideText(cover);
+  const kit::LockCover lock = kit::MakeLockCover(ok.node());
+  kit::LockBesideLabel(lock);
+  Node& cover = *lock.root;
   cover.SetActive(false);
   okButton.disable = cover;
   btnOk = okButton;
   const AdsButtonParts ad = MakeButtonAdsBase(*dialog.footer, "btnX15", "x1.5", kButtonSize, false);
   ad.ads->adLocation = AdLocation::WelcomeBack;
-  if (Node* adCover = ad.ads->disableObj.get()) LockBesideText(*adCover);
+  if (Node* adCover = ad.ads->disableObj.get()) kit::LockBesideLabel({adCover, nullptr});
   btnX15 = *ad.ads;
 }
 

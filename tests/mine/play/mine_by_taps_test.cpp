@@ -17,6 +17,7 @@
 #include "engine/ui/localization.h"
 #include "mine/state/save_load_handler.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -53,15 +54,7 @@ class MineByTaps : public ::testing::Test {
                                                   {"isFirstAttackBossNow", "True"}});
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(6);
-    // Past its opening level the login calendar greets the player, who closes it.
-    if (const View view = driver->Look();
-        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
-      driver->Tap("btnClose");
-      driver->Run(1);
-    }
+    PlayPastTheSplash(*driver);
   }
   void EnterMine(double seconds = 1.5) {
     driver->Tap("btnDevMine");

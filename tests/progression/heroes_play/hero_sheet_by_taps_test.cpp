@@ -7,6 +7,7 @@
 #include "engine/temp_folder.h"
 #include "engine/ui/localization.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -20,9 +21,7 @@ class HeroSheetByTaps : public ::testing::Test {
     options.start = StartGame;
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(6);
+    PlayPastTheSplash(*driver);
     driver->Tap("tabHero");
     driver->Run(1);
   }
