@@ -1,5 +1,6 @@
 #include "tools/playtest/view_reading.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace lf::playtest {
@@ -64,11 +65,14 @@ bool TapSpotlight(Driver& driver, const View& view) {
 }
 
 bool FrontPopup::See(const View& view) {
-  if (view.popups.empty()) {
+  const auto shown = std::find_if(view.popups.rbegin(), view.popups.rend(), [](const std::string& popup) {
+    return popup != "MessageChangeTotalStatsPopup";
+  });
+  if (shown == view.popups.rend()) {
     front_.clear();
     return false;
   }
-  const std::string front = view.popups.back() + "/";
+  const std::string front = *shown + "/";
   if (front != front_) {
     front_ = front;
     presses_.clear();

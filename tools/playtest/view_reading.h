@@ -34,7 +34,8 @@ bool TapSpotlight(Driver& driver, const View& view);
 // presses are counted afresh each time another popup comes to the front.
 class FrontPopup {
  public:
-  // Takes in a look; false when no popup is open.
+  // Takes in a look; false when no popup is open. The total-power toast takes no touches and goes by
+  // itself, so a player looks past it.
   bool See(const View& view);
   // "PopupConfirm/": what the paths of its controls begin with.
   const std::string& prefix() const { return front_; }

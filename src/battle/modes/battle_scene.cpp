@@ -11,6 +11,7 @@
 #include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/heath_bar.h"
 #include "battle/fighters/pet.h"
+#include "battle/fighters/player_stats.h"
 #include "battle/modes/campaign_level.h"
 #include "battle/modes/hero_enhance_tutorial.h"
 #include "battle/modes/reward_kill_enemy_mode_normal.h"
@@ -22,6 +23,7 @@
 #include "battle/stage/popup_lose.h"
 #include "battle/templates/battle_templates.h"
 #include "core/game_manager.h"
+#include "core/message_change_total_stats_popup.h"
 #include "core/object_pool.h"
 #include "core/popup_manager.h"
 #include "core/sheet_controller.h"
@@ -164,6 +166,18 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   follow.onPlayTimeAttackBoss.Connect(&panel, [&panel, inCampaign] {
     if (inCampaign()) panel.PlayTimeAttackBoss();
   });
+
+  // The hero's total power stands in the top bar; a change of it also shows its toast.
+  hero.GetPlayerStats().onTotalPowerChanged.Connect(
+      &menu, [&menu](const LargeNumber& total, const LargeNumber& change, bool isReduce) {
+        menu.SetTextPowerTotal(total.ToString());
+        if (change == LargeNumber::Zero()) return;
+        if (PopupManager* popups = MonoSingleton<PopupManager>::Find())
+          popups->OpenPopup<MessageChangeTotalStatsPopup>(
+              [total, change, isReduce](MessageChangeTotalStatsPopup& toast) {
+                toast.SetUp(total, change, isReduce);
+              });
+      });
 
   auto& campaign = managers.Add<StateSpamEnemyNormal>();
   enemies.controllers = {campaign};

@@ -123,4 +123,8 @@ void UiMainMenu::SetWave(int current) {
 
 void UiMainMenu::StopWaveFill() { waveFill_.Kill(); }
 
+void UiMainMenu::SetTextPowerTotal(std::string_view text) {
+  if (ui::Label* power = txtPower.get()) power->SetText(text);
+}
+
 }  // namespace lf

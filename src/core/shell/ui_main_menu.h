@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "core/in_game_event.h"
@@ -114,6 +115,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
 
   // Shows the coin and gem balances.
   void RefreshWallet();
+  // Shows the hero's total power.
+  void SetTextPowerTotal(std::string_view text);
 
   void Init() override;
   void OnBegin() override;
