@@ -11,7 +11,6 @@
 #include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/heath_bar.h"
 #include "battle/fighters/pet.h"
-#include "battle/fighters/player_stats.h"
 #include "battle/modes/campaign_level.h"
 #include "battle/modes/hero_enhance_tutorial.h"
 #include "battle/modes/reward_kill_enemy_mode_normal.h"
@@ -23,7 +22,6 @@
 #include "battle/stage/popup_lose.h"
 #include "battle/templates/battle_templates.h"
 #include "core/game_manager.h"
-#include "core/message_change_total_stats_popup.h"
 #include "core/object_pool.h"
 #include "core/popup_manager.h"
 #include "core/sheet_controller.h"
@@ -167,18 +165,6 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
     if (inCampaign()) panel.PlayTimeAttackBoss();
   });
 
-  // The hero's total power stands in the top bar; a change of it also shows its toast.
-  hero.GetPlayerStats().onTotalPowerChanged.Connect(
-      &menu, [&menu](const LargeNumber& total, const LargeNumber& change, bool isReduce) {
-        menu.SetTextPowerTotal(total.ToString());
-        if (change == LargeNumber::Zero()) return;
-        if (PopupManager* popups = MonoSingleton<PopupManager>::Find())
-          popups->OpenPopup<MessageChangeTotalStatsPopup>(
-              [total, change, isReduce](MessageChangeTotalStatsPopup& toast) {
-                toast.SetUp(total, change, isReduce);
-              });
-      });
-
   auto& campaign = managers.Add<StateSpamEnemyNormal>();
   enemies.controllers = {campaign};
   campaign.enemyManager = enemies;
@@ -214,8 +200,8 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   drops.rewardKillEnemyDatas = RewardKillEnemyModeNormal::DefaultDrops();
   drops.coinRewardKillEnemy = [&campaign] { return campaign.GetCoinDie(); };
   drops.battleCamera = camera;
-  drops.canvasSpamItemBeforeCloud = menu.beforeCloud;
-  drops.canvasSpamItemAfterCloud = menu.beforeCloud;
+  drops.canvasSpamItemBeforeCloud = menu.flyItems;
+  drops.canvasSpamItemAfterCloud = menu.flyItems;
   Ref<UiMainMenu> counters(menu);
   drops.counterOf = [counters](ItemType item) { return counters ? &counters->GetPosSpamFly(item) : nullptr; };
   drops.counterOfSummon = [counters](SummonType kind) {

@@ -39,6 +39,10 @@ void UiMainMenu::RefreshWallet() {
   if (ui::Label* gems = txtGem.get()) gems->SetText(CounterText(readBalance(ItemType::Gem)));
 }
 
+void UiMainMenu::SetTextPowerTotal(const LargeNumber& power) {
+  if (ui::Label* shown = txtPower.get()) shown->SetText(CounterText(power));
+}
+
 void UiMainMenu::OnQBEvent(InGameEvent record) {
   if (record.EventType != InGameEventType::ChangeItemType) return;
   if (record.ItemType == ItemType::Coin || record.ItemType == ItemType::Gem) RefreshWallet();
@@ -122,9 +126,5 @@ void UiMainMenu::SetWave(int current) {
 }
 
 void UiMainMenu::StopWaveFill() { waveFill_.Kill(); }
-
-void UiMainMenu::SetTextPowerTotal(std::string_view text) {
-  if (ui::Label* power = txtPower.get()) power->SetText(text);
-}
 
 }  // namespace lf

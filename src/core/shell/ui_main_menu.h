@@ -43,6 +43,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
 
   // Set by the layout.
   Ref<Node> beforeCloud;
+  // Where the field's rewards fly: over the interface of the battle, under sheets and popups.
+  Ref<Node> flyItems;
   Ref<Notification> notification;
   Ref<Node> posSpamGold;
   Ref<Node> posSpamGem;
@@ -100,6 +102,9 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   std::function<LargeNumber(ItemType)> readBalance;
 
   void Build(Node& root);
+  // What opens a bottom-bar tab ("tabHero", "tabExplore", ...): a requirement met at once for the battle
+  // tab. std::out_of_range for a name the bar does not have.
+  static UnlockData TabRequirement(std::string_view tab);
 
   Node& GetTransformBeforeCloud() const { return *beforeCloud; }
   Node& GetPosSpamFly(ItemType item);
@@ -115,8 +120,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
 
   // Shows the coin and gem balances.
   void RefreshWallet();
-  // Shows the hero's total power.
-  void SetTextPowerTotal(std::string_view text);
+  // Shows the hero's total power on the top bar.
+  void SetTextPowerTotal(const LargeNumber& power);
 
   void Init() override;
   void OnBegin() override;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include "core/game_manager.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -34,15 +34,7 @@ class DungeonsByTaps : public ::testing::Test {
                                                   {"isUpgradeRankHero", "True"}});
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(6);
-    // Past its opening level the login calendar greets the player, who closes it.
-    if (const View view = driver->Look();
-        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
-      driver->Tap("btnClose");
-      driver->Run(1);
-    }
+    PlayPastTheSplash(*driver);
     // The campaign waits, so that its kills drop nothing into the balances a run is measured by.
     if (GameManager* game = GameManager::Find(); game && holdCampaign) game->gameState = GameState::Tutorial;
   }
