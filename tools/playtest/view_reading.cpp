@@ -41,6 +41,18 @@ bool IsAdvertisement(std::string_view name) {
 
 glm::vec2 Centre(const ScreenRect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
+void PlayPastTheSplash(Driver& driver, double settleSeconds) {
+  constexpr double kSplashSeconds = 3;
+  constexpr double kCloseSeconds = 1;
+  driver.Run(kSplashSeconds);
+  driver.Tap("button");
+  driver.Run(settleSeconds);
+  const std::vector<std::string> popups = driver.Look().popups;
+  if (std::ranges::find(popups, "PopupDailyMonth") == popups.end()) return;
+  driver.Tap("PopupDailyMonth/btnClose");
+  driver.Run(kCloseSeconds);
+}
+
 bool SlideAwake(Driver& driver, const View& view) {
   const SeenControl* handle = FindControl(view, "btnSlide");
   if (!handle) return false;
@@ -71,11 +83,19 @@ bool FrontPopup::See(const View& view) {
                                   [](const std::string& name) { return !kToasts.contains(name); });
   if (shown == view.popups.rend()) {
     front_.clear();
+    page_.clear();
     return false;
   }
   const std::string front = *shown + "/";
-  if (front != front_) {
+  // A new page of the same popup (the next tutorial text, say) is a new popup to press through. Only its
+  // description counts: a countdown beside it is no new page.
+  std::string page;
+  for (const SeenText& text : view.texts)
+    if (text.path.starts_with(front) && LastSegment(text.path).starts_with("txtDes"))
+      page += text.text + '\n';
+  if (front != front_ || page != page_) {
     front_ = front;
+    page_ = std::move(page);
     presses_.clear();
   }
   return true;

@@ -300,6 +300,14 @@ LockCover MakeLockCover(Node& owner, std::string_view text) {
   return {&node, &label};
 }
 
+void LockBesideLabel(const LockCover& cover) {
+  constexpr float kLockSize = 56;
+  constexpr float kLockInset = 20;
+  cover.root->SetAsFirstSibling();
+  if (Node* icon = cover.root->Find("icon"))
+    icon->Get<ui::RectTransform>()->Place({1, 0.5f}, {-kLockInset, 0}, {kLockSize, kLockSize});
+}
+
 // --- items
 
 void ItemTile::SetRarity(int rarity) const {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/kit/kit.h"
@@ -179,6 +181,12 @@ T& MakeTab(Node& bar, const TabArt& art) {
 
 }  // namespace
 
+UnlockData UiMainMenu::TabRequirement(std::string_view tab) {
+  const auto art = std::ranges::find(kTabs, tab, &TabArt::name);
+  if (art == kTabs.end()) throw std::out_of_range("no tab is named " + std::string(tab));
+  return Requirement(art->unlockType, art->unlockAt);
+}
+
 void UiMainMenu::Build(Node& root) {
   root.Add<ui::RectTransform>().Stretch();
   allCanvas.push_back(root.Add<ui::Canvas>());
@@ -227,6 +235,7 @@ void UiMainMenu::Build(Node& root) {
                                               {kTrackRight - kTrackLeft, 24});
   track.Set(0);
   track.text->node().SetActive(false);
+  waveTrackFill = *track.fill;
   for (int wave = 0; wave <= kWaves; ++wave) {
     const bool boss = wave == kWaves;
     const float x = kTrackLeft + (kTrackRight - kTrackLeft) * static_cast<float>(wave) / kWaves;
