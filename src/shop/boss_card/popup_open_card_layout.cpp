@@ -62,6 +62,9 @@ void PopupOpenCard::Build(Node& root) {
   for (int i = 0; i < kCards; ++i) itemCards.emplace_back(MakeCard(row, i));
   cardContainer = row;
 
+  // The line sits on its own plate: beneath it the stat list shows through the dimmed battle.
+  Node& plate = kit::Box(body, "tutorialPlate", {0.5f, 0.5f}, {0, kTutorialY}, {1000, 96});
+  plate.Add<ui::Image>().SetPicture("ui/panel");
   ui::Label& tutorial = kit::Text(body, "txtTutorial", kit::Role::Name);
   tutorial.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, kTutorialY}, {960, 60});
   txtTutorial = tutorial;
