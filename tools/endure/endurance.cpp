@@ -15,6 +15,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/tables/game_tables.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/log.h"
 #include "engine/store/pref_store.h"
@@ -330,6 +331,53 @@ int Heroes(const Entries& entries) {
   return owned;
 }
 
+// Where the features open: by the main quest in progress or by the campaign level reached.
+constexpr int kGearQuest = 12, kSkillsQuest = 25, kPetQuest = 36, kGemDungeonQuest = 43,
+              kGoldDungeonQuest = 44;
+constexpr int kMineLevel = 29, kRelicLevel = 64, kMasteryLevel = 65, kTraitLevel = 89;
+
+// Whether the main quest asks for something that the player cannot reach yet at this campaign level: a
+// summon, a dungeon, research or the mine that has not opened. Research opens with the mine's tutorial.
+bool AsksLockedFeature(const MainQuestData& quest, int levelBossHp) {
+  switch (quest.type) {
+    case MainQuestType::Summon:
+      switch (quest.summonType) {
+        case SummonType::Gears:
+          return quest.index < kGearQuest;
+        case SummonType::Skills:
+          return quest.index < kSkillsQuest;
+        default:
+          return quest.index < kPetQuest;
+      }
+    case MainQuestType::ClearDungeon:
+      switch (quest.dungeonType) {
+        case DungeonType::EvilHunt:
+          return quest.index < kGemDungeonQuest;
+        case DungeonType::GoldRush:
+          return quest.index < kGoldDungeonQuest;
+        case DungeonType::EvilLair:
+          return levelBossHp < kRelicLevel;
+        default:
+          return levelBossHp < kTraitLevel;
+      }
+    case MainQuestType::Research:
+    case MainQuestType::Mine:
+      return levelBossHp < kMineLevel;
+    default:
+      return false;
+  }
+}
+
+// Research has begun once any of its items has a level running or done.
+bool ResearchBegun(const Entries& entries) {
+  for (const EnumMember<ItemResearchType>& item : Members<ItemResearchType>()) {
+    const auto state = entries.find(fmt::format("statsMission{}", item.name));
+    if (state != entries.end() && state->second == "InProgress") return true;
+    if (Whole(entries, fmt::format("level{}", item.name)) > 0) return true;
+  }
+  return false;
+}
+
 struct Milestone {
   const char* what;
   std::function<bool(const Entries&, int statLevelsAtStart)> reached;
@@ -344,17 +392,18 @@ const std::vector<Milestone>& Milestones() {
   };
   static const std::vector<Milestone> milestones{
       {"first upgrade bought", [](const Entries& e, int start) { return StatLevels(e) > start; }},
-      {"first giant boss beaten", level(6)},
-      {"gear (quest 12)", quest(12)},
-      {"skills (quest 25)", quest(25)},
-      {"pet (quest 36)", quest(36)},
-      {"gem dungeon (quest 43)", quest(43)},
-      {"gold dungeon (quest 44)", quest(44)},
-      {"mine (level 29)", level(29)},
-      {"research (quest 73)", quest(73)},
-      {"relics (level 64)", level(64)},
-      {"mastery (level 65)", level(65)},
-      {"traits (level 89)", level(89)},
+      // The fifth stage, the first giant's, is number 4; beating it takes the campaign to 5.
+      {"first giant boss beaten", level(5)},
+      {"gear (quest 12)", quest(kGearQuest)},
+      {"skills (quest 25)", quest(kSkillsQuest)},
+      {"pet (quest 36)", quest(kPetQuest)},
+      {"gem dungeon (quest 43)", quest(kGemDungeonQuest)},
+      {"gold dungeon (quest 44)", quest(kGoldDungeonQuest)},
+      {"mine (level 29)", level(kMineLevel)},
+      {"research begun", [](const Entries& e, int) { return ResearchBegun(e); }},
+      {"relics (level 64)", level(kRelicLevel)},
+      {"mastery (level 65)", level(kMasteryLevel)},
+      {"traits (level 89)", level(kTraitLevel)},
   };
   return milestones;
 }
@@ -379,16 +428,26 @@ PaceRunReport RunPace(const PaceRunOptions& options) {
   Driver driver(std::move(driverOptions));
   AttentivePlayer keen;
   keen.LimitAdvertisements(kAdvertisementsADay);
+  const GameTables tables = LoadGameTables(DefaultTablesFolder());
   double minutes = 0;
-  int statLevelsAtStart = -1;
+  int statLevelsAtStart = 0;
+  int statLevelsBeforeSitting = 0;
+  bool boughtThisSitting = false;
   int lastLevel = -1;
   double lastLevelAt = 0;
   const auto daysSince = [&] {
     return std::chrono::duration<double, std::ratio<86400>>(driver.clockNow() - kFirstDay).count();
   };
+  // The level it has stood on since lastLevelAt, held until now: the longest hold below level 100.
+  constexpr int kHoldsCountBelowLevel = 100;
+  const auto holdLevel = [&](double now) {
+    if (lastLevel < 0 || lastLevel >= kHoldsCountBelowLevel || now - lastLevelAt <= report.longestLevelDays)
+      return;
+    report.longestLevelDays = now - lastLevelAt;
+    report.longestLevel = lastLevel;
+  };
   const auto note = [&](int day) {
     const Entries saved = driver.Saved();
-    if (statLevelsAtStart < 0) statLevelsAtStart = StatLevels(saved);
     for (std::size_t i = 0; i < Milestones().size(); ++i) {
       PaceMilestone& mark = report.milestones[i];
       if (!mark.reached() && Milestones()[i].reached(saved, statLevelsAtStart)) {
@@ -399,15 +458,23 @@ PaceRunReport RunPace(const PaceRunOptions& options) {
     const int level = Whole(saved, "levelBossHp");
     const double now = daysSince();
     if (level != lastLevel) {
-      if (lastLevel >= 0) report.longestLevelDays = std::max(report.longestLevelDays, now - lastLevelAt);
+      holdLevel(now);
       lastLevel = level;
       lastLevelAt = now;
     }
+    if (StatLevels(saved) > statLevelsBeforeSitting) boughtThisSitting = true;
     report.samples.push_back({minutes, now, level});
     report.level = level;
     report.quest = Whole(saved, "doingQuestIndex");
     report.heroes = Heroes(saved);
+    const int quest = report.quest;
+    if (quest >= 1 && quest <= static_cast<int>(tables.mainQuests.size()) &&
+        AsksLockedFeature(tables.mainQuests[static_cast<std::size_t>(quest - 1)], level) &&
+        std::ranges::find(report.questsOnLockedFeatures, quest) == report.questsOnLockedFeatures.end())
+      report.questsOnLockedFeatures.push_back(quest);
   };
+  // What it owned before it first touched the game.
+  statLevelsAtStart = StatLevels(driver.Saved());
   for (int day = 1; day <= options.days && !driver.quit(); ++day) {
     for (std::size_t sitting = 0; sitting < kSittingHours.size() && !driver.quit(); ++sitting) {
       const Clock::time_point begins =
@@ -415,14 +482,18 @@ PaceRunReport RunPace(const PaceRunOptions& options) {
       const double gap = std::chrono::duration<double>(begins - driver.clockNow()).count();
       if (gap > 0) driver.Away(gap);
       const double length = day == 1 && sitting == 0 ? kFirstSittingMinutes : kSittingMinutes;
+      statLevelsBeforeSitting = StatLevels(driver.Saved());
+      boughtThisSitting = false;
       for (double played = 0; played < length && !driver.quit(); ++played) {
         keen.Play(driver, kMinute);
         ++minutes;
         note(day);
       }
+      ++report.sittings;
+      if (!boughtThisSitting) ++report.sittingsWithNothingBought;
     }
-    report.longestLevelDays = std::max(report.longestLevelDays, daysSince() - lastLevelAt);
-    report.lossesBelowLevel100 = keen.lossesBelowLevel100();
+    holdLevel(daysSince());
+    report.bossesLostBelowLevel100 = keen.bossesLostBelowLevel100();
     report.mostAdvertisementsInADay = keen.mostAdvertisementsInADay();
     report.errors = log::ErrorCount() - errorsBefore;
     if (options.dayDone) options.dayDone(day, report);

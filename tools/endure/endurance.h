@@ -91,9 +91,16 @@ struct PaceRunReport {
   std::vector<PaceMilestone> milestones;
   std::vector<PaceSample> samples;
   int level = 0, quest = 0, heroes = 0;
-  int lossesBelowLevel100 = 0;
-  // The longest that one level held it, in days of the calendar.
+  // Campaign bosses that beat the hero below level 100, to their blows or to their clock.
+  int bossesLostBelowLevel100 = 0;
+  // The longest that one level below 100 held it, in days of the calendar, and that level.
   double longestLevelDays = 0;
+  int longestLevel = 0;
+  // Sittings played, and those in which it bought no stat level at all.
+  int sittings = 0;
+  int sittingsWithNothingBought = 0;
+  // Main quests that it met while they asked for a feature still locked.
+  std::vector<int> questsOnLockedFeatures;
   int mostAdvertisementsInADay = 0;
   int errors = 0;
 };

@@ -30,8 +30,12 @@ nlohmann::json ToJson(const lf::playtest::PaceRunReport& report) {
           {"level", report.level},
           {"quest", report.quest},
           {"heroes", report.heroes},
-          {"lossesBelowLevel100", report.lossesBelowLevel100},
+          {"bossesLostBelowLevel100", report.bossesLostBelowLevel100},
           {"longestLevelDays", report.longestLevelDays},
+          {"longestLevel", report.longestLevel},
+          {"sittings", report.sittings},
+          {"sittingsWithNothingBought", report.sittingsWithNothingBought},
+          {"questsOnLockedFeatures", report.questsOnLockedFeatures},
           {"mostAdvertisementsInADay", report.mostAdvertisementsInADay},
           {"errors", report.errors}};
 }
@@ -44,8 +48,12 @@ lf::playtest::PaceRunReport FromJson(const nlohmann::json& json) {
   report.level = json["level"];
   report.quest = json["quest"];
   report.heroes = json["heroes"];
-  report.lossesBelowLevel100 = json["lossesBelowLevel100"];
+  report.bossesLostBelowLevel100 = json["bossesLostBelowLevel100"];
   report.longestLevelDays = json["longestLevelDays"];
+  report.longestLevel = json["longestLevel"];
+  report.sittings = json["sittings"];
+  report.sittingsWithNothingBought = json["sittingsWithNothingBought"];
+  report.questsOnLockedFeatures = json["questsOnLockedFeatures"].get<std::vector<int>>();
   report.mostAdvertisementsInADay = json["mostAdvertisementsInADay"];
   report.errors = json["errors"];
   return report;
@@ -96,9 +104,19 @@ int Table(const std::vector<std::string>& files, const std::string& plot) {
   row("level at the end", [](const auto& run) { return run.level; });
   row("main quest at the end", [](const auto& run) { return run.quest; });
   row("heroes", [](const auto& run) { return run.heroes; });
-  row("bosses lost to below level 100", [](const auto& run) { return run.lossesBelowLevel100; });
-  row("longest on one level (days)",
-      [](const auto& run) { return fmt::format("{:.2f}", run.longestLevelDays); });
+  row("bosses lost to below level 100", [](const auto& run) { return run.bossesLostBelowLevel100; });
+  row("longest on one level below 100 (days)", [](const auto& run) {
+    return fmt::format("{:.2f} (level {})", run.longestLevelDays, run.longestLevel);
+  });
+  row("sittings with nothing bought",
+      [](const auto& run) { return fmt::format("{} of {}", run.sittingsWithNothingBought, run.sittings); });
+  row("quests asking for a locked feature", [](const auto& run) {
+    if (run.questsOnLockedFeatures.empty()) return std::string("none");
+    std::string quests;
+    for (const int quest : run.questsOnLockedFeatures)
+      quests += (quests.empty() ? "" : ", ") + std::to_string(quest);
+    return quests;
+  });
   row("most advertisements in a day", [](const auto& run) { return run.mostAdvertisementsInADay; });
   row("errors logged", [](const auto& run) { return run.errors; });
   if (!plot.empty() && !lf::playtest::PlotLevels(runs, plot)) {

@@ -44,12 +44,19 @@ void AttentivePlayer::Play(Driver& driver, double seconds) {
       sinceRead_ = 0;
     }
     const View view = driver.Look();
-    // A fresh loss in the campaign: the boss waits until the hero has grown.
+    const bool campaign = view.mode == "Normal";
+    if (campaign && FindText(view, "txtTime")) bossClockSeenAt_ = driver.playedSeconds();
+    if (view.state == "Win") bossClockSeenAt_ = -1;
+    // A fresh loss: the boss waits until the hero has grown.
     if (view.state == "Lose" && lastState_ != "Lose") {
       levelsSinceLoss_ = 0;
       ++losses_;
       const auto level = saved_.find("levelBossHp");
-      if (level != saved_.end() && std::atoi(level->second.c_str()) < 100) ++lossesBelow100_;
+      const bool bossFought =
+          bossClockSeenAt_ >= 0 && driver.playedSeconds() - bossClockSeenAt_ <= kBossClockSeenSeconds;
+      if (campaign && bossFought && level != saved_.end() && std::atoi(level->second.c_str()) < 100)
+        ++bossesLostBelow100_;
+      bossClockSeenAt_ = -1;
     }
     lastState_ = view.state;
     try {
@@ -92,17 +99,26 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   // An advertisement being watched ends by itself; closing it early would forfeit what it pays. A popup's
   // control that led to one is an advertisement, which it leaves alone from then on.
   if (FindControl(view, "btnCloseAd")) {
-    if (!lastPopupPress_.empty()) advertised_.insert(std::exchange(lastPopupPress_, {}));
+    // An interstitial that follows a popup's closing is no doing of the control that closed it: only a
+    // control that neither closes nor goes on led to it.
+    const std::string pressed = std::exchange(lastPopupPress_, {});
+    const std::string_view name = LastSegment(pressed);
+    constexpr std::array<std::string_view, 5> kClosers{"btnOk", "btnNext", "btnDone", "btnClose", "btnBack"};
+    if (!pressed.empty() && std::ranges::find(kClosers, name) == kClosers.end()) advertised_.insert(pressed);
     if (AdvertisementShown(driver)) return false;
     // One too many for the day: closed at once.
     driver.Tap("btnCloseAd");
     return true;
   }
   watching_ = false;
+  // A popup that closed while a spotlight led elsewhere is forgotten, presses and all, so that the next
+  // page of the same kind starts afresh.
+  if (view.popups.empty()) popup_.See(view);
   if (SlideAwake(driver, view)) return true;
+  sinceSummonVisit_ += kStepSeconds;
   return TapSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
-         BackToBattle(driver, view) || CallBoss(driver, view) || TakeFreeLevels(driver, view) ||
-         BuyStat(driver, view);
+         Summon(driver, view) || BackToBattle(driver, view) || CallBoss(driver, view) ||
+         GoSummon(driver, view) || TakeFreeLevels(driver, view) || BuyStat(driver, view);
 }
 
 bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
@@ -162,6 +178,54 @@ bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
   if (!title || title->rfind("Quest", 0) == 0) return false;  // "Quest 3" is one under way
   driver.Tap("btnQuest");
   return true;
+}
+
+namespace {
+
+// The summon kind a quest's line asks for ("Summon gear 10 times"), as its shop row names it; empty when
+// the quest is no summon.
+std::string WantedSummon(const View& view) {
+  const std::string quest = Lower(FindText(view, "btnQuest/txtDes").value_or(""));
+  if (!quest.starts_with("summon")) return {};
+  if (quest.find("gear") != std::string::npos) return "summonGears";
+  if (quest.find("skill") != std::string::npos) return "summonSkills";
+  return "summonCompanions";
+}
+
+}  // namespace
+
+bool AttentivePlayer::GoSummon(Driver& driver, const View& view) {
+  if (sinceSummonVisit_ < kSummonVisitSeconds || WantedSummon(view).empty() || !FindControl(view, "btnQuest"))
+    return false;
+  const auto gems = saved_.find("gem");
+  // Eleven pulls cost some hundreds of gems; it saves up first.
+  constexpr double kGemsForAPull = 300;
+  if (gems == saved_.end() || ParseAmount(gems->second).value_or(0) < kGemsForAPull) return false;
+  sinceSummonVisit_ = 0;
+  summonRow_ = WantedSummon(view);
+  driver.Tap("btnQuest");
+  return true;
+}
+
+bool AttentivePlayer::Summon(Driver& driver, const View& view) {
+  const std::string& row = summonRow_;
+  if (row.empty() || sinceSummonVisit_ >= kSheetReadSeconds * 4) return false;
+  const auto gems = saved_.find("gem");
+  const double owned = gems == saved_.end() ? 0 : ParseAmount(gems->second).value_or(0);
+  for (const SeenControl& control : view.controls) {
+    if (!control.enabled || LastSegment(control.path) != "gachaX11" ||
+        control.path.find(row + "/") == std::string::npos)
+      continue;
+    // The price is the button's number.
+    std::optional<double> price;
+    for (const SeenText& text : view.texts)
+      if (text.path.starts_with(control.path + "/") && !price) price = ParseAmount(text.text);
+    if (!price || *price > owned) return false;
+    driver.Tap(control.path);
+    saved_["gem"] = std::to_string(owned - *price);
+    return true;
+  }
+  return false;
 }
 
 bool AttentivePlayer::BackToBattle(Driver& driver, const View& view) {

@@ -13,7 +13,8 @@
 namespace lf::playtest {
 
 // The keen player: follows every tutorial (taps the spotlighted control, reads each page), claims what is
-// ready, puts its coins into the stats the quest asks for and then into the cheapest, watches the short
+// ready, pulls from the summon shop for gems when a quest asks for summons, puts its coins into the stats
+// the quest asks for and then into the cheapest, watches the short
 // advertisement a stat offers for free levels, closes what it has finished with, leaves the mine once it
 // has read its pages, and tries the boss again once it has grown stronger since it lost. It looks four
 // times a second of game time and reads the save once a second.
@@ -37,9 +38,12 @@ class AttentivePlayer : public Player {
   // Advertisements it watched, and the most on one day.
   int advertisementsWatched() const { return adsWatched_; }
   int mostAdvertisementsInADay() const { return mostAdsInADay_; }
-  // Fights it lost, and those of them below level 100.
+  // Fights it lost, anywhere; and campaign bosses it lost to below level 100, to their blows or to their
+  // clock. A wave that beats the hero between bosses is no boss lost.
   int losses() const { return losses_; }
-  int lossesBelowLevel100() const { return lossesBelow100_; }
+  int bossesLostBelowLevel100() const { return bossesLostBelow100_; }
+  // A boss is taken for fought while its clock (the campaign's only "txtTime") was seen this recently.
+  static constexpr double kBossClockSeenSeconds = 35;
 
   // A wallet amount as the game writes it ("950", "12.5A", "3.2AB") as a number; nullopt when unreadable.
   static std::optional<double> ParseAmount(std::string_view text);
@@ -50,6 +54,9 @@ class AttentivePlayer : public Player {
   bool HandlePopup(Driver& driver, const View& view);
   bool ClaimQuest(Driver& driver, const View& view);
   bool CallBoss(Driver& driver, const View& view);
+  // A summon quest under way: the quest panel leads to the summon shop, where it pulls eleven for gems.
+  bool GoSummon(Driver& driver, const View& view);
+  bool Summon(Driver& driver, const View& view);
   bool TakeFreeLevels(Driver& driver, const View& view);
   bool BuyStat(Driver& driver, const View& view);
   bool BackToBattle(Driver& driver, const View& view);
@@ -66,6 +73,11 @@ class AttentivePlayer : public Player {
   std::string lastPopupPress_;
   std::set<std::string> advertised_;
   double sheetSeconds_ = 0;
+  // Seconds since it last let the quest panel lead it to the summon shop.
+  double sinceSummonVisit_ = kSummonVisitSeconds;
+  // The summon shop's row it went for ("summonGears"), as the quest panel is hidden under the shop.
+  std::string summonRow_;
+  static constexpr double kSummonVisitSeconds = 30;
   // How long the front popup, `readPopup_`, has been read before anything in it is pressed.
   double popupSeconds_ = 0;
   std::string readPopup_;
@@ -77,7 +89,9 @@ class AttentivePlayer : public Player {
   int mostAdsInADay_ = 0;
   bool watching_ = false;
   int losses_ = 0;
-  int lossesBelow100_ = 0;
+  int bossesLostBelow100_ = 0;
+  // When the campaign boss's clock was last on screen, in seconds of play; negative before.
+  double bossClockSeenAt_ = -1;
 };
 
 }  // namespace lf::playtest
