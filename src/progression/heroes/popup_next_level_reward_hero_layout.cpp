@@ -25,6 +25,9 @@ void PopupNextLevelRewardHero::Build(Node& root) {
     skillDatas.emplace_back(MakeSkillLine(*dialog.content, "skillData" + std::to_string(i)));
   constexpr int kMilestones = 11;
   itemsHeroOwnedEffects = MakeMilestoneGrid(*dialog.content, kMilestones, 6, kLineWidth);
+  ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", {320, 120});
+  kit::ButtonLabel(ok).node().Add<ui::LocalizedLabel>().SetKey("btn_Ok");
+  ok.onClick.Connect(this, [this] { OnClosePopup(); });
 }
 
 }  // namespace lf

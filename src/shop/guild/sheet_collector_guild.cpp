@@ -298,10 +298,10 @@ void SheetExchange::ShowOwnedPieces() {
   const auto& heroes = roster->GetItemHeroDatas();
   for (std::size_t i = 0; i < ownedPieces.size(); ++i) {
     const OwnedPieceCell& cell = ownedPieces[i];
-    const bool shown = i < heroes.size() && heroes[i].itemTypePiece != ItemType::None;
+    const ItemType piece = i < heroes.size() ? heroes[i].itemTypePiece : ItemType::None;
+    const bool shown = piece != ItemType::None;  // a hero row without pieces of its own shows none
     if (cell.icon) cell.icon->node().SetActive(shown);
     if (!shown) continue;
-    const ItemType piece = heroes[i].itemTypePiece;
     if (cell.icon) cell.icon->SetPicture(PictureOf(piece));
     if (cell.count) cell.count->SetText(profile->GetValue(piece).ToString());
   }
