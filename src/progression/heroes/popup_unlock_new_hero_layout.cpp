@@ -46,7 +46,8 @@ HeroBlock MakeHeroBlock(Node& parent, glm::vec2 size) {
       hero_layout::Banner(block, "animHelper", size, size.y / hero_layout::kBannerHeight, false);
   banner.node().parent()->Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, size);
   ui::Image& rank = kit::Picture(block, "icRank", "icons/rarity/d", {96, 96});
-  rank.node().Get<ui::RectTransform>()->Place({0, 1}, {-24, -8}, {96, 96});
+  // The rank badge sits on the card's top-left corner.
+  rank.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {-size.x / 2, -8}, {96, 96});
   ui::Label& name = kit::Text(block, "txtNameHero", kit::Role::Title, "");
   name.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 0}, {size.x + 200, kNameHeight});
   return {&banner, &rank, &name};
