@@ -11,6 +11,7 @@
 #include "progression/stats/stat_item.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
+#include "quests/tutorial/tutorial_focus.h"
 #include "tools/playtest/screen_index.h"
 
 namespace lf::playtest {
@@ -53,12 +54,26 @@ class LanternfallProbe final : public GameProbe {
   }
 
   // While a spotlight shows, its control is lifted into the hole: the one child of the unmasked layer.
+  // Without one, a sheet's own highlight may ring the control its tutorial leads to.
   Node* Spotlight() const override {
     const TutDataManager* tutorial = TutDataManager::Find();
-    if (!tutorial || !tutorial->IsShowShowTutFocus() || !tutorial->tutFocus) return nullptr;
+    if (!tutorial || !tutorial->IsShowShowTutFocus() || !tutorial->tutFocus) return RingedControl();
     const ui::RectTransform* lifted = tutorial->tutFocus->unmasked.get();
     if (!lifted || lifted->node().childCount() == 0) return nullptr;
     return &lifted->node().child(0);
+  }
+
+  static Node* RingedControl() {
+    Node* ringed = nullptr;
+    ScreenIndex::ForEachRoot(Runtime::Current(), [&](Node& root) {
+      std::vector<TutorialFocus*> highlights;
+      root.GetAllInChildren(highlights);
+      for (const TutorialFocus* focus : highlights) {
+        ui::Button* done = focus->btnOnClickDone.get();
+        if (done && focus->highlight && focus->highlight->node().activeInHierarchy()) ringed = &done->node();
+      }
+    });
+    return ringed;
   }
 
   // The game's buttons keep their engine button pressable while greyed, so that a press can say what is

@@ -68,6 +68,15 @@ bool SlideAwake(Driver& driver, const View& view) {
 
 bool TapSpotlight(Driver& driver, const View& view) {
   if (!view.spotlight) return false;
+  // A ringed control stays where it is, among look-alikes (the slots of a grid); a spotlit one is lifted
+  // into the hole, where its name alone tells it.
+  const auto exact =
+      std::find_if(view.controls.begin(), view.controls.end(),
+                   [&](const SeenControl& control) { return control.path == *view.spotlight; });
+  if (exact != view.controls.end()) {
+    driver.Tap(exact->path);
+    return true;
+  }
   for (const SeenControl& control : view.controls) {
     if (LastSegment(control.path) == LastSegment(*view.spotlight)) {
       driver.Tap(control.path);

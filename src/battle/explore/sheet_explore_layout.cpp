@@ -1,6 +1,6 @@
 #include "battle/explore/sheet_explore.h"
 #include "core/kit/dialog.h"
-#include "engine/ui/localization.h"
+#include "engine/ui/localized_label.h"
 
 namespace lf {
 
@@ -12,15 +12,14 @@ constexpr float kSheetTop = 1490;
 void SheetExplore::Build(Node& root) {
   const kit::SheetFrame frame = kit::MakeSheetFrame(root, kSheetTop, 0);
   body = *frame.body->Get<ui::RectTransform>();
-  const auto& texts = ui::Localization::Get();
-  frame.title->SetText(texts.Localize("explore_Title"));
+  frame.title->node().Add<ui::LocalizedLabel>().SetKey("explore_Title");
   // The tab bar below closes the sheet.
   frame.close->node().SetActive(false);
   sheetContainer = *frame.content;
-  tabDungeon = kit::MakeTab(*frame.tabs, "sheetButtonDungeon", "icons/tabs/dungeon",
-                            texts.Localize("explore_TabDungeon"));
-  tabCampaign = kit::MakeTab(*frame.tabs, "sheetButtonCampaign", "icons/tabs/campaign",
-                             texts.Localize("explore_TabCampaign"));
+  tabDungeon = kit::MakeTab(*frame.tabs, "sheetButtonDungeon", "icons/tabs/dungeon", "");
+  tabDungeon.text->node().Add<ui::LocalizedLabel>().SetKey("explore_TabDungeon");
+  tabCampaign = kit::MakeTab(*frame.tabs, "sheetButtonCampaign", "icons/tabs/campaign", "");
+  tabCampaign.text->node().Add<ui::LocalizedLabel>().SetKey("explore_TabCampaign");
   sheetButtonDungeon = *tabDungeon.button;
   sheetButtonCampaign = *tabCampaign.button;
   notiDungeon = *tabDungeon.badge;

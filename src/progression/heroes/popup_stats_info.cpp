@@ -4,6 +4,7 @@
 
 #include "data/heroes/hero_data.h"
 #include "data/player/player_data.h"
+#include "progression/stats/stat_rules.h"
 
 namespace lf {
 
@@ -14,7 +15,7 @@ void ItemSheetHeroInfor::SetUp() {
     HeroData* roster = HeroData::Instance();
     if (!roster) return;
     const LargeNumber stat = roster->GetStat(attributeType);
-    text->SetText(isSetPercent ? fmt::format("{}%", (stat * 100.0f).ToString()) : stat.ToString());
+    text->SetText(stat_rules::ValueText(attributeType, stat, isSetPercent));
     return;
   }
   const PlayerData* profile = PlayerData::Instance();

@@ -14,7 +14,6 @@
 #include "progression/relics/popup_select_relic.h"
 #include "progression/relics/popup_unlock_new_relic.h"
 #include "progression/relics/relic_rules.h"
-#include "quests/tutorial/tut_data_manager.h"
 
 namespace lf {
 
@@ -177,22 +176,26 @@ void SheetRelics::WriteOwnedTotals() {
 }
 
 void SheetRelics::OnClickTut() {
-  TutDataManager* tutorials = TutDataManager::Instance();
-  if (!tutorials) return;
+  TutorialFocus* focus = tutorialFocus.get();
+  if (!focus) return;
+  // The tutorial has just topped up the stones; the button shows that they now cover the find.
   ShowFindPrice();
-  tutorials->ShowTutFocus(HandFocusDirection::left_up, nullptr, nullptr, btnFindRelic->Button(), nullptr,
-                          false);
+  focus->AutoShow();
+  focus->OnClickDone(nullptr);
 }
 
 void SheetRelics::OnClickDone() {
-  TutDataManager* tutorials = TutDataManager::Instance();
-  if (!tutorials) return;
+  TutorialFocus* focus = tutorialFocus.get();
   for (const Ref<ElementRelic>& slot : elements) {
-    if (slot->State() != StatsMission::Unlock) continue;
-    tutorials->ShowTutFocus(HandFocusDirection::left_up, nullptr, nullptr, slot->btnInforNoti->Button(),
-                            nullptr, false);
+    if (!focus || slot->State() != StatsMission::Unlock) continue;
+    ui::Button* press = slot->btnInforNoti->Button();
+    if (!press) continue;
+    focus->SetButtonClick(*press);
+    focus->AutoShow();
+    focus->OnClickDone([] { UiGameEvent::shared().tutMainType = TutMainType::None; });
     return;
   }
+  // No slot waits for an equip: nothing is left to lead to.
   UiGameEvent::shared().tutMainType = TutMainType::None;
 }
 

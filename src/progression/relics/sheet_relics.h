@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "progression/heroes/sheet_hero_control.h"
+#include "quests/tutorial/tutorial_focus.h"
 #include "services/ads/button_ads_base.h"
 
 namespace lf {
@@ -57,6 +58,8 @@ class ElementRelic : public Behaviour, public QBEventListener<UiGameEvent> {
 // Made once and kept. Main thread.
 class SheetRelics : public Sheet, public TabSheetTutorial, public QBEventListener<UiGameEvent> {
  public:
+  // The sheet's own tutorial highlight; its done button starts as the find button.
+  Ref<TutorialFocus> tutorialFocus;
   const RelicTable* relicDataSo = nullptr;
   Ref<ui::Button> btnCollection;
   Ref<ButtonAdsBase> btnAds;
@@ -74,7 +77,8 @@ class SheetRelics : public Sheet, public TabSheetTutorial, public QBEventListene
   int32_t FindRelic();
   void WriteOwnedTotals();
   ElementRelic* GetElement(RelicType type) const;
-  // The relic tutorial: spotlight on the find button, then on the slot of the first find.
+  // The relic tutorial, led by the sheet's highlight while the battle goes on: first the find button,
+  // then, once the new relic's popup has closed, the slot that waits for it to be equipped.
   void OnClickTut();
   void OnClickDone();
   void StartTabTutorial() override { OnClickTut(); }

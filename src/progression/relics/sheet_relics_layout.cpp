@@ -102,6 +102,13 @@ void SheetRelics::Build(Node& root) {
   btnAds = relic_layout::AdButton(foot, "btnAds", "text_FreeFind", AdLocation::FindRelic, kFootButton);
   btnFindRelic = relic_layout::StoneButton(foot, "btnFindRelic", "text_Find Relic", kFindButton);
   txtFindRelic = kit::ButtonLabel(*btnFindRelic->node().Get<ui::Button>());
+
+  // Laid over the sheet's body, last, so that its rim rings a control above every other part and moves
+  // with the sheet.
+  Node& highlight = frame.body->AddChild("tutorialFocus");
+  tutorialFocus = highlight.Add<TutorialFocus>();
+  tutorialFocus->Build(highlight);
+  tutorialFocus->btnOnClickDone = *btnFindRelic->node().Get<ui::Button>();
 }
 
 }  // namespace lf

@@ -94,7 +94,7 @@ void StatItem::SetText() {
   stats_ = ledger->GetStat(attributeType);
   coinUpgrade_ = data->GetCost(level_ - 1);
   if (ui::Label* value = txtStats.get())
-    value->SetText(isPercent ? fmt::format("{}%", (stats_ * 100).ToString()) : stats_.ToString());
+    value->SetText(stat_rules::ValueText(attributeType, stats_, isPercent));
   if (ui::Label* lv = txtLevel.get()) lv->SetText(fmt::format("LV {}", level_));
   if (ui::Label* price = txtCoinUpgrade.get()) price->SetText(coinUpgrade_.ToString());
 }

@@ -1,5 +1,7 @@
 #include "progression/stats/stat_rules.h"
 
+#include <fmt/format.h>
+
 namespace lf::stat_rules {
 
 std::optional<RowLock> LockOf(AttributeType row) {
@@ -49,6 +51,12 @@ bool IsPercent(AttributeType row) {
     default:
       return false;
   }
+}
+
+std::string ValueText(AttributeType stat, const LargeNumber& value, bool asShare) {
+  if (asShare) return fmt::format("{}%", (value * 100.0f).ToString());
+  if (stat == AttributeType::CRITICAL_DAMAGE) return fmt::format("{}%", value.ToString());
+  return value.ToString();
 }
 
 }  // namespace lf::stat_rules

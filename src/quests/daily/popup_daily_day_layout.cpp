@@ -11,6 +11,8 @@ namespace {
 constexpr glm::vec2 kRowSize{880, 150};
 constexpr float kRewardSize = 112;
 constexpr glm::vec2 kClaimSize{200, 96};
+constexpr float kClaimLockSize = 48;
+constexpr float kClaimLockInset = 14;
 
 ItemPopupDailyDay& MakeRow(Node& list, int id, const QuestDailyDayItemData& quest, PopupDailyDay& popup) {
   Node& row = list.AddChild("item" + std::to_string(id));
@@ -51,12 +53,24 @@ ItemPopupDailyDay& MakeRow(Node& list, int id, const QuestDailyDayItemData& ques
   // The claim, or the mark once collected.
   ui::Button& claim = kit::Button(row, "btnCollect", kit::Tone::Confirm, "", kClaimSize);
   claim.node().Get<ui::RectTransform>()->Place({1, 0.5f}, {-24, 0}, kClaimSize);
-  kit::ButtonLabel(claim).node().Add<ui::LocalizedLabel>().SetKey(quest.isAds ? "btn_ClaimAds" : "btn_Claim");
   auto& collect = claim.node().Add<ButtonBase>();
   collect.noti = kit::Badge(claim.node());
-  Node& cover = *kit::MakeLockCover(claim.node()).root;
-  cover.SetActive(false);
-  collect.disable = cover;
+  // Not done yet: the button turns slate, with its padlock at the left end and the word beside it, clear
+  // of each other on so short a button.
+  const std::string_view claimKey = quest.isAds ? "btn_ClaimAds" : "btn_Claim";
+  kit::ButtonLabel(claim).node().Add<ui::LocalizedLabel>().SetKey(claimKey);
+  const kit::LockCover lock = kit::MakeLockCover(claim.node());
+  // A slate face of its own, so that nothing of the green button and its word shows through.
+  auto* shade = lock.root->Get<ui::Image>();
+  shade->SetPicture("ui/button-slate");
+  shade->color = render::Color{1, 1, 1, 1};
+  if (Node* padlock = lock.root->Find("icon"))
+    padlock->Get<ui::RectTransform>()->Place({0, 0.5f}, {kClaimLockInset, 0},
+                                             {kClaimLockSize, kClaimLockSize});
+  lock.text->node().Get<ui::RectTransform>()->Inset(kClaimLockInset + kClaimLockSize + 4, 8, 10, 8);
+  lock.text->node().Add<ui::LocalizedLabel>().SetKey(claimKey);
+  lock.root->SetActive(false);
+  collect.disable = *lock.root;
   item.btnCollect = collect;
   ui::Label& done = kit::Text(row, "txtComplete", kit::Role::Label, "", ui::Align::Centre);
   done.node().Add<ui::LocalizedLabel>().SetKey("text_QuestComplete");

@@ -15,7 +15,7 @@ void TutorialFocus::AutoShow() {
   const ui::RectTransform* rect = button->node().Get<ui::RectTransform>();
   if (!rect || !highlight) return;
   const render::Rect area = rect->CanvasRect();
-  highlight->sizeDelta = area.Size() * kRimSizeFactor;
+  highlight->sizeDelta = area.Size() + glm::vec2(2 * kRimOutset);
   SetPosition(area.Centre());
 }
 

@@ -18,7 +18,8 @@ namespace lf {
 // the sheet; canvas units; main thread.
 class TutorialFocus : public Behaviour {
  public:
-  static constexpr float kRimSizeFactor = 1.25f;
+  // The amber rim stands this far outside the control on every side.
+  static constexpr float kRimOutset = 14.0f;
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseSeconds = 0.5f;
 

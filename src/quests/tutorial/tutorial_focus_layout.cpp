@@ -10,7 +10,7 @@ void TutorialFocus::Build(Node& root) {
   Node& rim = root.AddChild("highlight");
   highlight = rim.Add<ui::RectTransform>();
   auto& image = rim.Add<ui::Image>();
-  image.SetPicture("ui/spotlight-edge");
+  image.SetPicture("ui/quest-glow");
   // Every touch reaches the control under the rim.
   image.raycastTarget = false;
   rim.SetActive(false);

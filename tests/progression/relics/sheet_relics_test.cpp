@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "battle/relics/relic_skill_manager.h"
 #include "core/collection_util.h"
+#include "core/ui_game_event.h"
 #include "data/profile_fixture.h"
 #include "data/tables/game_tables.h"
 #include "engine/scene/template.h"
@@ -86,6 +88,12 @@ class SheetRelicsTest : public testing::ProfileTest {
 
   // A press as a finger gives it: a cost button takes its price first.
   static void Press(ButtonBase& button) { button.Button()->onClick.Emit(); }
+  // The whole touch: a plain button acts as the finger lifts, before the click.
+  static void Tap(ButtonBase& button) {
+    button.Button()->onDown.Emit();
+    button.Button()->onUp.Emit();
+    button.Button()->onClick.Emit();
+  }
 
   PopupSelectRelic& OpenSlot(SheetRelics& sheet, RelicType type) {
     sheet.GetElement(type)->OpenPopup();
@@ -120,6 +128,43 @@ TEST_F(SheetRelicsTest, TwentyEightPaidFindsFindEveryRelicOnceAndTheButtonIsThen
   EXPECT_FLOAT_EQ(Health(), 2 * ExpectedAttack());
   for (int32_t type = 0; type < 7; ++type)
     EXPECT_EQ(sheet.GetElement(static_cast<RelicType>(type))->State(), StatsMission::Unlock);
+}
+
+// The relic tutorial rings the find button, then the slot that the find fills, and ends on that slot's
+// tap, which opens the relic to equip.
+TEST_F(SheetRelicsTest, TheTutorialRingsTheFindThenTheSlotItFilledAndEndsOnItsTap) {
+  TutMainType& step = UiGameEvent::shared().tutMainType;
+  step = TutMainType::TutRelic;
+  profile->SetValue(ItemType::RelicStone, LargeNumber(10));
+  SheetRelics& sheet = Sheet();
+  TutorialFocus& focus = *sheet.tutorialFocus;
+  EXPECT_FALSE(focus.IsShown());
+  sheet.OnClickTut();
+  Frames();
+  ASSERT_TRUE(focus.IsShown());
+  EXPECT_EQ(focus.btnOnClickDone.get(), sheet.btnFindRelic->Button());
+
+  Press(*sheet.btnFindRelic);
+  Frames(30);
+  EXPECT_FALSE(focus.IsShown()) << "the find took the ring down";
+  EXPECT_EQ(step, TutMainType::TutRelic);
+  auto* news = popups->Find<PopupUnlockNewRelic>();
+  ASSERT_TRUE(news && news->node().activeInHierarchy());
+  news->OnClosePopup();
+  Frames(60);
+  const auto waiting = std::ranges::find_if(
+      sheet.elements, [](const Ref<ElementRelic>& slot) { return slot->State() == StatsMission::Unlock; });
+  ASSERT_NE(waiting, sheet.elements.end());
+  ASSERT_TRUE(focus.IsShown()) << "the ring moved onto the slot of the find";
+  EXPECT_EQ(focus.btnOnClickDone.get(), (*waiting)->btnInforNoti->Button());
+
+  Tap(*(*waiting)->btnInforNoti);
+  Frames(30);
+  EXPECT_FALSE(focus.IsShown());
+  EXPECT_EQ(step, TutMainType::None);
+  auto* choose = popups->Find<PopupSelectRelic>();
+  EXPECT_TRUE(choose && choose->node().activeInHierarchy());
+  step = TutMainType::None;
 }
 
 TEST_F(SheetRelicsTest, ARelicIsEquippedEnhancedAndTakenThroughItsFirstPromotion) {

@@ -165,6 +165,20 @@ TEST(StatRepeat, QuickensOnlyOnceTheHoldClockReachesTwoSeconds) {
   EXPECT_FLOAT_EQ(stat_rules::RepeatInterval(2.0f), 0.02f);
 }
 
+TEST(StatValueText, SharesAndCriticalDamageReadAsPercentsAndOtherStatsAsTheyStand) {
+  struct Case {
+    AttributeType stat;
+    LargeNumber value;
+    bool asShare;
+    const char* shown;
+  };
+  for (const Case& c : {Case{AttributeType::CRITICAL_CHANCE, LargeNumber(0.25f), true, "25%"},
+                        Case{AttributeType::CRITICAL_DAMAGE, LargeNumber(120), false, "120%"},
+                        Case{AttributeType::ATTACK, LargeNumber(120), false, "120"}}) {
+    EXPECT_EQ(stat_rules::ValueText(c.stat, c.value, c.asShare), c.shown) << ToString(c.stat);
+  }
+}
+
 TEST_F(StatRowTest, AnExtraShotOpensWhenTheStatBeforeItIsMaxed) {
   ledger.SetLevel(AttributeType::ATTACK_SPEED, 197);
   ledger.SetCoin(LargeNumber(1.0f, 30));
