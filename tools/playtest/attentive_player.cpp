@@ -2,6 +2,8 @@
 
 #include "tools/playtest/view_reading.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -274,6 +276,22 @@ bool AttentivePlayer::TakeFreeLevels(Driver& driver, const View& view) {
   return false;
 }
 
+bool AttentivePlayer::RevealNextStat(Driver& driver) {
+  sinceReveal_ += kStepSeconds;
+  if (sinceReveal_ < kRevealSeconds) return false;
+  sinceReveal_ = 0;
+  revealRow_ = (revealRow_ + 1) % kStatRows;
+  for (const char* button : {"buttonUpgrade", "btnAds"}) {
+    try {
+      driver.Reveal(fmt::format("statList/{}{}", button, revealRow_));
+      return true;
+    } catch (const PlaytestError&) {
+      // Not this one: the row shows its other button, or has none.
+    }
+  }
+  return false;
+}
+
 bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
   const auto coinsText = saved_.find("coin");
   const std::optional<double> coins =
@@ -302,6 +320,8 @@ bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
     if (match > 0 && (!wanted || match > wanted->match)) wanted = offer;
     if (!cheapest || offer.cost < cheapest->cost) cheapest = offer;
   }
+  // A stat the quest names may lie further down the list: it scrolls on, a row at a time.
+  if (!wanted && quest.starts_with("raise") && RevealNextStat(driver)) return true;
   const std::optional<Offer> choice = wanted ? wanted : cheapest;
   const SeenControl* best = choice && choice->cost <= *coins ? choice->control : nullptr;
   const double bestPrice = choice ? choice->cost : 0;

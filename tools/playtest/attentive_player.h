@@ -59,6 +59,8 @@ class AttentivePlayer : public Player {
   bool Summon(Driver& driver, const View& view);
   bool TakeFreeLevels(Driver& driver, const View& view);
   bool BuyStat(Driver& driver, const View& view);
+  // Scrolls the stat list to its next row now and then; true when it moved.
+  bool RevealNextStat(Driver& driver);
   bool BackToBattle(Driver& driver, const View& view);
   void ReadSave(Driver& driver);
 
@@ -77,6 +79,11 @@ class AttentivePlayer : public Player {
   double sinceSummonVisit_ = kSummonVisitSeconds;
   // The summon shop's row it went for ("summonGears"), as the quest panel is hidden under the shop.
   std::string summonRow_;
+  // The stat row it scrolled to last, and how long ago.
+  static constexpr int kStatRows = 10;
+  static constexpr double kRevealSeconds = 2.0;
+  int revealRow_ = 0;
+  double sinceReveal_ = 0;
   static constexpr double kSummonVisitSeconds = 30;
   // How long the front popup, `readPopup_`, has been read before anything in it is pressed.
   double popupSeconds_ = 0;
