@@ -118,7 +118,7 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   if (view.popups.empty()) popup_.See(view);
   if (SlideAwake(driver, view)) return true;
   sinceSummonVisit_ += kStepSeconds;
-  return TapSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
+  return FollowSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
          Summon(driver, view) || BackToBattle(driver, view) || CallBoss(driver, view) ||
          GoSummon(driver, view) || TakeFreeLevels(driver, view) || BuyStat(driver, view);
 }
@@ -136,6 +136,11 @@ bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
   // It reads a popup a moment first, as a tutorial may be about to point into it.
   popupSeconds_ += kStepSeconds;
   if (popupSeconds_ < kPopupReadSeconds) return true;
+  // A popup that outlasts all it tried gets all its presses again, as a keen player would.
+  if (popupSeconds_ >= kPopupRetrySeconds) {
+    popup_.ForgetPresses();
+    popupSeconds_ = kPopupReadSeconds;
+  }
   // A control that did nothing after a couple of presses is done with.
   const auto press = [&](std::string_view choice) {
     const std::optional<std::string> pressed =
@@ -180,6 +185,23 @@ bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
   if (!title || title->rfind("Quest", 0) == 0) return false;  // "Quest 3" is one under way
   driver.Tap("btnQuest");
   return true;
+}
+
+bool AttentivePlayer::FollowSpotlight(Driver& driver, const View& view) {
+  const bool reachable =
+      view.spotlight && std::ranges::any_of(view.controls, [&](const SeenControl& control) {
+        return LastSegment(control.path) == LastSegment(*view.spotlight);
+      });
+  spotlightOutOfReachSeconds_ = view.spotlight && !reachable ? spotlightOutOfReachSeconds_ + kStepSeconds : 0;
+  if (spotlightOutOfReachSeconds_ < kSpotlightWaitSeconds) return TapSpotlight(driver, view);
+  // Long out of reach: scrolled away in its list, or under something to be dealt with first.
+  spotlightOutOfReachSeconds_ = 0;
+  try {
+    driver.Reveal(*view.spotlight);
+    return true;
+  } catch (const PlaytestError&) {
+    return false;
+  }
 }
 
 namespace {

@@ -30,6 +30,8 @@ class AttentivePlayer : public Player {
   static constexpr double kSheetReadSeconds = 2.0;
   // How long it looks at a popup before it presses anything in it.
   static constexpr double kPopupReadSeconds = 1.0;
+  // How long one popup may stay in front before it tries all of its controls again.
+  static constexpr double kPopupRetrySeconds = 20.0;
 
   void Play(Driver& driver, double seconds) override;
 
@@ -51,6 +53,9 @@ class AttentivePlayer : public Player {
  private:
   // One decision; true when it touched something.
   bool Act(Driver& driver, const View& view);
+  // The tutorial's spotlight, tapped once in reach; one that stays out of reach for long is scrolled to, or
+  // else left for a moment to what covers it.
+  bool FollowSpotlight(Driver& driver, const View& view);
   bool HandlePopup(Driver& driver, const View& view);
   bool ClaimQuest(Driver& driver, const View& view);
   bool CallBoss(Driver& driver, const View& view);
@@ -83,6 +88,8 @@ class AttentivePlayer : public Player {
   static constexpr int kStatRows = 10;
   static constexpr double kRevealSeconds = 2.0;
   int revealRow_ = 0;
+  static constexpr double kSpotlightWaitSeconds = 10.0;
+  double spotlightOutOfReachSeconds_ = 0;
   double sinceReveal_ = 0;
   static constexpr double kSummonVisitSeconds = 30;
   // How long the front popup, `readPopup_`, has been read before anything in it is pressed.
