@@ -5,7 +5,8 @@
 #   tools/tour.sh [--language ENG] [--shape 9:16] [--jobs N]
 #
 # Each route in tools/tour/*.route is a playtest script that starts from the save it names ("# save: NAME"
-# takes tools/tour/saves/NAME.json; none starts a new game). Besides the playtest's own commands it knows
+# takes tools/tour/saves/NAME.json; none starts a new game); a line "# dev" starts the game with its developer
+# options. Besides the playtest's own commands it knows
 #   stop CLASS [NAME]   look, check that CLASS is in front (the front popup, else the innermost sheet or
 #                       mode screen, else the scene), and take its picture as NAME (CLASS by default).
 #   await CLASS SECONDS [PLAYER]
@@ -54,7 +55,7 @@ mkdir -p "$out/runs"
 # folder (commands, answers, log, problems) and the pictures; a route stops at its first failing line.
 run_route() {
   local route=$1 language=$2 shape=$3 size=$4
-  local name run pictures save
+  local name run pictures save dev=()
   name=$(basename "$route" .route)
   run="$out/runs/$language/${shape/:/x}/$name"
   pictures="$out/$language"
@@ -63,6 +64,7 @@ run_route() {
   mkdir -p "$run/data" "$pictures"
   : >"$run/problems"
   save=$(sed -n 's/^# save: *//p' "$route" | head -n 1)
+  grep -qx '# dev' "$route" && dev=(--dev)
   if [ -n "$save" ]; then
     jq --arg language "$language" '. + {language: $language}' "tools/tour/saves/$save.json" >"$run/save.json"
   else
@@ -73,7 +75,7 @@ run_route() {
 
   coproc game {
     "$playtest" --data-dir "$run/data" --seed 7 --clock 2030-01-07T09:00:00Z --size "$size" \
-      --load "$run/save.json" 2>"$run/log"
+      --load "$run/save.json" "${dev[@]}" 2>"$run/log"
   }
   local answer
   # Sends one command and reads its one-line answer.

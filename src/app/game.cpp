@@ -13,6 +13,7 @@
 #include "core/message_popup.h"
 #include "core/multi_language_manager.h"
 #include "core/popup_confirm.h"
+#include "core/popup_manager.h"
 #include "core/popup_noti.h"
 #include "core/popup_preview_item.h"
 #include "core/shell/loading_scene_controller.h"
@@ -80,6 +81,9 @@ void AddServices(Node& managers, const std::filesystem::path& dataFolder) {
   auto& network = adsNode.Add<LocalAdNetwork>();
   auto& ads = adsNode.Add<AdsManager>();
   ads.network = network;
+  ads.onNoAd = [] {
+    if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupNoAd>();
+  };
   // Views a local day; placements without a row have no quota.
   ads.adsCount = {
       {AdLocation::SummonGear, 5},   {AdLocation::SummonSkill, 5},  {AdLocation::SummonCompanion, 5},

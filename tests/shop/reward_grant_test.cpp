@@ -7,6 +7,7 @@
 #include "core/kit/kit.h"
 #include "core/popup_manager.h"
 #include "core/ui_game_event.h"
+#include "core/unlock_event.h"
 #include "core/wallet/button_base_item_value.h"
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
@@ -427,6 +428,10 @@ class SummonSheetTest : public RewardPopupTest {
     runtime->templates().RegisterComponent<PopupRateShop>("UI/Popups/PopupRateShop");
     RegisterShopTemplates(runtime->templates());
     ButtonBaseItemValue::SetNavigationOpener([this](ItemType item) { askedFor.push_back(item); });
+    // Gear opens at once, skills at quest 25, and the pet has no row, so it has no lock.
+    UnlockData gear, skills;
+    skills.requireNumber = 25;
+    runtime->Service<GameTables>().unlocks = {gear, skills};
     Node& holder = scene->AddRoot("Sheets");
     holder.Add<ui::RectTransform>();
     holder.Add<ui::Canvas>();
@@ -478,6 +483,22 @@ TEST_F(SummonSheetTest, AnElevenPullPaysItsPriceShowsElevenTilesAndFillsTheGauge
   EXPECT_EQ(result->TileCount(), 11);
   EXPECT_EQ(askedFor, std::vector<ItemType>{ItemType::Gem});
   EXPECT_EQ(SummonDataManager::Instance()->GetSummonLevel(SummonType::Gears).exp, 11);
+}
+
+TEST_F(SummonSheetTest, AnAdvertisementSummonStaysLockedUntilItsFeatureOpens) {
+  SummonItemView& gears = *summon->GetItemView(SummonType::Gears);
+  SummonItemView& skills = *summon->GetItemView(SummonType::Skills);
+  EXPECT_EQ(summon->GetItemView(SummonType::Companions)->unlockFeatureButton.get(), nullptr);
+  EXPECT_FALSE(gears.unlockFeatureButton->node().activeSelf());
+  EXPECT_EQ(gears._gachaAds->txtAmountSummon->text(), "x20");
+
+  UnlockFeatureButton& lock = *skills.unlockFeatureButton;
+  EXPECT_TRUE(lock.node().activeSelf());
+  EXPECT_EQ(skills._gachaAds->txtAmountSummon->text(), "") << "a locked summon reads nothing yet";
+  lock.readProgress = [] { return UnlockProgress{.doingQuestIndex = 25}; };
+  UnlockEvent::Trigger(UnlockType::Quest);
+  EXPECT_FALSE(lock.node().activeSelf());
+  EXPECT_EQ(skills._gachaAds->txtAmountSummon->text(), "x20");
 }
 
 TEST_F(SummonSheetTest, ASummonTutorialPointsAtItsKindAndTopsTheGemsUpTo1500) {

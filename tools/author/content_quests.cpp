@@ -31,7 +31,7 @@ struct QuestChain {
     quest.description = std::move(description);
     quest.rewardType = reward;
     quest.rewardAmount = amount;
-    AssignQuestRequest(quest);
+    if (!AssignQuestRequest(quest)) fmt::print(stderr, "Làm gì có loại quest {}\n", ToString(quest.type));
     quests.push_back(std::move(quest));
   }
   // Clearing the stage reaches the one after it, which is what the quest waits for.

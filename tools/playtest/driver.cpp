@@ -214,8 +214,9 @@ View Driver::Look() {
   for (Node* control : index.controls()) {
     if (!HasArea(*control) || !input.Reachable(*control)) continue;
     const auto* selectable = control->Get<ui::Selectable>();
-    view.controls.push_back(
-        {index.PathOf(*control), ToScreen(*control), selectable == nullptr || selectable->IsInteractable()});
+    const bool enabled =
+        (selectable == nullptr || selectable->IsInteractable()) && probe_->Pressable(*control);
+    view.controls.push_back({index.PathOf(*control), ToScreen(*control), enabled});
   }
   for (Node* node : index.labels()) {
     auto& label = *node->Get<ui::Label>();

@@ -1,12 +1,14 @@
 #include "tools/playtest/game_probe.h"
 
 #include "battle/fighters/enemy_manager.h"
+#include "core/button_base.h"
 #include "core/game_manager.h"
 #include "core/popup_manager.h"
 #include "core/screens_ui.h"
 #include "core/sheet.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "progression/stats/stat_item.h"
 #include "quests/tutorial/tut_data_manager.h"
 #include "quests/tutorial/tut_focus.h"
 #include "tools/playtest/screen_index.h"
@@ -57,6 +59,14 @@ class LanternfallProbe final : public GameProbe {
     const ui::RectTransform* lifted = tutorial->tutFocus->unmasked.get();
     if (!lifted || lifted->node().childCount() == 0) return nullptr;
     return &lifted->node().child(0);
+  }
+
+  // The game's buttons keep their engine button pressable while greyed, so that a press can say what is
+  // missing; what a player sees is their own state, and on a stat row whether its price is affordable.
+  bool Pressable(const Node& control) const override {
+    const ButtonBase* button = control.Get<ButtonBase>();
+    const ButtonUpgradeStats* upgrade = control.Get<ButtonUpgradeStats>();
+    return (button == nullptr || button->Interactable()) && (upgrade == nullptr || upgrade->isUpgrade());
   }
 };
 

@@ -1,6 +1,8 @@
 #include "tools/playtest/view_reading.h"
 
+#include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace lf::playtest {
 
@@ -39,6 +41,18 @@ bool IsAdvertisement(std::string_view name) {
 
 glm::vec2 Centre(const ScreenRect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
+void PlayPastTheSplash(Driver& driver, double settleSeconds) {
+  constexpr double kSplashSeconds = 3;
+  constexpr double kCloseSeconds = 1;
+  driver.Run(kSplashSeconds);
+  driver.Tap("button");
+  driver.Run(settleSeconds);
+  const std::vector<std::string> popups = driver.Look().popups;
+  if (std::ranges::find(popups, "PopupDailyMonth") == popups.end()) return;
+  driver.Tap("PopupDailyMonth/btnClose");
+  driver.Run(kCloseSeconds);
+}
+
 bool SlideAwake(Driver& driver, const View& view) {
   const SeenControl* handle = FindControl(view, "btnSlide");
   if (!handle) return false;
@@ -64,12 +78,15 @@ bool TapSpotlight(Driver& driver, const View& view) {
 }
 
 bool FrontPopup::See(const View& view) {
-  if (view.popups.empty()) {
+  static const std::set<std::string, std::less<>> kToasts{"MessageChangeTotalStatsPopup", "PopupNoti"};
+  const auto shown = std::find_if(view.popups.rbegin(), view.popups.rend(),
+                                  [](const std::string& name) { return !kToasts.contains(name); });
+  if (shown == view.popups.rend()) {
     front_.clear();
     page_.clear();
     return false;
   }
-  const std::string front = view.popups.back() + "/";
+  const std::string front = *shown + "/";
   // A new page of the same popup (the next tutorial text, say) is a new popup to press through. Only its
   // description counts: a countdown beside it is no new page.
   std::string page;

@@ -24,6 +24,9 @@ bool IsAdvertisement(std::string_view name);
 // The centre of a rectangle.
 glm::vec2 Centre(const ScreenRect& rect);
 
+// From the splash into the battle as a returning player gets there: the splash tapped once it takes a
+// tap, `settleSeconds` for the battle to begin, and the login calendar closed if it greets the player.
+void PlayPastTheSplash(Driver& driver, double settleSeconds = 6);
 // Asleep, the game shows only a handle to slide across; true when it slid it.
 bool SlideAwake(Driver& driver, const View& view);
 // While a tutorial spotlights a control: taps it once the rim has closed on it and it can be reached,
@@ -34,7 +37,8 @@ bool TapSpotlight(Driver& driver, const View& view);
 // presses are counted afresh each time another popup, or another page of it, comes to the front.
 class FrontPopup {
  public:
-  // Takes in a look; false when no popup is open.
+  // Takes in a look; false when no popup is open. The toasts that slide in over the game and away again
+  // (a change of power, a short notice) take no touch, so the popup under them is the one in front.
   bool See(const View& view);
   // "PopupConfirm/": what the paths of its controls begin with.
   const std::string& prefix() const { return front_; }

@@ -95,6 +95,18 @@ void DungeonMode::ReturnToCampaign() {
   if (EnemyManager* enemies = enemyManager.get()) enemies->ChangeState(StateSpamEnemy::Normal);
 }
 
+Routine DungeonMode::IntroThenFirstBoss() {
+  ScreenDungeon* screen = Screen();
+  if (screen) screen->SetUpAnimAndSpine();
+  co_await WaitSeconds{kIntroSeconds};
+  BaseStateSpamEnemy::StartState();
+  MoveHeroToStart();
+  SpawnBoss(BossPoint());
+  OpenFight(screen);
+}
+
+glm::vec3 DungeonMode::BossPoint() const { return posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f); }
+
 void DungeonMode::MoveHeroToStart() {
   if (hero && posSpamPlayer) hero->node().SetPosition(posSpamPlayer->position());
 }

@@ -56,6 +56,11 @@ class DungeonMode : public BaseStateSpamEnemy {
   void BeginRun(Routine start);
   // Turns the hero to the right, keeping its size, and spawns the first boss template at `at`.
   BaseEnemy* SpawnBoss(const glm::vec3& at, HeathBar* bar = nullptr);
+  // Where the bosses stand.
+  glm::vec3 BossPoint() const;
+  // The start of a dungeon whose first boss stands there from the outset: the versus intro, then the
+  // mode's start, the hero at its mark, the boss, and the fight.
+  Routine IntroThenFirstBoss();
   void MoveHeroToStart();
   // Starts the hero on its first target.
   void BeginFight();

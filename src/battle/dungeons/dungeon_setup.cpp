@@ -72,7 +72,12 @@ void RegisterDungeonTemplates(Templates& templates) {
   templates.RegisterComponent<ScreenDungeonTrait>("UI/Screens/ScreenDungeonTrait");
   templates.RegisterComponent<PopupDungeonLevelSelect>("UI/Popups/PopupDungeonLevelSelect");
   templates.RegisterComponent<PopupDungeonLevelSelectTrait>("UI/Popups/PopupDungeonLevelSelectTrait");
-  templates.RegisterComponent<PopupSweepDungeon>("UI/Popups/PopupSweepDungeon");
+  templates.Register("UI/Popups/PopupSweepDungeon", [](Node& root) {
+    auto& sweep = root.Add<PopupSweepDungeon>();
+    // The trait sweep pays by the furthest bar from the trait dungeon's own reward table.
+    sweep.rewardDungeonTraitDataSo = &Runtime::Current().Service<GameTables>().traitDungeonRewards;
+    sweep.Build(root);
+  });
   templates.RegisterComponent<PopupRewardAutoDungeon>("UI/Popups/PopupRewardAutoDungeon");
   templates.RegisterComponent<MessageRewardDungeon>("UI/Popups/MessageRewardDungeon");
   templates.RegisterComponent<PopupRewardModeTrait>("UI/Popups/PopupRewardModeTrait");

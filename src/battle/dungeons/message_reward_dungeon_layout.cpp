@@ -28,19 +28,19 @@ void MessageRewardDungeon::Build(Node& root) {
   kit::Size(value.node(), {420, 96});
   txtValue = value;
 
-  // The countdown to the next level, while auto-continue runs.
+  // The countdown to the next level, while auto-continue runs: its words above the bar, clear of it.
   Node& timer = dialog.content->AddChild("timerObj");
   timer.Add<ui::RectTransform>();
   kit::Size(timer, {760, 100});
   ui::Label& label = kit::Text(timer, "countdownLabel", kit::Role::Label);
   label.node().Add<ui::LocalizedLabel>().SetKey("dungeon_NextLevelIn");
   label.color = kit::palette::kMuted;
-  label.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {-80, -20}, {460, 40});
+  label.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {-80, -4}, {460, 40});
   ui::Label& count = kit::Text(timer, "countdownText", kit::Role::Name, "5.0");
   count.color = kit::palette::kLevel;
-  count.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {220, -20}, {140, 44});
+  count.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {220, -2}, {140, 44});
   countdownText = count;
-  Node& track = kit::Box(timer, "track", {0.5f, 0}, {0, 24}, kTimerSize);
+  Node& track = kit::Box(timer, "track", {0.5f, 0}, {0, 10}, kTimerSize);
   track.Add<ui::Image>().SetPicture("ui/bar-track");
   auto& fill = kit::Fill(track, "fillTimer", 4, 4, 4, 4).Add<ui::Image>();
   fill.SetPicture("ui/bar-amber");

@@ -39,7 +39,7 @@ BaseEnemy* StateSpamEnemyDungeonGem::GetEnemyHeroAttack() {
     StartWinState();
     return nullptr;
   }
-  return SpawnBoss(posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f));
+  return SpawnBoss(BossPoint());
 }
 
 void StateSpamEnemyDungeonGem::RemoveListEnemy(BaseEnemy&) {

@@ -11,17 +11,7 @@ namespace lf {
 
 ScreenDungeon* StateSpamEnemyGold::FindScreen() { return ScreenOf<ScreenDungeonGold>(); }
 
-void StateSpamEnemyGold::StartState() { BeginRun(Start()); }
-
-Routine StateSpamEnemyGold::Start() {
-  ScreenDungeon* screen = Screen();
-  if (screen) screen->SetUpAnimAndSpine();
-  co_await WaitSeconds{kIntroSeconds};
-  BaseStateSpamEnemy::StartState();
-  MoveHeroToStart();
-  SpawnBoss(posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f));
-  OpenFight(screen);
-}
+void StateSpamEnemyGold::StartState() { BeginRun(IntroThenFirstBoss()); }
 
 void StateSpamEnemyGold::SetHealthBoss() {
   if (heathBossDungeonGoldDataSo)

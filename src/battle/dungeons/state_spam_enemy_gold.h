@@ -19,9 +19,6 @@ class StateSpamEnemyGold : public DungeonMode {
   StateSpamEnemy Mode() const override { return StateSpamEnemy::DungeonGold; }
   ScreenDungeon* FindScreen() override;
   QuestDailyDayType DailyQuest() const override { return QuestDailyDayType::GoldRush; }
-
- private:
-  Routine Start();
 };
 
 }  // namespace lf

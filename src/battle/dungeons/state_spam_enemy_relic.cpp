@@ -19,18 +19,10 @@ namespace lf {
 
 ScreenDungeon* StateSpamEnemyRelic::FindScreen() { return ScreenOf<ScreenDungeonRelic>(); }
 
-void StateSpamEnemyRelic::StartState() { BeginRun(Start()); }
-
-Routine StateSpamEnemyRelic::Start() {
-  ScreenDungeon* screen = Screen();
+void StateSpamEnemyRelic::StartState() {
   currentBoss = 0;
-  if (screen) screen->UpdateWave(1, countBoss);
-  if (screen) screen->SetUpAnimAndSpine();
-  co_await WaitSeconds{kIntroSeconds};
-  BaseStateSpamEnemy::StartState();
-  MoveHeroToStart();
-  SpawnBoss(posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f));
-  OpenFight(screen);
+  if (ScreenDungeon* screen = Screen()) screen->UpdateWave(1, countBoss);
+  BeginRun(IntroThenFirstBoss());
 }
 
 void StateSpamEnemyRelic::SetHealthBoss() {
@@ -56,7 +48,7 @@ void StateSpamEnemyRelic::RemoveListEnemy(BaseEnemy&) {
   }
   ++currentBoss;
   SetHealthBoss();
-  SpawnBoss(posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f));
+  SpawnBoss(BossPoint());
   if (ScreenDungeon* screen = Screen()) screen->UpdateWave(currentBoss + 1, countBoss);
 }
 

@@ -26,7 +26,6 @@ class StateSpamEnemyRelic : public DungeonMode {
   ScreenDungeon* FindScreen() override;
 
  private:
-  Routine Start();
   Routine RaiseTutRelic();
 };
 

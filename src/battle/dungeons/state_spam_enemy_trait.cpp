@@ -42,8 +42,7 @@ Routine StateSpamEnemyTrait::Start() {
   if (screen) screen->SetUpAnimAndSpine();
   if (screen) screen->SetLevel(0);
   co_await WaitSeconds{kIntroSeconds};
-  BaseEnemy* spawned = SpawnBoss(posSpamEnemy ? posSpamEnemy->position() : glm::vec3(0.0f),
-                                 screen ? screen->bossHeath.get() : nullptr);
+  BaseEnemy* spawned = SpawnBoss(BossPoint(), screen ? screen->bossHeath.get() : nullptr);
   if (auto* giant = dynamic_cast<EnemyBossBigTrait*>(spawned)) {
     giant->SetState(*this);
     baseEnemyBoss_ = *giant;

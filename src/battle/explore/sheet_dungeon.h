@@ -5,9 +5,12 @@
 
 #include "battle/explore/element_dungeon.h"
 #include "core/sheet.h"
+#include "data/tables/quest_tables.h"
 #include "engine/time/routine.h"
 
 namespace lf {
+
+struct GameTables;
 
 // The dungeon list of the explore hub: the four dungeon tiles and the countdown to the daily key refill,
 // which runs once a second while the list is shown and refills the keys when it reaches the end of the
@@ -27,6 +30,8 @@ class SheetDungeon : public Sheet {
 
   void OnEnable() override;
   void Build(Node& root);
+  // The row of the unlock table that opens a dungeon's tile; std::out_of_range for the campaign.
+  static const UnlockData& Requirement(const GameTables& tables, StateSpamEnemy dungeon);
 
  private:
   void SetCountdown();

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "battle/dungeons/dungeon_layout_parts.h"
@@ -58,6 +60,16 @@ UnlockProgress ReadProgress() {
 Node& TopLeft(Node& parent, std::string name, glm::vec2 at, glm::vec2 size) {
   return kit::Box(parent, std::move(name), {0, 1}, {at.x, -at.y}, size);
 }
+
+}  // namespace
+
+const UnlockData& SheetDungeon::Requirement(const GameTables& tables, StateSpamEnemy dungeon) {
+  const auto art = std::ranges::find(kTiles, dungeon, &TileArt::dungeon);
+  if (art == kTiles.end()) throw std::out_of_range("no dungeon tile for " + std::string(ToString(dungeon)));
+  return tables.unlocks.at(art->unlockRow);
+}
+
+namespace {
 
 ElementDungeon& MakeTile(Node& list, const TileArt& art, const GameTables& tables) {
   const std::string name = std::string("element") + std::string(ToString(art.dungeon));

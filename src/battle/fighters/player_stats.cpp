@@ -4,6 +4,9 @@
 #include "battle/fighters/base_state_spam_enemy.h"
 #include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/heath_bar.h"
+#include "core/message_change_total_stats_popup.h"
+#include "core/popup_manager.h"
+#include "core/shell/ui_main_menu.h"
 #include "data/heroes/hero_data.h"
 #include "data/player/player_data.h"
 #include "engine/render/particle_system.h"
@@ -99,9 +102,16 @@ void PlayerStats::SetTextChangeTotalStats() {
   const bool shown = !(currentTotalStat_ == LargeNumber::Zero());
   const LargeNumber before = currentTotalStat_;
   currentTotalStat_ = now;
+  if (UiMainMenu* menu = UiMainMenu::Find()) menu->SetTextPowerTotal(now);
   if (shown && !(before == now)) {
     const bool isReduce = before > now;
-    onTotalPowerChanged(now, isReduce ? before - now : now - before, isReduce);
+    const LargeNumber change = isReduce ? before - now : now - before;
+    if (PopupManager* popups = MonoSingleton<PopupManager>::Find())
+      popups->OpenPopup<MessageChangeTotalStatsPopup>(
+          [now, change, isReduce](MessageChangeTotalStatsPopup& message) {
+            message.SetUp(now, change, isReduce);
+          });
+    onTotalPowerChanged(now, change, isReduce);
   } else {
     onTotalPowerChanged(now, LargeNumber::Zero(), false);
   }

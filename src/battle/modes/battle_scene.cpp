@@ -200,8 +200,8 @@ void AddBattle(Scene& scene, UiMainMenu& menu) {
   drops.rewardKillEnemyDatas = RewardKillEnemyModeNormal::DefaultDrops();
   drops.coinRewardKillEnemy = [&campaign] { return campaign.GetCoinDie(); };
   drops.battleCamera = camera;
-  drops.canvasSpamItemBeforeCloud = menu.beforeCloud;
-  drops.canvasSpamItemAfterCloud = menu.beforeCloud;
+  drops.canvasSpamItemBeforeCloud = menu.flyItems;
+  drops.canvasSpamItemAfterCloud = menu.flyItems;
   Ref<UiMainMenu> counters(menu);
   drops.counterOf = [counters](ItemType item) { return counters ? &counters->GetPosSpamFly(item) : nullptr; };
   drops.counterOfSummon = [counters](SummonType kind) {

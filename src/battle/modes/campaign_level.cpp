@@ -59,6 +59,7 @@ void CampaignLevel::ShowLevel(const Level& level) {
 void CampaignLevel::SetTrackShown(bool shown) {
   for (const Ref<Node>& part : waveTrack)
     if (part) part->SetActive(shown);
+  if (!shown && mainMenu) mainMenu->StopWaveFill();
 }
 
 void CampaignLevel::SetStageProgress(int waveCount) {

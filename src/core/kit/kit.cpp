@@ -300,6 +300,14 @@ LockCover MakeLockCover(Node& owner, std::string_view text) {
   return {&node, &label};
 }
 
+void LockBesideLabel(const LockCover& cover) {
+  constexpr float kLockSize = 56;
+  constexpr float kLockInset = 20;
+  cover.root->SetAsFirstSibling();
+  if (Node* icon = cover.root->Find("icon"))
+    icon->Get<ui::RectTransform>()->Place({1, 0.5f}, {-kLockInset, 0}, {kLockSize, kLockSize});
+}
+
 // --- items
 
 void ItemTile::SetRarity(int rarity) const {
@@ -388,10 +396,13 @@ Counter MakeCounter(Node& parent, std::string name, std::string_view icon, float
   Size(node, {width, 64});
   auto& pill = node.Add<ui::Image>();
   pill.SetPicture("ui/pill");
-  ui::Image& mark = Picture(node, "icon", icon, {72, 72});
-  mark.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {32, 0}, {72, 72});
+  // The icon sits on the pill's rounded end, a little outside it, and the value fills the rest.
+  constexpr float kIcon = 72;
+  constexpr float kIconOut = 6;
+  ui::Image& mark = Picture(node, "icon", icon, {kIcon, kIcon});
+  mark.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {-kIconOut, 0}, {kIcon, kIcon});
   ui::Label& value = Text(node, "txtValue", Role::Value, "0");
-  value.node().Get<ui::RectTransform>()->Inset(72, 4, 16, 4);
+  value.node().Get<ui::RectTransform>()->Inset(kIcon - kIconOut + 4, 4, 16, 4);
   return {&node, &mark, &value};
 }
 

@@ -116,6 +116,9 @@ struct LockCover {
   ui::Label* text;
 };
 LockCover MakeLockCover(Node& owner, std::string_view text = {});
+// For a button whose own label must stay readable while it is locked (a countdown, a bonus): the cover
+// goes under the button's label and its lock moves to the button's right end.
+void LockBesideLabel(const LockCover& cover);
 
 // --- items
 

@@ -39,6 +39,10 @@ void UiMainMenu::RefreshWallet() {
   if (ui::Label* gems = txtGem.get()) gems->SetText(CounterText(readBalance(ItemType::Gem)));
 }
 
+void UiMainMenu::SetTextPowerTotal(const LargeNumber& power) {
+  if (ui::Label* shown = txtPower.get()) shown->SetText(CounterText(power));
+}
+
 void UiMainMenu::OnQBEvent(InGameEvent record) {
   if (record.EventType != InGameEventType::ChangeItemType) return;
   if (record.ItemType == ItemType::Coin || record.ItemType == ItemType::Gem) RefreshWallet();
@@ -97,10 +101,30 @@ void UiMainMenu::SetActiveAllCanvas(bool enabled) {
 
 void UiMainMenu::SetWave(int current) {
   const int count = static_cast<int>(waveMarks.size());
+  if (current < 0 || current >= count) return;
+  const auto show = [this](int wave, std::string_view picture) {
+    if (ui::Image* mark = waveMarks[static_cast<std::size_t>(wave)].get()) mark->SetPicture(picture);
+  };
+  // The boss's own mark keeps its picture.
   for (int i = 0; i + 1 < count; ++i) {
-    if (ui::Image* mark = waveMarks[i].get())
-      mark->SetPicture(i < current ? "ui/wave-done" : i == current ? "ui/wave-now" : "ui/wave-ahead");
+    if (i < current) show(i, "ui/wave-done");
+    if (i > current || (current == 0 && i > 0)) show(i, "ui/wave-ahead");
   }
+  waveFill_.Kill();
+  ui::Image* fill = waveTrackFill.get();
+  const bool lastMark = current + 1 == count;
+  const auto light = [show, current, lastMark] {
+    if (!lastMark) show(current, "ui/wave-now");
+  };
+  if (!fill || count < 2) return light();
+  const float from = fill->fill.amount;
+  const float to = static_cast<float>(current) / static_cast<float>(count - 1);
+  const Ref<ui::Image> target(*fill);
+  waveFill_ = tween::Value(*this, from, to, kWaveFillSeconds, [target](float amount) {
+                if (ui::Image* image = target.get()) image->SetFillAmount(amount);
+              }).OnComplete(light);
 }
+
+void UiMainMenu::StopWaveFill() { waveFill_.Kill(); }
 
 }  // namespace lf

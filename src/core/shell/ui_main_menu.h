@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "core/in_game_event.h"
@@ -14,6 +15,7 @@
 #include "data/tables/item_type.h"
 #include "data/tables/stats_mission.h"
 #include "engine/scene/ref.h"
+#include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -41,6 +43,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
 
   // Set by the layout.
   Ref<Node> beforeCloud;
+  // Where the field's rewards fly: over the interface of the battle, under sheets and popups.
+  Ref<Node> flyItems;
   Ref<Notification> notification;
   Ref<Node> posSpamGold;
   Ref<Node> posSpamGem;
@@ -58,9 +62,12 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   Ref<ui::Label> txtCoin;
   Ref<ui::Label> txtGem;
   Ref<ui::Button> btnSetting;
-  // The stage: its name and the marks of its waves, the boss last.
+  // The stage: its name, the marks of its waves (the boss last) and the track's fill, which runs to the
+  // lit mark.
+  static constexpr float kWaveFillSeconds = 0.3f;
   Ref<ui::Label> txtStage;
   std::vector<Ref<ui::Image>> waveMarks;
+  Ref<ui::Image> waveTrackFill;
   // The feature buttons, left column then right, top down.
   std::vector<Ref<ButtonBaseScreenMain>> featureButtons;
   // The quest card: a button, its lines, its bar and reward, and the marks of a reward ready to claim.
@@ -95,17 +102,26 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   std::function<LargeNumber(ItemType)> readBalance;
 
   void Build(Node& root);
+  // What opens a bottom-bar tab ("tabHero", "tabExplore", ...): a requirement met at once for the battle
+  // tab. std::out_of_range for a name the bar does not have.
+  static UnlockData TabRequirement(std::string_view tab);
 
   Node& GetTransformBeforeCloud() const { return *beforeCloud; }
   Node& GetPosSpamFly(ItemType item);
   Node* GetPosSpamFly(RewardType reward);
   Node& GetPosSpamFly(SummonType summon);
   void SetActiveAllCanvas(bool enabled);
-  // Moves the marks of the stage's waves: those before `current` done, `current` lit, the rest ahead.
+  // Moves the stage's track on to wave `current`: the marks before it are done and those after it ahead
+  // (at 0, all but the first), the fill runs to its mark in kWaveFillSeconds and then lights it. A wave
+  // beyond the marks changes nothing.
   void SetWave(int current);
+  // Stops the fill where it is, as when the track is hidden.
+  void StopWaveFill();
 
   // Shows the coin and gem balances.
   void RefreshWallet();
+  // Shows the hero's total power on the top bar.
+  void SetTextPowerTotal(const LargeNumber& power);
 
   void Init() override;
   void OnBegin() override;
@@ -113,6 +129,8 @@ class UiMainMenu : public MonoSingleton<UiMainMenu>, public QBEventListener<InGa
   void OnQBEvent(InGameEvent record) override;
 
  private:
+  Tween waveFill_;
+
   Node& Tab(SheetButton* tab);
   UnlockFeatureButton& AddLock(Node& node, const UnlockData& requirement);
   void BuildQuestCard(Node& root);

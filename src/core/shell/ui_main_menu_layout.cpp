@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/kit/kit.h"
@@ -9,6 +11,7 @@
 #include "core/shell/sheet_button_tabs.h"
 #include "core/shell/ui_main_menu.h"
 #include "core/shell/unlock_feature_button.h"
+#include "core/wallet/resource_amount_display.h"
 #include "data/tables/quest_kinds.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -178,6 +181,12 @@ T& MakeTab(Node& bar, const TabArt& art) {
 
 }  // namespace
 
+UnlockData UiMainMenu::TabRequirement(std::string_view tab) {
+  const auto art = std::ranges::find(kTabs, tab, &TabArt::name);
+  if (art == kTabs.end()) throw std::out_of_range("no tab is named " + std::string(tab));
+  return Requirement(art->unlockType, art->unlockAt);
+}
+
 void UiMainMenu::Build(Node& root) {
   root.Add<ui::RectTransform>().Stretch();
   allCanvas.push_back(root.Add<ui::Canvas>());
@@ -190,6 +199,10 @@ void UiMainMenu::Build(Node& root) {
   plate.Add<ui::Image>().SetPicture("ui/pill");
   txtLevel = kit::Text(plate, "txtLevel", kit::Role::Label, "LV.1");
   txtLevel->color = kit::palette::kLevel;
+  // The portrait and plate follow the hero in play and its level.
+  auto& heroShown = plate.Add<HeroLevelDisplay>();
+  heroShown.txtLevelHero = txtLevel;
+  heroShown.icIcon = imgPortrait;
 
   struct CounterSpot {
     std::string_view name, icon;
@@ -222,6 +235,7 @@ void UiMainMenu::Build(Node& root) {
                                               {kTrackRight - kTrackLeft, 24});
   track.Set(0);
   track.text->node().SetActive(false);
+  waveTrackFill = *track.fill;
   for (int wave = 0; wave <= kWaves; ++wave) {
     const bool boss = wave == kWaves;
     const float x = kTrackLeft + (kTrackRight - kTrackLeft) * static_cast<float>(wave) / kWaves;
@@ -375,6 +389,8 @@ void UiMainMenu::BuildTabBar(Node& root) {
   }
   tabBattle->_startSelect = true;
 
+  // Rewards from the field fly over the tabs but under an open sheet, which hides the battle they come from.
+  flyItems = kit::Fill(root, "flyItems");
   Node& sheets = kit::Fill(root, "sheets", 0, kTabBarHeight, 0, 0);
   sheetController = sheets.Add<SheetController>();
   sheetController->_sheetContainer = sheets;

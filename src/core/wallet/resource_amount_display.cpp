@@ -115,12 +115,18 @@ void HeroLevelDisplay::OnQBEvent(UiGameEvent record) {
   if (record.EventType == UiGameEventType::UpdateHero) ShowLevel();
 }
 
+void HeroLevelDisplay::LateUpdate() {
+  const HeroData* roster = HeroData::Find();
+  const ItemHeroData* hero = roster ? roster->GetHero() : nullptr;
+  if (hero && roster->GetLevelHero(hero->id) != shownLevel_) ShowLevel();
+}
+
 void HeroLevelDisplay::ShowLevel() {
   const HeroData* roster = HeroData::Find();
   const ItemHeroData* hero = roster ? roster->GetHero() : nullptr;
   if (!hero) return;
-  if (ui::Label* label = txtLevelHero.get())
-    label->SetText("LV." + std::to_string(roster->GetLevelHero(hero->id)));
+  shownLevel_ = roster->GetLevelHero(hero->id);
+  if (ui::Label* label = txtLevelHero.get()) label->SetText("LV." + std::to_string(shownLevel_));
 }
 
 void HeroLevelDisplay::ShowIcon() {

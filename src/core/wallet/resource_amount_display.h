@@ -81,10 +81,14 @@ class HeroLevelDisplay : public Behaviour,
   void OnQBEvent(UiGameEvent record) override;
   void OnBegin() override;
   void OnRemoved() override;
+  // The sheet raises its level a step at a time after the press that asked for it, so the plate catches up.
+  void LateUpdate() override;
 
  private:
   void ShowLevel();
   void ShowIcon();
+
+  int32_t shownLevel_ = -1;
 };
 
 // An item's icon and an amount; with SetItem the amount turns red when the player owns less.

@@ -102,17 +102,17 @@ bool QuestDailyDayItemData::IsActive(const DailyQuestContext& context) const {
   return false;
 }
 
-void AssignQuestRequest(MainQuestData& quest) {
+bool AssignQuestRequest(MainQuestData& quest) {
   const std::string& text = quest.description;
   switch (quest.type) {
     case MainQuestType::Enhance:
       quest.attributeType = EnhancedAttribute(text);
       quest.targetAttributeLevel = FirstNumber(text);
-      return;
+      return true;
     case MainQuestType::Try:
     case MainQuestType::ClearLevel:
       quest.level = StageOf(text);
-      return;
+      return true;
     case MainQuestType::Summon: {
       const auto kind = std::ranges::find_if(Members<SummonType>(), [&](const auto& member) {
         return text.find(member.name) != std::string::npos;
@@ -139,9 +139,10 @@ void AssignQuestRequest(MainQuestData& quest) {
     case MainQuestType::Mine:
       break;
     default:
-      return;
+      return false;
   }
   quest.requestAmount = FirstNumber(text);
+  return true;
 }
 
 }  // namespace lf

@@ -67,7 +67,8 @@ struct DailyRewardData {
 };
 
 // Authoring: fills a quest row's fields from its description ("Clear Normal 2-5", "Enhance ATTACK 30").
-// Throws std::invalid_argument when the description lacks what its kind needs.
-void AssignQuestRequest(MainQuestData& quest);
+// Throws std::invalid_argument when the description lacks what its kind needs. A kind beyond Mine has no
+// such fields: the row is left as it is and the answer is false, for the author to say so.
+bool AssignQuestRequest(MainQuestData& quest);
 
 }  // namespace lf

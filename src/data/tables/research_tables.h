@@ -131,13 +131,15 @@ struct CollectionTable {
   // the id), every required object of that name appends the item's id.
   void SetUp(const std::vector<std::string>& itemNames);
 
-  // Whether some collection can be raised: every member at least at the collection's claimed level.
+  // Whether some collection can be raised: every member at least at the collection's claimed level, and a
+  // bonus left to grant (a collection whose last bonus is claimed never lights the badge again).
   // `levelOf(id)` gives a member's level (0 when not owned); `claimedLevelOf(name)` the stored claimed level,
   // 1 when none is stored. A collection without members counts as complete.
   template <class LevelOf, class ClaimedLevelOf>
   bool IsCheckNotiButtonCollection(LevelOf&& levelOf, ClaimedLevelOf&& claimedLevelOf) const {
     for (const auto& collection : collections) {
       const int32_t claimed = claimedLevelOf(collection.collectioneName);
+      if (claimed < 1 || claimed > static_cast<int32_t>(collection.level.size())) continue;
       bool complete = true;
       for (const int32_t id : collection.id) complete = complete && levelOf(id) >= claimed;
       if (complete) return true;

@@ -56,7 +56,7 @@ OreType OresHandler::GetRandomOreType(int32_t depth) {
     sum += weight;
     if (v <= sum) return ore;
   }
-  throw std::logic_error("no ore type for the drawn weight");
+  throw std::logic_error("Không tìm thấy ore type");  // the weights of the depth add up to less than 100
 }
 
 void OresHandler::CollectOre(OreType ore, glm::ivec2 cell) {

@@ -5,6 +5,7 @@
 
 #include "core/in_game_event.h"
 #include "core/message_popup.h"
+#include "core/object_pool.h"
 #include "core/popup_manager.h"
 #include "data/player/player_data.h"
 #include "engine/scene/node.h"
@@ -125,8 +126,7 @@ void Pickaxe::ReduceAmount() {
 
 ToolEffect* Pickaxe::EnableToolEffect() {
   if (!effectTemplate) return nullptr;
-  Node& made = effectTemplate->Instantiate(effectParent.get());
-  auto* fresh = made.Get<ToolEffect>();
+  auto* fresh = ObjectPool::Spawn<ToolEffect>(*effectTemplate, effectParent.get());
   if (!fresh) return nullptr;
   toolEffect = *fresh;
   fresh->Enable();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/object_pool.h"
 #include "engine/anim/world_figure.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
@@ -43,7 +44,7 @@ void ToolEffect::Action() {
     if (MineEffects* burst = effects.get()) burst->Blast(node().position(), blastScale);
 }
 
-void PickaxeEffect::Disable() { node().Destroy(); }
+void PickaxeEffect::Disable() { ObjectPool::Recycle(node()); }
 
 void PickaxeEffect::Action() {
   if (mineAction_) std::exchange(mineAction_, nullptr)();

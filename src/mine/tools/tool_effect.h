@@ -43,7 +43,8 @@ class ToolEffect : public Behaviour {
   bool listening_ = false;
 };
 
-// The pickaxe's effect: one for every swing, gone after it; a rock that cracks throws chips.
+// The pickaxe's effect: one for every swing, taken from the pool and handed back once the swing has played;
+// a rock that cracks throws chips.
 class PickaxeEffect : public ToolEffect {
  public:
   std::function<bool()> crackedRock;  // the struck cell now holds a cracked rock

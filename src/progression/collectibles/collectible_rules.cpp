@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include <fmt/format.h>
 
@@ -12,21 +11,6 @@ FragmentBar Fragments(int32_t have, int32_t cost) {
   const float fill =
       cost > 0 ? std::clamp(static_cast<float>(have) / static_cast<float>(cost), 0.0f, 1.0f) : 0;
   return {fmt::format("{}/{}", have, cost), fill, have >= cost};
-}
-
-std::string ReplaceX(std::string_view text, const LargeNumber& value) {
-  static const std::regex kWordX(R"(\bX\b%?)");
-  const std::string source(text);
-  std::string out;
-  auto last = source.cbegin();
-  for (std::sregex_iterator it(source.begin(), source.end(), kWordX), end; it != end; ++it) {
-    out.append(last, source.cbegin() + it->position());
-    out += it->length() == 2 ? fmt::format("<color=orange>{}%</color>", (value * 100.0f).ToString())
-                             : fmt::format("<color=orange>{}</color>", value.ToString());
-    last = source.cbegin() + it->position() + it->length();
-  }
-  out.append(last, source.cend());
-  return out;
 }
 
 float RoundHalfEven2(float value) {

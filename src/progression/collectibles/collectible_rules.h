@@ -26,10 +26,6 @@ struct FragmentBar {
 };
 FragmentBar Fragments(int32_t have, int32_t cost);
 
-// Every whole word X of a description, optionally followed by "%", takes the value: "X%" the value times
-// 100 with a percent sign, a bare X the value itself; both coloured orange.
-std::string ReplaceX(std::string_view text, const LargeNumber& value);
-
 // Rounds to two decimals, halves to even, as the pet speed is shown.
 float RoundHalfEven2(float value);
 // A float with at most two decimals and no trailing zeros: 1.5, 0.85, 2.

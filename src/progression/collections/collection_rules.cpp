@@ -32,10 +32,6 @@ int32_t MemberLevel(CollectionType type, int32_t id) {
   return -1;
 }
 
-int32_t SavedLevel(const CollectionData& collection) {
-  return SecurePlayerPrefs::GetInt(collection.collectioneName, 1);
-}
-
 std::optional<int32_t> NextBonus(const CollectionData& collection, int32_t level) {
   const int32_t entry = level - 1;
   if (entry < 0 || entry >= static_cast<int32_t>(collection.level.size())) return std::nullopt;
@@ -43,11 +39,6 @@ std::optional<int32_t> NextBonus(const CollectionData& collection, int32_t level
 }
 
 bool IsFinished(const CollectionData& collection, int32_t level) { return !NextBonus(collection, level); }
-
-bool CanEnhance(const std::vector<int32_t>& memberLevels, const CollectionData& collection, int32_t level) {
-  return !IsFinished(collection, level) &&
-         std::ranges::all_of(memberLevels, [level](int32_t member) { return member >= level; });
-}
 
 std::string StatLine(const CollectionData& collection, int32_t level, std::string_view statName,
                      std::string_view maxWord) {
@@ -59,14 +50,12 @@ std::string StatLine(const CollectionData& collection, int32_t level, std::strin
 }
 
 bool AnyReady(const std::vector<CollectionTable>& tables) {
-  for (const CollectionTable& table : tables) {
-    for (const CollectionData& collection : table.collections) {
-      std::vector<int32_t> members;
-      for (const int32_t id : collection.id) members.push_back(MemberLevel(table.collectionType, id));
-      if (CanEnhance(members, collection, SavedLevel(collection))) return true;
-    }
-  }
-  return false;
+  // A collection with no saved level is at 1; reading it writes nothing.
+  const auto claimedLevelOf = [](const std::string& name) { return SecurePlayerPrefs::GetInt(name, 1); };
+  return std::ranges::any_of(tables, [&](const CollectionTable& table) {
+    return table.IsCheckNotiButtonCollection(
+        [&table](int32_t id) { return MemberLevel(table.collectionType, id); }, claimedLevelOf);
+  });
 }
 
 }  // namespace lf::collection_rules

@@ -16,20 +16,17 @@ namespace lf::collection_rules {
 // The level of a member (the skill, the companion or, for gear, the weapon with that id); 0 while it is not
 // owned.
 int32_t MemberLevel(CollectionType type, int32_t id);
-// The saved level of a collection, 1 when none is saved (nothing is written).
-int32_t SavedLevel(const CollectionData& collection);
 
 // What the enhance at level L grants; none once every entry has been granted.
 std::optional<int32_t> NextBonus(const CollectionData& collection, int32_t level);
 bool IsFinished(const CollectionData& collection, int32_t level);
-// Every member at level L or above (a collection without members counts), and something left to grant.
-bool CanEnhance(const std::vector<int32_t>& memberLevels, const CollectionData& collection, int32_t level);
 
 // "Attack +15%", "Health +120", or with the word for a finished collection "Attack Max".
 std::string StatLine(const CollectionData& collection, int32_t level, std::string_view statName,
                      std::string_view maxWord);
 
 // Whether some collection of the tables can be enhanced now, from the saved levels: the main screen's badge.
+// Each table answers for its own collections; this gives them the members' levels and the saved levels.
 bool AnyReady(const std::vector<CollectionTable>& tables);
 
 }  // namespace lf::collection_rules

@@ -5,6 +5,7 @@
 #include "data/collections/gears_data_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/localized_label.h"
 
 namespace lf {
 
@@ -31,8 +32,15 @@ void GearButton::LoadData() {
   if (!worn) return;
   const GearData& row =
       gearType == GearType::Weapon ? gears->GetWeaponInfo(worn->id) : gears->GetArmorInfo(worn->id);
-  if (ui::Image* picture = icon.get()) picture->SetPicture(row.icon);
-  if (ui::Label* text = level.get()) text->SetText(fmt::format("Lv.{}", worn->level));
+  if (ui::Image* picture = icon.get()) {
+    picture->SetPicture(row.icon);
+    picture->color = render::kWhite;
+  }
+  if (ui::Label* text = level.get()) {
+    // The slot's name stands in the level's place only while nothing is worn.
+    if (auto* name = text->node().Get<ui::LocalizedLabel>()) name->SetEnabled(false);
+    text->SetText(fmt::format("Lv.{}", worn->level));
+  }
 }
 
 void GearButton::CheckNoti() {

@@ -83,15 +83,21 @@ void PopupUnlockHeroPromotion::Build(Node& root) {
     kit::Size(mark.node(), {kStarSize, kStarSize});
     star.emplace_back(mark.node());
   }
-  Node& row = hero_layout::Row(*dialog.content, "values", 64, 24);
-  ui::Label& promotions = kit::Text(row, "txtLevelStar", kit::Role::Value, "");
-  kit::Size(promotions.node(), {120, 64});
+  // "Promotion 2" under the stars, then the attack bonus it brought.
+  Node& level = hero_layout::Row(*dialog.content, "promotion", 64, 12);
+  ui::Label& caption = kit::Text(level, "txtPromotion", kit::Role::Label, "", ui::Align::Right);
+  caption.node().Add<ui::LocalizedLabel>().SetKey("txt_PromotionLV");
+  caption.color = kit::palette::kMuted;
+  kit::Size(caption.node(), {300, 64});
+  ui::Label& promotions = kit::Text(level, "txtLevelStar", kit::Role::Value, "", ui::Align::Left);
+  kit::Size(promotions.node(), {300, 64});
   promotions.color = kit::palette::kLevel;
   txtLevelStar = promotions;
+  Node& row = hero_layout::Row(*dialog.content, "values", 64, 16);
   ui::Image& attack = kit::Picture(row, "icAttack", "icons/attack", {56, 56});
   kit::Size(attack.node(), {56, 56});
-  ui::Label& value = kit::Text(row, "txtValue", kit::Role::Value, "");
-  kit::Size(value.node(), {260, 64});
+  ui::Label& value = kit::Text(row, "txtValue", kit::Role::Value, "", ui::Align::Left);
+  kit::Size(value.node(), {200, 64});
   value.color = kit::palette::kGain;
   txtValue = value;
   ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", {320, 120});

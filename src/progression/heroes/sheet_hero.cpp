@@ -58,7 +58,12 @@ void ShowBanner(CanvasFigure& figure, const ItemHeroData& hero, HeroRarityType r
 
 // --- SheetHero
 
-void SheetHero::OnCreate() { QBEventManager::AddListener<UiGameEvent>(this); }
+void SheetHero::OnCreate() {
+  QBEventManager::AddListener<UiGameEvent>(this);
+  ui::Localization::Get().onLanguageChanged.Connect(this, [this] {
+    if (!running_) UpdateLevel(HeroProgress::Experience(), false);
+  });
+}
 void SheetHero::OnRemoved() { QBEventManager::RemoveListener<UiGameEvent>(this); }
 
 int32_t SheetHero::GetExpHeroUpgrade() {

@@ -20,6 +20,7 @@ LargeNumber UniqueSkillValue(const ItemHeroData& hero, const SkillData& skill) {
 
 void SkillInfor::OnCreate() {
   QBEventManager::AddListener<UiGameEvent>(this);
+  ui::Localization::Get().onLanguageChanged.Connect(this, [this] { UpdateSkillInfo(); });
   if (ButtonBase* info = btnInfoSkill.get())
     info->AddListener([this] {
       PopupManager* popups = PopupManager::Instance();

@@ -91,6 +91,7 @@ void SheetMastery::OnCreate() {
   btnNoti->onClick.Connect(this, [] {
     if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupMasteryTooltip>();
   });
+  ui::Localization::Get().onLanguageChanged.Connect(this, &SheetMastery::ShowSelected);
   if (choice) Select(*choice);
   RefreshReset();
 }

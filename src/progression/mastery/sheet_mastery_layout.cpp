@@ -71,15 +71,9 @@ void SheetMastery::Build(Node& root) {
   const float left = head.textLeft;
   txtDesCurrent = kit::Text(info, "txtDesCurrent", kit::Role::Title, "", ui::Align::Left);
   txtDesCurrent->node().Get<ui::RectTransform>()->Place({0, 1}, {left, -20}, {520, 64});
-  Node& next = kit::Box(info, "desNext", {0, 1}, {left, -100}, {520, 48});
-  ui::Label& arrow = kit::Text(next, "arrow", kit::Role::Name, "", ui::Align::Left);
-  arrow.node().Add<ui::LocalizedLabel>().SetKey("text_Next");
-  arrow.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {0, 0}, {120, 48});
-  arrow.color = kit::palette::kMuted;
-  txtDesNext = kit::Text(next, "txtDesNext", kit::Role::Name, "", ui::Align::Left);
-  txtDesNext->node().Get<ui::RectTransform>()->Place({0, 0.5f}, {124, 0}, {400, 48});
-  txtDesNext->color = kit::palette::kGain;
-  desNext = next;
+  const relic_layout::NextLine next = relic_layout::MakeNextLine(info, {left, -100});
+  desNext = *next.line;
+  txtDesNext = *next.text;
   btnNoti = kit::IconButton(info, "btnNoti", "icons/hero-stats", kit::Tone::Neutral, 96);
   btnNoti->node().Get<ui::RectTransform>()->Place({1, 1}, {-20, -20}, {96, 96});
 

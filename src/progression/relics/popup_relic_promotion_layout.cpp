@@ -63,6 +63,7 @@ void PopupRelicPromotion::Build(Node& root) {
   cover.root->Find("icon")->SetActive(false);
   cover.text->node().SetActive(false);
   cover.root->Get<ui::Image>()->raycastTarget = false;
+  cover.root->SetActive(false);  // shown by the button only while the emeralds fall short
   press.disable = *cover.root;
   btnPromotion = press;
 }

@@ -56,7 +56,7 @@ void PopupSelectRelic::Build(Node& root) {
 
   Node& unownedNote = relic_layout::Block(*dialog.content, "unowned", {860, 64});
   ui::Label& note = kit::Text(unownedNote, "txtUnowned", kit::Role::Name);
-  note.node().Add<ui::LocalizedLabel>().SetKey("text_NotOwned");
+  note.node().Add<ui::LocalizedLabel>().SetKey("text_RelicNotFound");
   note.node().Get<ui::RectTransform>()->Stretch();
   note.color = kit::palette::kUnaffordable;
   unowned = unownedNote;

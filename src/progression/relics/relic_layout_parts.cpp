@@ -65,6 +65,21 @@ InfoHead MakeInfoHead(Node& content, std::string name, glm::vec2 size, float ico
   return {&info, &back, &icon, &amount, iconSize + 52};
 }
 
+NextLine MakeNextLine(Node& info, glm::vec2 at) {
+  constexpr glm::vec2 kLine{520, 48};
+  constexpr float kWordWidth = 120;
+  Node& next = kit::Box(info, "desNext", {0, 1}, at, kLine);
+  ui::Label& word = kit::Text(next, "arrow", kit::Role::Name, "", ui::Align::Left);
+  word.node().Add<ui::LocalizedLabel>().SetKey("text_Next");
+  word.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {0, 0}, {kWordWidth, kLine.y});
+  word.color = kit::palette::kMuted;
+  ui::Label& bonus = kit::Text(next, "txtDesNext", kit::Role::Name, "", ui::Align::Left);
+  bonus.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {kWordWidth + 4, 0},
+                                               {kLine.x - kWordWidth, kLine.y});
+  bonus.color = kit::palette::kGain;
+  return {&next, &bonus};
+}
+
 std::string TypePicture(RelicType type) {
   std::string name(ToString(type));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -53,6 +53,13 @@ struct InfoHead {
   float textLeft;
 };
 InfoHead MakeInfoHead(Node& content, std::string name, glm::vec2 size, float iconSize);
+// The "Next:" line of an information panel at `at` (from its top left), with the bonus after it in the
+// gain colour. Returns the line and its bonus text.
+struct NextLine {
+  Node* line;
+  ui::Label* text;
+};
+NextLine MakeNextLine(Node& info, glm::vec2 at);
 
 // A cost button in an item with a localized title; the stone button pays in relic stones. The item is set
 // here, before any action is wired, so that every press pays.

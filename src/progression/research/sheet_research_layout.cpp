@@ -117,15 +117,9 @@ void SheetResearch::Build(Node& root) {
   const float left = head.textLeft;
   txtName = Line(info, "txtName", kit::Role::Title, {left, -16}, {560, 60});
   txtDesCurrent = Line(info, "txtDesCurrent", kit::Role::Name, {left, -84}, {520, 48});
-  Node& next = kit::Box(info, "desNext", {0, 1}, {left, -134}, {520, 48});
-  ui::Label& arrow = kit::Text(next, "arrow", kit::Role::Name, "Next:", ui::Align::Left);
-  arrow.node().Add<ui::LocalizedLabel>().SetKey("text_Next");
-  arrow.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {0, 0}, {120, 48});
-  arrow.color = kit::palette::kMuted;
-  txtDesNext = kit::Text(next, "txtDesNext", kit::Role::Name, "", ui::Align::Left);
-  txtDesNext->node().Get<ui::RectTransform>()->Place({0, 0.5f}, {124, 0}, {400, 48});
-  txtDesNext->color = kit::palette::kGain;
-  desNext = next;
+  const relic_layout::NextLine next = relic_layout::MakeNextLine(info, {left, -134});
+  desNext = *next.line;
+  txtDesNext = *next.text;
   Node& clock = kit::Box(info, "time", {0, 1}, {left, -190}, {400, 48});
   kit::Picture(clock, "hourglass", "ui/hourglass", {40, 40})
       .node()

@@ -187,6 +187,7 @@ void SheetSkill::OnBegin() {
   if (started_) return;
   started_ = true;
   _boardSelecting->onClick.Connect(this, &SheetSkill::CloseBoardSelect);
+  ui::Localization::Get().onLanguageChanged.Connect(this, &SheetSkill::UpdateTotalOwnedEffect);
   _quickEquipButton->AddListener(this, &SheetSkill::QuickEquip);
   _quickEnhanceButton->AddListener(this, &SheetSkill::EnhanceAll);
   for (std::size_t i = 0; i < _skillElements.size(); ++i) {

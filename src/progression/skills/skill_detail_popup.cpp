@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collection_util.h"
 #include "core/kit/kit.h"
 #include "core/ui_game_event.h"
 #include "data/collections/skill_data_manager.h"
@@ -47,7 +48,7 @@ void ShowFragments(ui::Image& fill, ui::Label& have, const ProgressData& record)
 }  // namespace
 
 std::string SkillDetailPopup::ReplaceX(std::string_view text, const LargeNumber& value) {
-  return collectible_rules::ReplaceX(text, value);
+  return CollectionUtil::ReplaceX(text, value);
 }
 
 void SkillDetailPopup::ShowSkillHead(const SkillData& row) {
@@ -150,7 +151,7 @@ void SkillDetailPopupPreview::ShowPreview(const SkillData& row, const ItemHeroDa
   _cooldownText->SetText(CooldownText(row));
   if (!hero) {
     _descriptionText->SetText(
-        collectible_rules::ReplaceX(Localize(row.description), row.GetCurrentStat(record.level)));
+        CollectionUtil::ReplaceX(Localize(row.description), row.GetCurrentStat(record.level)));
     ownedEffect->SetActive(true);
     _ownedEffect->SetText(
         OwnedLine(skills.GetOwnedEffectByRarity(row.rarity, record.level).value_or(LargeNumber())));
@@ -165,9 +166,9 @@ void SkillDetailPopupPreview::ShowPreview(const SkillData& row, const ItemHeroDa
     if (&hero->uniqueSkills[i] == &row || hero->uniqueSkills[i].name == row.name)
       index = static_cast<int32_t>(i) + 1;
   }
-  _descriptionText->SetText(collectible_rules::ReplaceX(
-      Localize(row.description),
-      hero->GetStat(index, heroLevel, roster.GetPercentOwnedUpgradeRank(hero->id))));
+  _descriptionText->SetText(
+      CollectionUtil::ReplaceX(Localize(row.description),
+                               hero->GetStat(index, heroLevel, roster.GetPercentOwnedUpgradeRank(hero->id))));
   const PlayerData* profile = PlayerData::Instance();
   if (roster.GetStatsMissionHero(hero->nameHero) == StatsMission::Lock) {
     _previewText->SetText(Localize("txt_ObtainToUnlock"));

@@ -1,5 +1,8 @@
 #include "progression/summary/summary_enhance_all_popup.h"
 
+#include <algorithm>
+
+#include "core/kit/kit.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 
@@ -18,6 +21,11 @@ Task SummaryEnhanceAllPopup::Show() {
 }
 
 void SummaryEnhanceAllPopup::Init(std::vector<EnhanceResult> results) {
+  if (Node* well = listWell.get()) {
+    const auto shown = static_cast<float>(std::clamp<std::size_t>(results.size(), 1, kMostRowsShown));
+    kit::Size(*well, {well->Get<ui::RectTransform>()->sizeDelta.x,
+                      shown * kRowHeight + (shown - 1) * kRowGap + 2 * kWellPadding});
+  }
   StopRoutine(display_);
   StopRoutine(closeTimer_);
   closeTimer_ = StartRoutine(CloseLater());

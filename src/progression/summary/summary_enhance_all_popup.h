@@ -37,6 +37,12 @@ class SummaryEnhanceAllPopup : public Popup {
   Ref<Node> _gridLayoutGroup;
   const Template* _enhanceResultItemPrefab = nullptr;
   Ref<Node> _tapToClose;
+  // The well around the list, as tall as the rows it holds up to kMostRowsShown; the rest scroll.
+  Ref<Node> listWell;
+  static constexpr std::size_t kMostRowsShown = 5;
+  static constexpr float kRowHeight = 112;
+  static constexpr float kRowGap = 8;
+  static constexpr float kWellPadding = 16;
 
   // Hand the results over once the opening animation has finished.
   void Init(std::vector<EnhanceResult> results);

@@ -6,8 +6,7 @@
 
 namespace lf {
 namespace {
-constexpr glm::vec2 kRowSize{720, 112};
-constexpr float kListHeight = 640;
+constexpr glm::vec2 kRowSize{720, SummaryEnhanceAllPopup::kRowHeight};
 }  // namespace
 
 void EnhanceResultItem::Build(Node& root) {
@@ -15,8 +14,10 @@ void EnhanceResultItem::Build(Node& root) {
   root.Add<ui::Image>().SetPicture("ui/panel-dim");
   kit::Size(root, kRowSize);
   auto& item = root.Add<EnhanceResultItem>();
-  ui::Image& icon = kit::Picture(root, "_icon", "icons/plus", {88, 88});
-  icon.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {24, 0}, {88, 88});
+  ui::Image& frame = kit::Picture(root, "frame", "frames/common", {92, 92});
+  frame.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {16, 0}, {92, 92});
+  ui::Image& icon = kit::Picture(frame.node(), "_icon", "icons/plus", {72, 72});
+  icon.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {72, 72});
   item._icon = icon;
   ui::Label& before = kit::Text(root, "_prevLevelText", kit::Role::Value, "");
   before.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {-60, 0}, {180, 64});
@@ -37,9 +38,10 @@ void SummaryEnhanceAllPopup::Build(Node& root) {
   Node& well = dialog.content->AddChild("well");
   well.Add<ui::RectTransform>();
   well.Add<ui::Image>().SetPicture("ui/well");
-  kit::Size(well, {780, kListHeight});
-  Node& area = kit::Fill(well, "area", 16, 16, 16, 16);
-  const kit::List list = kit::MakeList(area, "_scrollRect", 8);
+  kit::Size(well, {780, kRowHeight + 2 * kWellPadding});
+  listWell = well;
+  Node& area = kit::Fill(well, "area", kWellPadding, kWellPadding, kWellPadding, kWellPadding);
+  const kit::List list = kit::MakeList(area, "_scrollRect", kRowGap);
   _scrollRect = *list.view;
   _gridLayoutGroup = *list.content;
   _enhanceResultItemPrefab = Runtime::Current().templates().Find("UI/EnhanceResultItem");

@@ -119,6 +119,7 @@ void SheetTrait::OnCreate() {
   btnNotiTraitInforAll->AddListener([] {
     if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup<PopupInforTrait>();
   });
+  ui::Localization::Get().onLanguageChanged.Connect(this, &SheetTrait::RefreshRows);
   btnFreeAds->SetAdLocation(AdLocation::ChangeTrait);
   btnFreeAds->ActionDone = [this] { AdRoll(); };
   btnFreeAds->ActionDisable = [] { PopupNoti::OpenPopupNoti(NotiType::AllTraitLock); };

@@ -12,6 +12,7 @@
 #include "data/collections/companions_data_manager.h"
 #include "data/collections/gears_data_manager.h"
 #include "data/collections/skill_data_manager.h"
+#include "data/heroes/hero_data.h"
 #include "data/player/player_data.h"
 #include "engine/scene/log.h"
 #include "engine/scene/node.h"
@@ -270,7 +271,40 @@ void SheetExchange::ClearSlots() {
   valueSwapMax = 0;
   ShowCollect();
   ShowGive();
+  ShowOwnedPieces();
+  SetPulse(btnCollect, collectPulse_, true);
+  SetPulse(btnSelectPieceChange, givePulse_, false);
   if (Node* bottom = objBottom.get()) bottom->SetActive(false);
+}
+
+void SheetExchange::SetPulse(ExchangeSlot& slot, Tween& pulse, bool on) {
+  ui::Button* face = slot.btn.get();
+  if (!face) return;
+  if (!on) {
+    pulse.Kill();
+    face->node().SetLocalScale(glm::vec3(1.0f));
+    return;
+  }
+  if (pulse.IsActive()) return;
+  pulse = tween::Scale(face->node(), kPulseScale, kPulseSeconds)
+              .SetEase(Ease::InOutSine)
+              .SetLoops(-1, LoopType::Yoyo);
+}
+
+void SheetExchange::ShowOwnedPieces() {
+  const HeroData* roster = HeroData::Instance();
+  const PlayerData* profile = PlayerData::Instance();
+  if (!roster || !profile) return;
+  const auto& heroes = roster->GetItemHeroDatas();
+  for (std::size_t i = 0; i < ownedPieces.size(); ++i) {
+    const OwnedPieceCell& cell = ownedPieces[i];
+    const bool shown = i < heroes.size() && heroes[i].itemTypePiece != ItemType::None;
+    if (cell.icon) cell.icon->node().SetActive(shown);
+    if (!shown) continue;
+    const ItemType piece = heroes[i].itemTypePiece;
+    if (cell.icon) cell.icon->SetPicture(PictureOf(piece));
+    if (cell.count) cell.count->SetText(profile->GetValue(piece).ToString());
+  }
 }
 
 void SheetExchange::OpenChooser(bool give) {
@@ -320,15 +354,18 @@ void SheetExchange::ShowGive() {
 void SheetExchange::SetUpGroupCollectPiece(ItemType piece, int32_t) {
   btnCollect.itemType = piece;
   ShowCollect();
+  SetPulse(btnCollect, collectPulse_, false);
   if (btnSelectPieceChange.itemType == piece) btnSelectPieceChange.itemType = ItemType::None;
   if (btnSelectPieceChange.itemType == ItemType::None) {
     ShowGive();
+    SetPulse(btnSelectPieceChange, givePulse_, true);
     if (Node* bottom = objBottom.get()) bottom->SetActive(false);
   }
 }
 
 void SheetExchange::SetUpGroupChangePiece(ItemType piece, int32_t amount) {
   btnSelectPieceChange.itemType = piece;
+  SetPulse(btnSelectPieceChange, givePulse_, false);
   valueSwapMax = amount / kPiecesPerPiece;
   if (Node* bottom = objBottom.get()) bottom->SetActive(true);
   numberSwap = -1;  // shown anew whatever it was

@@ -93,14 +93,24 @@ struct ExchangeSlot {
   ItemType itemType = ItemType::None;
 };
 
+// One hero's pieces in the strip of what the player owns.
+struct OwnedPieceCell {
+  Ref<ui::Image> icon;
+  Ref<ui::Label> count;
+};
+
 // The exchange tab: pieces of one hero for twice as many of another. The collect slot is chosen first,
 // then the give slot (any other hero); the amount runs from 1 to half the pieces given. Both slots empty
 // every time the tab opens. Main thread.
 class SheetExchange : public Sheet, public HeroPieceExchange {
  public:
   static constexpr int32_t kPiecesPerPiece = 2;
+  static constexpr float kPulseScale = 1.1f;
+  static constexpr float kPulseSeconds = 0.4f;
 
   ExchangeSlot btnCollect, btnSelectPieceChange;
+  // Every hero's pieces and how many are owned, so the player sees what there is to give.
+  std::vector<OwnedPieceCell> ownedPieces;
   Ref<ui::Button> btnMax, btnMin, btnLeft, btnRight;
   Ref<ButtonBase> btnExchange;
   Ref<ui::Label> txtNumberSwap;
@@ -121,7 +131,12 @@ class SheetExchange : public Sheet, public HeroPieceExchange {
   void ClearSlots();
   void ShowCollect();
   void ShowGive();
+  void ShowOwnedPieces();
+  // An empty slot that waits for the player's choice breathes.
+  static void SetPulse(ExchangeSlot& slot, Tween& pulse, bool on);
   void OpenChooser(bool give);
+
+  Tween collectPulse_, givePulse_;
 };
 
 // The collector guild: its daily shop and exchange tabs under one frame, opened from the campaign hub.

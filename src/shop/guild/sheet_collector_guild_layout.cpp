@@ -13,6 +13,11 @@ constexpr float kSheetTop = 1700;
 constexpr glm::vec2 kOfferCell{300, 400};
 constexpr glm::vec2 kSlotSize{300, 300};
 constexpr glm::vec2 kStepSize{120, 110};
+constexpr glm::vec2 kExchangeCard{1010, 500};
+constexpr glm::vec2 kOwnedStrip{1010, 290};
+constexpr glm::vec2 kOwnedCell{170, 190};
+constexpr float kOwnedIcon = 120;
+constexpr int kOwnedHeroes = 5;
 constexpr int kOfferViews = 8;  // at most one offer a generation row
 
 void BuildOffer(Node& parent, int index, std::vector<Ref<ItemDailyShop>>& pool) {
@@ -95,17 +100,19 @@ void SheetItem::Build(Node& root) {
 void SheetExchange::Build(Node& root) {
   if (!root.Get<ui::RectTransform>()) root.Add<ui::RectTransform>().Stretch();
   const auto& texts = ui::Localization::Get();
-  Node& slots = kit::Box(root, "slots", {0.5f, 1}, {0, -60}, {1000, kSlotSize.y});
+  Node& card = kit::Box(root, "card", {0.5f, 1}, {0, -24}, kExchangeCard);
+  card.Add<ui::Image>().SetPicture("ui/panel");
+  Node& slots = kit::Box(card, "slots", {0.5f, 1}, {0, -36}, {1000, kSlotSize.y});
   kit::Row(slots, 120).align = ui::Align::Centre;
   btnSelectPieceChange = BuildSlot(slots, "btnSelectPieceChange", texts.Localize("exchange_GivePiece"));
   // The arrow is drawn pointing down; here it points from the pieces given to those collected.
   kit::Picture(slots, "arrow", "ui/pointer-arrow", {96, 96}).node().SetLocalEuler({0, 0, 90});
   btnCollect = BuildSlot(slots, "btnCollect", texts.Localize("exchange_CollectPiece"));
-  ui::Label& hint = kit::Paragraph(root, "txtHint", texts.Localize("text_ExchangeHint"));
-  hint.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -380}, {900, 100});
+  ui::Label& hint = kit::Paragraph(card, "txtHint", texts.Localize("text_ExchangeHint"));
+  hint.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 32}, {900, 100});
   hint.color = kit::palette::kMuted;
 
-  Node& bottom = kit::Box(root, "objBottom", {0.5f, 1}, {0, -520}, {1000, 300});
+  Node& bottom = kit::Box(root, "objBottom", {0.5f, 1}, {0, -556}, {1000, 290});
   objBottom = bottom;
   Node& steps = kit::Box(bottom, "steps", {0.5f, 1}, {0, 0}, {1000, kStepSize.y});
   kit::Row(steps, 16).align = ui::Align::Centre;
@@ -119,6 +126,30 @@ void SheetExchange::Build(Node& root) {
       kit::Button(bottom, "btnExchange", kit::Tone::Confirm, texts.Localize("btn_Exchange"), {420, 120});
   exchange.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 20}, {420, 120});
   btnExchange = exchange.node().Add<ButtonBase>();
+  // Too few pieces to give: the button dims and shows its lock, its name still readable.
+  const kit::LockCover lock = kit::MakeLockCover(exchange.node());
+  kit::LockBesideLabel(lock);
+  lock.root->SetActive(false);
+  btnExchange->disable = *lock.root;
+
+  // What the player owns of every hero's pieces, along the bottom.
+  Node& strip = kit::Box(root, "ownedPieces", {0.5f, 0}, {0, 24}, kOwnedStrip);
+  strip.Add<ui::Image>().SetPicture("ui/well");
+  kit::Text(strip, "txtOwnedPieces", kit::Role::Label, texts.Localize("text_ExchangeOwnedPieces"))
+      .node()
+      .Get<ui::RectTransform>()
+      ->Place({0.5f, 1}, {0, -16}, {960, 44});
+  Node& cells = kit::Box(strip, "cells", {0.5f, 0}, {0, 20}, {kOwnedStrip.x, kOwnedCell.y});
+  kit::Row(cells, 16).align = ui::Align::Centre;
+  for (int i = 0; i < kOwnedHeroes; ++i) {
+    Node& cell = kit::Box(cells, fmt::format("ownedPiece{}", i), {0.5f, 0.5f}, {0, 0}, kOwnedCell);
+    kit::Size(cell, kOwnedCell);
+    ui::Image& icon = kit::Picture(cell, "icon", "icons/items/hero-piece", {kOwnedIcon, kOwnedIcon});
+    icon.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, 0}, {kOwnedIcon, kOwnedIcon});
+    ui::Label& count = kit::Text(icon.node(), "txtCount", kit::Role::Name, "0");
+    count.node().Get<ui::RectTransform>()->Place({0.5f, 1}, {0, -kOwnedIcon - 8}, {kOwnedCell.x, 52});
+    ownedPieces.push_back({icon, count});
+  }
 }
 
 void SheetCollectorGuild::Build(Node& root) {

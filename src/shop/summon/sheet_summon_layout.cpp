@@ -2,7 +2,10 @@
 #include <string>
 
 #include "core/kit/kit.h"
+#include "data/tables/game_tables.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/layout.h"
+#include "progression/collectibles/slot_parts.h"
 #include "shop/summon/sheet_summon.h"
 
 namespace lf {
@@ -14,6 +17,9 @@ constexpr glm::vec2 kPullButtonSize{300, 128};
 constexpr float kGaugeWidth = 560;
 
 constexpr SummonType kPanels[] = {SummonType::Gears, SummonType::Skills, SummonType::Companions};
+
+// The rows of the unlock table that open gear, skills and the pet, in the order of the summon kinds.
+std::size_t FeatureUnlockRow(SummonType type) { return static_cast<std::size_t>(type); }
 
 // A price button of a gem summon: "x11" over the gem price.
 GachaButton& GemPullButton(Node& row, std::string name, std::string_view title) {
@@ -67,6 +73,9 @@ void SummonItemView::Build(Node& root) {
   kit::Style(*ad.text, kit::Role::Button);
   ads.noti = kit::Badge(ad.button->node());
   _gachaAds = ads;
+  if (const auto& unlocks = Runtime::Current().Service<GameTables>().unlocks;
+      FeatureUnlockRow(_summonType) < unlocks.size())
+    unlockFeatureButton = slot_parts::AddLock(ad.button->node(), unlocks[FeatureUnlockRow(_summonType)]);
 
   _gachaX11 = GemPullButton(buttons, "gachaX11", "x11");
   _gachaX35 = GemPullButton(buttons, "gachaX35", "x35");

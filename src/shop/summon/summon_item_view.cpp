@@ -122,7 +122,12 @@ void SummonItemView::OnBegin() {
   _gachaX35->Init([this] { return TryGachaX35(); }, _gachaX35Price);
   _gachaX20->Init([this] { TryGachaX20(); });
   _gachaAds->adsLocation = GetAdLocation(_summonType);
-  _gachaAds->Init(_summonType);
+  // A locked advertisement summon reads its views only once its lock lifts.
+  if (UnlockFeatureButton* lock = unlockFeatureButton.get(); lock && !lock->IsUnlocked()) {
+    lock->_onUnlock.Connect(this, [this] { _gachaAds->Init(_summonType); });
+  } else {
+    _gachaAds->Init(_summonType);
+  }
   moreInfo->onClick.Connect(this, &SummonItemView::OnClickMoreInfo);
   txtTitle->SetText(ui::Localization::Get().Localize("summon_" + std::string(ToString(_summonType))));
   UpdateSlider();

@@ -6,6 +6,7 @@
 #include "core/in_game_event.h"
 #include "core/numbers/large_number.h"
 #include "core/qb_event_manager.h"
+#include "core/shell/unlock_feature_button.h"
 #include "engine/scene/ref.h"
 #include "engine/time/behaviour.h"
 #include "engine/ui/button.h"
@@ -75,8 +76,9 @@ class GachaBtnAds : public Behaviour {
 };
 
 // One summon kind's panel on the summon sheet: its banner, its level gauge, the rates button, the
-// 11- and 35-pull gem buttons and the advertisement summon. Each summon credits its pulls at once and
-// shows them in the result popup, which it reuses while that is open. Main thread.
+// 11- and 35-pull gem buttons and the advertisement summon, locked until the kind's feature opens. Each
+// summon credits its pulls at once and shows them in the result popup, which it reuses while that is open.
+// Main thread.
 class SummonItemView : public Behaviour {
  public:
   SummonType _summonType = SummonType::Gears;
@@ -89,6 +91,9 @@ class SummonItemView : public Behaviour {
   LargeNumber _gachaX11Price{500};
   LargeNumber _gachaX35Price{1500};
   Ref<ui::Button> moreInfo;
+  // The lock over the advertisement summon, which opens with the kind's own feature; none where the
+  // unlock table has no row for the kind.
+  Ref<UnlockFeatureButton> unlockFeatureButton;
 
   SummonType GetSummonType() const { return _summonType; }
 

@@ -68,12 +68,15 @@ void PopupWelcomeBack::Build(Node& root) {
   ui::Button& ok = kit::Button(*dialog.footer, "btnOk", kit::Tone::Confirm, "", kButtonSize);
   txtTimer = kit::ButtonLabel(ok);
   auto& okButton = ok.node().Add<ButtonBase>();
-  Node& cover = *kit::MakeLockCover(ok.node()).root;
+  const kit::LockCover lock = kit::MakeLockCover(ok.node());
+  kit::LockBesideLabel(lock);
+  Node& cover = *lock.root;
   cover.SetActive(false);
   okButton.disable = cover;
   btnOk = okButton;
   const AdsButtonParts ad = MakeButtonAdsBase(*dialog.footer, "btnX15", "x1.5", kButtonSize, false);
   ad.ads->adLocation = AdLocation::WelcomeBack;
+  if (Node* adCover = ad.ads->disableObj.get()) kit::LockBesideLabel({adCover, nullptr});
   btnX15 = *ad.ads;
 }
 

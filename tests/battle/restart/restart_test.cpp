@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -18,9 +19,7 @@ TEST(BattleAfterARestart, TheHeroFightsFromTheFirstWave) {
   options.start = StartGame;
   options.load = {{"isShowTutLevel1", "True"}, {"isShowTutUpgradeHero", "True"}, {"coin", "0"}};
   Driver driver(std::move(options));
-  driver.Run(3);
-  driver.Tap("button");
-  driver.Run(20);
+  PlayPastTheSplash(driver, 20);
   EXPECT_GT(std::stoi(driver.Saved().at("coin")), 0) << "the first foes fell and paid";
   EXPECT_EQ(driver.Look().errors, 0);
 }

@@ -154,6 +154,29 @@ TEST_F(MainMenu, StartsOnTheBattleTabAndOpensFeaturesAsTheGaugesRise) {
   EXPECT_FALSE(Feature(PopupType::PopupDailyQuest).total->activeSelf()) << "opens at level 7";
 }
 
+TEST_F(MainMenu, TheWaveTrackFillsToItsMarkBeforeLightingIt) {
+  const auto mark = [this](int wave) { return menu->waveMarks[wave]->pictureName(); };
+  const auto fill = [this] { return menu->waveTrackFill->fill.amount; };
+  menu->SetWave(2);
+  EXPECT_EQ(mark(1), "ui/wave-done");
+  EXPECT_EQ(mark(3), "ui/wave-ahead");
+  EXPECT_NE(mark(2), "ui/wave-now") << "lit once the fill arrives";
+  for (int frame = 0; frame < 30; ++frame) runner->Frame(0.02f, false);
+  EXPECT_FLOAT_EQ(fill(), 0.5f);
+  EXPECT_EQ(mark(2), "ui/wave-now");
+
+  // A wave beyond the marks changes nothing.
+  menu->SetWave(9);
+  EXPECT_EQ(mark(2), "ui/wave-now");
+  // A new level starts the track over: the fill runs back, every mark but the first ahead.
+  menu->SetWave(0);
+  EXPECT_EQ(mark(1), "ui/wave-ahead");
+  EXPECT_EQ(mark(2), "ui/wave-ahead");
+  for (int frame = 0; frame < 30; ++frame) runner->Frame(0.02f, false);
+  EXPECT_FLOAT_EQ(fill(), 0.0f);
+  EXPECT_EQ(mark(0), "ui/wave-now");
+}
+
 TEST_F(MainMenu, TheToastTellsItsLevelShowsTwoSecondsAndShrinksAway) {
   Notification& toast = *menu->notification;
   toast.Lock(5);

@@ -131,9 +131,13 @@ TEST(QuestFormulas, DescriptionsFillTheirFields) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);
     MainQuestData quest{.description = c.description, .type = c.type};
-    AssignQuestRequest(quest);
+    EXPECT_TRUE(AssignQuestRequest(quest));
     c.check(quest);
   }
+  // A kind with no request fields keeps its row as it was.
+  MainQuestData levelUp{.description = "Level the hero up 30 times", .type = MainQuestType::UpgradeLevelHero};
+  EXPECT_FALSE(AssignQuestRequest(levelUp));
+  EXPECT_EQ(levelUp.requestAmount, 0);
   MainQuestData noLevel{.description = "Clear the forest", .type = MainQuestType::ClearLevel};
   EXPECT_THROW(AssignQuestRequest(noLevel), std::invalid_argument);
   EXPECT_THROW(GetRewardDungeonKey(DungeonType::SecretUndeadRoom), std::out_of_range);
@@ -183,7 +187,7 @@ namespace {
 
 TEST(CollectionFormulas, BadgeShowsWhenEveryMemberReachesTheClaimedLevel) {
   const CollectionTable table{.collectionType = CollectionType::Skill,
-                              .collections = {{.collectioneName = "pair", .id = {0, 1}}}};
+                              .collections = {{.collectioneName = "pair", .id = {0, 1}, .level = {5, 10}}}};
   std::map<int32_t, int32_t> levels = {{0, 1}, {1, 1}};
   std::map<std::string, int32_t> claimed;
   const auto levelOf = [&](int32_t id) { return levels[id]; };
@@ -193,8 +197,12 @@ TEST(CollectionFormulas, BadgeShowsWhenEveryMemberReachesTheClaimedLevel) {
   EXPECT_FALSE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
   levels = {{0, 2}, {1, 3}};
   EXPECT_TRUE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
+  // Both bonuses claimed: nothing is left to grant, however high the members go.
+  claimed["pair"] = 3;
+  levels = {{0, 9}, {1, 9}};
+  EXPECT_FALSE(table.IsCheckNotiButtonCollection(levelOf, claimedOf));
   const CollectionTable empty{.collectionType = CollectionType::Gear,
-                              .collections = {{.collectioneName = "none"}}};
+                              .collections = {{.collectioneName = "none", .level = {1}}}};
   EXPECT_TRUE(empty.IsCheckNotiButtonCollection(levelOf, claimedOf));
 }
 

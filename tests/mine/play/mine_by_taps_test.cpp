@@ -9,11 +9,15 @@
 #include "battle/fighters/character_control.h"
 #include "battle/fighters/player_stats.h"
 #include "core/game_manager.h"
+#include "core/object_pool.h"
 #include "core/ui_game_event.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/template.h"
 #include "engine/temp_folder.h"
 #include "engine/ui/localization.h"
 #include "mine/state/save_load_handler.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -50,15 +54,7 @@ class MineByTaps : public ::testing::Test {
                                                   {"isFirstAttackBossNow", "True"}});
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(6);
-    // Past its opening level the login calendar greets the player, who closes it.
-    if (const View view = driver->Look();
-        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
-      driver->Tap("btnClose");
-      driver->Run(1);
-    }
+    PlayPastTheSplash(*driver);
   }
   void EnterMine(double seconds = 1.5) {
     driver->Tap("btnDevMine");
@@ -144,6 +140,19 @@ TEST_F(MineByTaps, APickaxeDigsALitCellAndLeavingMidFlightPaysInFull) {
   EnterMine();
   EXPECT_EQ(SavedBoard().at("Tiles").at(0).at("Type"), 0);
   EXPECT_EQ(driver->Look().errors, 0);
+}
+
+TEST_F(MineByTaps, OnePooledPickaxeServesSwingAfterSwing) {
+  Start({{"MineSaveData", KnownBoard(0, std::nullopt)}});
+  EnterMine();
+  const Template& swing = Runtime::Current().templates().Get("MineTools/PickaxeEffect");
+  for (const int x : {1, 2, 3}) {
+    Dig(CellPoint(x, -1));
+    driver->Run(0.8);
+  }
+  EXPECT_EQ(Text("txtPickaxeAmount"), "61/64");
+  EXPECT_EQ(ObjectPool::CountSpawned(swing), 0);
+  EXPECT_EQ(ObjectPool::CountPooled(swing), 1) << "each swing hands its effect back for the next";
 }
 
 TEST_F(MineByTaps, TheLastDepthGoalPaysOnceAcrossRestarts) {

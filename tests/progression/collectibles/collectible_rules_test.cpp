@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/collection_util.h"
 #include "progression/collectibles/collectible_rules.h"
 
 namespace lf::collectible_rules {
@@ -16,7 +17,8 @@ TEST(CollectibleRulesTest, DescriptionsTakeTheirValueInPlaceOfEveryWholeX) {
       {"X hits of X%", 0.5f, "<color=orange>0.5</color> hits of <color=orange>50%</color>"},
       {"Xenon and BOX stay", 3, "Xenon and BOX stay"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReplaceX(c.text, LargeNumber(c.value)), c.filled) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(CollectionUtil::ReplaceX(c.text, LargeNumber(c.value)), c.filled) << c.text;
 }
 
 TEST(CollectibleRulesTest, AFragmentBarFillsTowardsItsCostAndIsEmptyWhenNothingIsOwed) {

@@ -23,10 +23,6 @@ TEST(CollectionRulesTest, ACollectionPastItsLastEntryIsFinishedAndReadsNothingBe
     EXPECT_EQ(collection_rules::NextBonus(set, c.level), c.bonus) << c.level;
     EXPECT_EQ(collection_rules::StatLine(set, c.level, "Attack", "Max"), c.line) << c.level;
   }
-  EXPECT_TRUE(collection_rules::CanEnhance({2, 5}, set, 2));
-  EXPECT_FALSE(collection_rules::CanEnhance({2, 1}, set, 2));
-  EXPECT_FALSE(collection_rules::CanEnhance({9, 9}, set, 3));
-  EXPECT_TRUE(collection_rules::CanEnhance({}, set, 1));
 }
 
 // The test collection wants skills 0, 2 and 3 and grants 10, then 20 percent attack.

@@ -5,7 +5,9 @@
 
 #include "app/game.h"
 #include "engine/temp_folder.h"
+#include "engine/ui/localization.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -19,9 +21,7 @@ class HeroSheetByTaps : public ::testing::Test {
     options.start = StartGame;
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(6);
+    PlayPastTheSplash(*driver);
     driver->Tap("tabHero");
     driver->Run(1);
   }
@@ -122,6 +122,34 @@ TEST_F(HeroSheetByTaps, ARankUpPaysItsPiecesAndTheNextOneCostsFiveMore) {
   driver->Tap("PopupUpgradeRankHeroDone/btnOk");
   driver->Run(0.5);
   EXPECT_EQ(Text("txtAmountFragment1"), "20/15");
+}
+
+TEST_F(HeroSheetByTaps, AGearSlotNamesItsKindUntilSomethingIsWornAndThenShowsItsLevel) {
+  Start(Opened({{"equippedArmor", "-1"}, {"equippedWeapon", "2"}, {"weaponLevel_2", "7"}}));
+  EXPECT_EQ(Text("btnWeapon/txtLevel"), "Lv.7");
+  EXPECT_EQ(Text("btnArmor/txtLevel"), ui::Localization::Get().Localize("text_Armor"));
+}
+
+// The hero tabs are made once and kept: a language chosen later must still reach the texts they wrote.
+TEST_F(HeroSheetByTaps, ALanguageChosenWithTheTabsOpenRewritesTheirTexts) {
+  Start(Opened({}));
+  for (const char* tab : {"masterySheetButton", "heroInfoSheetButton"}) {
+    driver->Tap(tab);
+    driver->Run(0.5);
+  }
+  for (const char* control :
+       {"btnSetting", "btnLanguage", "btnSPN", "PopupLanguage/btnClose", "PopupSetting/btnClose"}) {
+    driver->Tap(control);
+    driver->Run(0.5);
+  }
+  const ui::Localization& texts = ui::Localization::Get();
+  ASSERT_EQ(texts.language(), "SPN");
+  EXPECT_EQ(Text("txtLevelHero"), texts.Localize("text_lv") + " 1");
+  EXPECT_EQ(Text("skillInfor0/txtNameSkill"), texts.Localize("skillName_LanternSlash1"));
+  driver->Tap("masterySheetButton");
+  driver->Run(0.5);
+  EXPECT_TRUE(Text("txtDesCurrent").starts_with("Ataque")) << Text("txtDesCurrent");
+  EXPECT_EQ(driver->Look().errors, 0);
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TEST_F(SheetRelicsTest, ARelicIsEquippedEnhancedAndTakenThroughItsFirstPromotion
   Frames(30);
   auto& promotion = *popups->Find<PopupRelicPromotion>();
   EXPECT_TRUE(promotion.btnPromotion->Interactable());
+  EXPECT_FALSE(promotion.btnPromotion->disable->activeSelf()) << "an affordable promotion looks locked";
   promotion.btnPromotion->InvokeOnClick();
   EXPECT_FLOAT_EQ(profile->GetEmerald().ToFloat(), 2);
   EXPECT_EQ(Saved(fmt::format("isPromotion{}0", id)), "True");

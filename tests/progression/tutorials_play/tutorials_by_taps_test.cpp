@@ -10,6 +10,7 @@
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/player.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -62,10 +63,8 @@ class TutorialsByTaps : public ::testing::TestWithParam<TutorialCase> {
     options.start = StartGame;
     options.load = std::move(load);
     auto driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(6);
-    // What greets a returning player (the login calendar) is closed first.
+    PlayPastTheSplash(*driver);
+    // Whatever else greets a returning player is closed first.
     for (int popup = 0; popup < kGreetings && !driver->Look().popups.empty(); ++popup) {
       driver->Tap(driver->Look().popups.back() + "/btnClose");
       driver->Run(1);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/button_base.h"
 #include "core/game_manager.h"
 #include "core/kit/kit.h"
 #include "core/popup_confirm.h"
@@ -18,6 +19,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
+#include "progression/stats/stat_item.h"
 #include "tools/playtest/command_line.h"
 #include "tools/playtest/screen_index.h"
 
@@ -309,6 +311,26 @@ TEST_F(DriverTest, TheBattleStateComesFromTheGameManager) {
   };
   Start(std::move(options));
   EXPECT_EQ(driver->Look().state, "Win");
+}
+
+// What a player sees: a control the game greys (a button's own state, a stat row's price out of reach) is
+// not enabled, though its engine button still takes the press; one whose engine button is off is not either.
+TEST_F(DriverTest, AControlIsEnabledOnlyWhileItIsNeitherGreyedNorSwitchedOff) {
+  Start();
+  auto& greyed = menu().btnMain[0]->node().Add<ButtonBase>();
+  greyed.SetState(false);
+  auto& statRow = menu().btnMain[1]->node().Add<ButtonUpgradeStats>();
+  statRow.UpdateBg(false);
+  menu().btnMain[2]->interactable = false;
+  driver->Run(0.1);
+  View view = driver->Look();
+  for (const char* off : {"SampleMenu/btnMain0", "SampleMenu/btnMain1", "SampleMenu/btnMain2"})
+    EXPECT_FALSE(Control(view, off)->enabled) << off;
+  greyed.SetState(true);
+  statRow.UpdateBg(true);
+  view = driver->Look();
+  EXPECT_TRUE(Control(view, "SampleMenu/btnMain0")->enabled);
+  EXPECT_TRUE(Control(view, "SampleMenu/btnMain1")->enabled);
 }
 
 // A game that says it is in a dungeon with its second main button under the spotlight.

@@ -13,6 +13,7 @@
 #include "quests/tutorial/hand_focus.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/screen_index.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -51,14 +52,7 @@ TEST(BlessingTutorial, RunsToItsEndByTapsWithOneHandAtATime) {
                   {"ATTACK", "300"},
                   {"HEALTH", "300"}};
   Driver game(std::move(options));
-  game.Run(4);
-  game.Down({540, 960});
-  game.Up();
-  game.Run(6);
-  if (Has(game.Look(), "PopupDailyMonth")) {
-    game.Tap("PopupDailyMonth/btnClose");
-    game.Run(2);
-  }
+  PlayPastTheSplash(game);
   game.Tap("btnQuest");
   game.Run(3);
   ASSERT_TRUE(Has(game.Look(), "PopupTut")) << "quest 8 opens with its page";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include "core/game_manager.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -34,15 +34,7 @@ class DungeonsByTaps : public ::testing::Test {
                                                   {"isUpgradeRankHero", "True"}});
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(6);
-    // Past its opening level the login calendar greets the player, who closes it.
-    if (const View view = driver->Look();
-        std::ranges::find(view.popups, "PopupDailyMonth") != view.popups.end()) {
-      driver->Tap("btnClose");
-      driver->Run(1);
-    }
+    PlayPastTheSplash(*driver);
     // The campaign waits, so that its kills drop nothing into the balances a run is measured by.
     if (GameManager* game = GameManager::Find(); game && holdCampaign) game->gameState = GameState::Tutorial;
   }
@@ -171,6 +163,25 @@ TEST_F(DungeonsByTaps, TheTraitDungeonIsPlayedOutForItsBarsAndSpendsOneKey) {
   driver->Tap("btnClaim");
   driver->Run(1);
   ExpectCampaign();
+}
+
+TEST_F(DungeonsByTaps, ATraitSweepPaysTheFurthestBarOncePerKeyChosen) {
+  Start({{"levelDungeonTrait", "2"}});
+  Remember();
+  driver->Tap("tabExplore");
+  driver->Run(1.5);
+  driver->Tap("btnEnter3");
+  driver->Run(1);
+  driver->Tap("PopupDungeonLevelSelectTrait/btnSweep");
+  driver->Run(1);
+  driver->Tap("btnMax");
+  driver->Tap("PopupSweepDungeon/btnSweep");
+  driver->Run(1);
+  ASSERT_EQ(driver->Look().popups.back(), "PopupRewardModeTrait");
+  EXPECT_EQ(Saved("KeyDungeon4"), "0");
+  EXPECT_EQ(Gained("traitPoint"), 3 * 14);  // bar 2 pays 14 points a key
+  EXPECT_EQ(Saved("levelDungeonTrait"), "2");
+  EXPECT_EQ(driver->Look().errors, 0);
 }
 
 // Quest 43 opens the gem dungeon and quest 44 the gold one: once the quest before is claimed (finished

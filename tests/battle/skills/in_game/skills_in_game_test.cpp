@@ -9,6 +9,7 @@
 #include "data/heroes/hero_data.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -33,9 +34,7 @@ TEST(SkillsInTheGame, TheBarCastsEverySlotByItselfAndTheEquippedRelicActs) {
     options.load["skillSlotState_" + std::to_string(slot)] = "1";
   }
   Driver driver(std::move(options));
-  driver.Run(3);
-  driver.Tap("button");
-  driver.Run(4);
+  PlayPastTheSplash(driver, 4);
   for (int page = 0; page < 3 && !driver.Look().popups.empty(); ++page) {
     driver.Tap("btnClose");
     driver.Run(1);
