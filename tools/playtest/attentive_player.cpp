@@ -331,7 +331,8 @@ bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
   std::optional<Offer> wanted, cheapest;
   for (const SeenControl& control : view.controls) {
     const std::string_view name = LastSegment(control.path);
-    if (!name.starts_with("buttonUpgrade") || !control.enabled) continue;
+    // A row out of reach of its coins is shown but not enabled: still the one it saves for.
+    if (!name.starts_with("buttonUpgrade")) continue;
     const std::string row(name.substr(std::string_view("buttonUpgrade").size()));
     const std::optional<std::string> price = FindText(view, control.path + "/txtPrice");
     const std::optional<double> cost = price ? ParseAmount(*price) : std::nullopt;
@@ -340,12 +341,21 @@ bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
     const std::size_t match = !quest.empty() && quest.find(stat) != std::string::npos ? stat.size() : 0;
     const Offer offer{&control, *cost, match};
     if (match > 0 && (!wanted || match > wanted->match)) wanted = offer;
-    if (!cheapest || offer.cost < cheapest->cost) cheapest = offer;
+    if (control.enabled && (!cheapest || offer.cost < cheapest->cost)) cheapest = offer;
   }
-  // A stat the quest names may lie further down the list: it scrolls on, a row at a time.
-  if (!wanted && quest.starts_with("raise") && RevealNextStat(driver)) return true;
+  // A stat the quest names may lie further down the list: it scrolls on, a row at a time. One in sight
+  // that offers only an advertisement for now is saved for.
+  if (!wanted && quest.starts_with("raise")) {
+    const bool inSight = std::ranges::any_of(view.texts, [&](const SeenText& text) {
+      return LastSegment(text.path).starts_with("txtName") && text.path.starts_with("statList/") &&
+             quest.find(Lower(text.text)) != std::string::npos;
+    });
+    if (inSight) return false;
+    if (RevealNextStat(driver)) return true;
+  }
   const std::optional<Offer> choice = wanted ? wanted : cheapest;
-  const SeenControl* best = choice && choice->cost <= *coins ? choice->control : nullptr;
+  const SeenControl* best =
+      choice && choice->control->enabled && choice->cost <= *coins ? choice->control : nullptr;
   const double bestPrice = choice ? choice->cost : 0;
   if (!best) return false;
   driver.Tap(best->path);
