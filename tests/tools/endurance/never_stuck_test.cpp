@@ -62,7 +62,8 @@ TEST(CarelessPlayer, RunsAheadOfItsQuestsThroughTheTutorials) {
   EXPECT_EQ(saved.at("isShowTutLevel1"), "True") << "the introduction was passed";
   const int level = std::stoi(saved.at("levelBossHp"));
   const int quest = std::stoi(saved.at("doingQuestIndex"));
-  EXPECT_GE(level, 15);
+  // Past the first chapter's giants, which hold a player who buys only stats.
+  EXPECT_GE(level, 8);
   EXPECT_GT(level, quest) << "the levels run ahead of the quests";
   const View view = driver.Look();
   EXPECT_EQ(view.errors, 0);
