@@ -64,10 +64,8 @@ std::string ClockText(Clock::time_point moment) {
 }  // namespace
 
 Entries MiddleSave() {
-  // With the stat levels such a player has bought, or the forty-fifth stage's waves beat the hero.
   return {{"levelBossHp", "45"}, {"levelNormal", "45"}, {"doingQuestIndex", "46"}, {"coin", "80B"},
-          {"gem", "4000"},       {"pickaxe", "40"},     {"KeyDungeon1", "3"},      {"KeyDungeon2", "3"},
-          {"ATTACK", "150"},     {"HEALTH", "150"},     {"HEALTH_REGEN", "100"}};
+          {"gem", "4000"},       {"pickaxe", "40"},     {"KeyDungeon1", "3"},      {"KeyDungeon2", "3"}};
 }
 
 Entries LateSave() {
