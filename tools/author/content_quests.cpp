@@ -73,22 +73,26 @@ std::vector<MainQuestData> MainQuests(const UpgradesStatTable& curves) {
   c.Enhance("HEALTH RECOVERY", 5, 30);  // 10
   c.Clear(9, 50);                       // 11
   c.Summon(Gears, 10, 50);              // 12
+  // Between the tutorials a stat goal rises by a level a quest, and a fight count by a minute or two of
+  // battle, so that a new player meets the skills and the companions within the first sitting.
+  const auto statGoal = [](int32_t i) { return 8 + i; };
+  const auto defeatGoal = [](int32_t i) { return 8 * i; };
   while (c.Next() < 25) {
     const auto i = static_cast<int32_t>(c.Next());
     if (i % 3 == 0)
-      c.Enhance(i % 2 ? "ATTACK" : "HEALTH", 10 + 2 * i, 40);
+      c.Enhance(i % 2 ? "ATTACK" : "HEALTH", statGoal(i), 40);
     else if (i % 3 == 1)
       c.Clear(9 + (i - 12), 40);
     else
-      c.Defeat(20 * i, 40);
+      c.Defeat(defeatGoal(i), 40);
   }
   c.Summon(Skills, 10, 60);  // 25
   while (c.Next() < 36) {
     const auto i = static_cast<int32_t>(c.Next());
     if (i % 3 == 0)
-      c.Enhance(i % 2 ? "CRIT DAMAGE" : "ATTACK", 10 + 2 * i, 50);
+      c.Enhance(i % 2 ? "CRIT DAMAGE" : "ATTACK", statGoal(i), 50);
     else if (i % 3 == 1)
-      c.Clear(22 + (i - 25), 50);
+      c.Clear(18 + (i - 25), 50);
     else
       c.Summon(i % 2 ? Gears : Skills, 10, 50);
   }
@@ -96,9 +100,9 @@ std::vector<MainQuestData> MainQuests(const UpgradesStatTable& curves) {
   while (c.Next() < 43) {
     const auto i = static_cast<int32_t>(c.Next());
     if (i % 2 == 0)
-      c.Clear(34 + (i - 36), 60);
+      c.Clear(28 + (i - 36), 60);
     else
-      c.Enhance(i % 3 ? "HEALTH" : "ATTACK", 10 + 2 * i, 60);
+      c.Enhance(i % 3 ? "HEALTH" : "ATTACK", statGoal(i), 60);
   }
   c.Dungeon("Evil Hunt", 1, RewardType::EvilHuntKey);  // 43
   c.Dungeon("Gold Rush", 1, RewardType::GoldRushKey);  // 44

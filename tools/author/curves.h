@@ -34,10 +34,13 @@ struct PowerCurve {
 
 // Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
 // health of an ordinary boss: the walls the player meets.
-// About 8 % a stage at first, 4 % by stage 100 and 2 % by stage 1,000; 1e21 at the last stage.
-inline constexpr TaperedExponential kCampaignBossHealth{60.0, 0.217, 0.7};
+// About 20 % a stage at first, 7 % by stage 30, 3 % by stage 100 and 1.6 % by stage 1,000; 1e21 at the
+// last stage. The hero outgrows the first bosses in a few upgrades, but from the first chapters on each
+// boss wants more than the stages before it paid, and the climb to the relics takes days.
+inline constexpr TaperedExponential kCampaignBossHealth{100.0, 0.668, 0.55};
 inline constexpr double kGiantBossFactor = 2.0;
-// Coins outgrow health a little, as each upgrade level costs more than the last.
+// Coins lag behind health through the first two hundred stages and outgrow it after, as each upgrade
+// level costs more than the last.
 inline constexpr TaperedExponential kCoinPerStage{36.0, 0.235, 0.7};
 // Offline coins per minute, as a share of a stage's coins.
 inline constexpr double kWelcomeBackShareOfStage = 0.35;

@@ -2,6 +2,8 @@
 
 #include "tools/playtest/view_reading.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -116,7 +118,7 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   if (view.popups.empty()) popup_.See(view);
   if (SlideAwake(driver, view)) return true;
   sinceSummonVisit_ += kStepSeconds;
-  return TapSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
+  return FollowSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
          Summon(driver, view) || BackToBattle(driver, view) || CallBoss(driver, view) ||
          GoSummon(driver, view) || TakeFreeLevels(driver, view) || BuyStat(driver, view);
 }
@@ -134,6 +136,11 @@ bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
   // It reads a popup a moment first, as a tutorial may be about to point into it.
   popupSeconds_ += kStepSeconds;
   if (popupSeconds_ < kPopupReadSeconds) return true;
+  // A popup that outlasts all it tried gets all its presses again, as a keen player would.
+  if (popupSeconds_ >= kPopupRetrySeconds) {
+    popup_.ForgetPresses();
+    popupSeconds_ = kPopupReadSeconds;
+  }
   // A control that did nothing after a couple of presses is done with.
   const auto press = [&](std::string_view choice) {
     const std::optional<std::string> pressed =
@@ -178,6 +185,23 @@ bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
   if (!title || title->rfind("Quest", 0) == 0) return false;  // "Quest 3" is one under way
   driver.Tap("btnQuest");
   return true;
+}
+
+bool AttentivePlayer::FollowSpotlight(Driver& driver, const View& view) {
+  const bool reachable =
+      view.spotlight && std::ranges::any_of(view.controls, [&](const SeenControl& control) {
+        return LastSegment(control.path) == LastSegment(*view.spotlight);
+      });
+  spotlightOutOfReachSeconds_ = view.spotlight && !reachable ? spotlightOutOfReachSeconds_ + kStepSeconds : 0;
+  if (spotlightOutOfReachSeconds_ < kSpotlightWaitSeconds) return TapSpotlight(driver, view);
+  // Long out of reach: scrolled away in its list, or under something to be dealt with first.
+  spotlightOutOfReachSeconds_ = 0;
+  try {
+    driver.Reveal(*view.spotlight);
+    return true;
+  } catch (const PlaytestError&) {
+    return false;
+  }
 }
 
 namespace {
@@ -274,6 +298,22 @@ bool AttentivePlayer::TakeFreeLevels(Driver& driver, const View& view) {
   return false;
 }
 
+bool AttentivePlayer::RevealNextStat(Driver& driver) {
+  sinceReveal_ += kStepSeconds;
+  if (sinceReveal_ < kRevealSeconds) return false;
+  sinceReveal_ = 0;
+  revealRow_ = (revealRow_ + 1) % kStatRows;
+  for (const char* button : {"buttonUpgrade", "btnAds"}) {
+    try {
+      driver.Reveal(fmt::format("statList/{}{}", button, revealRow_));
+      return true;
+    } catch (const PlaytestError&) {
+      // Not this one: the row shows its other button, or has none.
+    }
+  }
+  return false;
+}
+
 bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
   const auto coinsText = saved_.find("coin");
   const std::optional<double> coins =
@@ -291,7 +331,8 @@ bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
   std::optional<Offer> wanted, cheapest;
   for (const SeenControl& control : view.controls) {
     const std::string_view name = LastSegment(control.path);
-    if (!name.starts_with("buttonUpgrade") || !control.enabled) continue;
+    // A row out of reach of its coins is shown but not enabled: still the one it saves for.
+    if (!name.starts_with("buttonUpgrade")) continue;
     const std::string row(name.substr(std::string_view("buttonUpgrade").size()));
     const std::optional<std::string> price = FindText(view, control.path + "/txtPrice");
     const std::optional<double> cost = price ? ParseAmount(*price) : std::nullopt;
@@ -300,10 +341,21 @@ bool AttentivePlayer::BuyStat(Driver& driver, const View& view) {
     const std::size_t match = !quest.empty() && quest.find(stat) != std::string::npos ? stat.size() : 0;
     const Offer offer{&control, *cost, match};
     if (match > 0 && (!wanted || match > wanted->match)) wanted = offer;
-    if (!cheapest || offer.cost < cheapest->cost) cheapest = offer;
+    if (control.enabled && (!cheapest || offer.cost < cheapest->cost)) cheapest = offer;
+  }
+  // A stat the quest names may lie further down the list: it scrolls on, a row at a time. One in sight
+  // that offers only an advertisement for now is saved for.
+  if (!wanted && quest.starts_with("raise")) {
+    const bool inSight = std::ranges::any_of(view.texts, [&](const SeenText& text) {
+      return LastSegment(text.path).starts_with("txtName") && text.path.starts_with("statList/") &&
+             quest.find(Lower(text.text)) != std::string::npos;
+    });
+    if (inSight) return false;
+    if (RevealNextStat(driver)) return true;
   }
   const std::optional<Offer> choice = wanted ? wanted : cheapest;
-  const SeenControl* best = choice && choice->cost <= *coins ? choice->control : nullptr;
+  const SeenControl* best =
+      choice && choice->control->enabled && choice->cost <= *coins ? choice->control : nullptr;
   const double bestPrice = choice ? choice->cost : 0;
   if (!best) return false;
   driver.Tap(best->path);

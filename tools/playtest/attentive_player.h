@@ -30,6 +30,8 @@ class AttentivePlayer : public Player {
   static constexpr double kSheetReadSeconds = 2.0;
   // How long it looks at a popup before it presses anything in it.
   static constexpr double kPopupReadSeconds = 1.0;
+  // How long one popup may stay in front before it tries all of its controls again.
+  static constexpr double kPopupRetrySeconds = 20.0;
 
   void Play(Driver& driver, double seconds) override;
 
@@ -51,6 +53,9 @@ class AttentivePlayer : public Player {
  private:
   // One decision; true when it touched something.
   bool Act(Driver& driver, const View& view);
+  // The tutorial's spotlight, tapped once in reach; one that stays out of reach for long is scrolled to, or
+  // else left for a moment to what covers it.
+  bool FollowSpotlight(Driver& driver, const View& view);
   bool HandlePopup(Driver& driver, const View& view);
   bool ClaimQuest(Driver& driver, const View& view);
   bool CallBoss(Driver& driver, const View& view);
@@ -59,6 +64,8 @@ class AttentivePlayer : public Player {
   bool Summon(Driver& driver, const View& view);
   bool TakeFreeLevels(Driver& driver, const View& view);
   bool BuyStat(Driver& driver, const View& view);
+  // Scrolls the stat list to its next row now and then; true when it moved.
+  bool RevealNextStat(Driver& driver);
   bool BackToBattle(Driver& driver, const View& view);
   void ReadSave(Driver& driver);
 
@@ -77,6 +84,13 @@ class AttentivePlayer : public Player {
   double sinceSummonVisit_ = kSummonVisitSeconds;
   // The summon shop's row it went for ("summonGears"), as the quest panel is hidden under the shop.
   std::string summonRow_;
+  // The stat row it scrolled to last, and how long ago.
+  static constexpr int kStatRows = 10;
+  static constexpr double kRevealSeconds = 2.0;
+  int revealRow_ = 0;
+  static constexpr double kSpotlightWaitSeconds = 10.0;
+  double spotlightOutOfReachSeconds_ = 0;
+  double sinceReveal_ = 0;
   static constexpr double kSummonVisitSeconds = 30;
   // How long the front popup, `readPopup_`, has been read before anything in it is pressed.
   double popupSeconds_ = 0;

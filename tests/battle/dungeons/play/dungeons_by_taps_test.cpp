@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,9 +35,21 @@ class DungeonsByTaps : public ::testing::Test {
                                                   {"isUpgradeRankHero", "True"}});
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
-    PlayPastTheSplash(*driver);
-    // The campaign waits, so that its kills drop nothing into the balances a run is measured by.
-    if (GameManager* game = GameManager::Find(); game && holdCampaign) game->gameState = GameState::Tutorial;
+    if (!holdCampaign) {
+      PlayPastTheSplash(*driver);
+      return;
+    }
+    // The campaign waits from its first frame, so that its kills drop nothing into the balances a run is
+    // measured by, and a new hero does not fall to the hundredth stage's waves while the calendar shows.
+    PlayPastTheSplash(*driver, 0);
+    constexpr double kStepSeconds = 0.1, kLoadSeconds = 10, kSettleSeconds = 6;
+    for (double waited = 0; waited < kLoadSeconds && !GameManager::Find(); waited += kStepSeconds)
+      driver->Run(kStepSeconds);
+    if (GameManager* game = GameManager::Find()) game->gameState = GameState::Tutorial;
+    driver->Run(kSettleSeconds);
+    const std::vector<std::string> popups = driver->Look().popups;
+    if (std::ranges::find(popups, "PopupDailyMonth") != popups.end()) driver->Tap("PopupDailyMonth/btnClose");
+    driver->Run(1);
   }
   // The dungeon list's tile `index` (gem, gold, relic, trait), its level select and the fight.
   void Fight(int index) {
