@@ -21,7 +21,7 @@ constexpr RowArt kRows[] = {
     {AttributeType::HEALTH_REGEN, "stat_Recovery", false, false, false},
     {AttributeType::ATTACK_SPEED, "stat_AttackSpeed", false, false, false},
     {AttributeType::CRITICAL_CHANCE, "stat_CriticalChance", false, true, false},
-    {AttributeType::CRITICAL_DAMAGE, "stat_CriticalDamage", false, false, false},
+    {AttributeType::CRITICAL_DAMAGE, "stat_CriticalDamage", false, true, false},
     {AttributeType::DOUBLE_SHOT, "stat_DoubleShot", false, true, false},
     {AttributeType::TRIPLE_SHOT, "stat_TripleShot", false, true, false},
     {AttributeType::DAMAGE_BASIC, "stat_BasicDamage", true, false, true},

@@ -42,9 +42,10 @@ std::string_view NameKey(AttributeType row) {
 }
 
 bool IsPercent(AttributeType row) {
-  // Chances run from 0 to 1; critical damage is already a percent.
+  // Chances run from 0 to 1, and critical damage is a multiplier of the hit (1.2 = 120%).
   switch (row) {
     case AttributeType::CRITICAL_CHANCE:
+    case AttributeType::CRITICAL_DAMAGE:
     case AttributeType::DOUBLE_SHOT:
     case AttributeType::TRIPLE_SHOT:
       return true;
@@ -55,7 +56,6 @@ bool IsPercent(AttributeType row) {
 
 std::string ValueText(AttributeType stat, const LargeNumber& value, bool asShare) {
   if (asShare) return fmt::format("{}%", (value * 100.0f).ToString());
-  if (stat == AttributeType::CRITICAL_DAMAGE) return fmt::format("{}%", value.ToString());
   return value.ToString();
 }
 

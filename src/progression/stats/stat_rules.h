@@ -32,8 +32,8 @@ std::string_view NameKey(AttributeType row);
 // Rows whose value is a chance or a share show it times 100 with "%".
 bool IsPercent(AttributeType row);
 
-// A stat's value as the player reads it: a share (`asShare`) times 100 with "%", critical damage (already
-// a percent) as it stands with "%", any other value as it stands.
+// A stat's value as the player reads it: a share (`asShare`) times 100 with "%", any other value as it
+// stands.
 std::string ValueText(AttributeType stat, const LargeNumber& value, bool asShare);
 
 // A level can be bought exactly while its price is at most the balance.

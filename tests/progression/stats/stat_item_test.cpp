@@ -165,7 +165,7 @@ TEST(StatRepeat, QuickensOnlyOnceTheHoldClockReachesTwoSeconds) {
   EXPECT_FLOAT_EQ(stat_rules::RepeatInterval(2.0f), 0.02f);
 }
 
-TEST(StatValueText, SharesAndCriticalDamageReadAsPercentsAndOtherStatsAsTheyStand) {
+TEST(StatValueText, SharesReadAsPercentsAndOtherStatsAsTheyStand) {
   struct Case {
     AttributeType stat;
     LargeNumber value;
@@ -173,7 +173,7 @@ TEST(StatValueText, SharesAndCriticalDamageReadAsPercentsAndOtherStatsAsTheyStan
     const char* shown;
   };
   for (const Case& c : {Case{AttributeType::CRITICAL_CHANCE, LargeNumber(0.25f), true, "25%"},
-                        Case{AttributeType::CRITICAL_DAMAGE, LargeNumber(120), false, "120%"},
+                        Case{AttributeType::CRITICAL_DAMAGE, LargeNumber(1.2f), true, "120%"},
                         Case{AttributeType::ATTACK, LargeNumber(120), false, "120"}}) {
     EXPECT_EQ(stat_rules::ValueText(c.stat, c.value, c.asShare), c.shown) << ToString(c.stat);
   }
