@@ -7,6 +7,7 @@
 #include "engine/temp_folder.h"
 #include "services/ads/ads_manager.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/view_reading.h"
 
 namespace lf::playtest {
 namespace {
@@ -20,9 +21,7 @@ class MainScreen : public ::testing::Test {
     options.start = StartGame;
     options.load = {{"isShowTutLevel1", "True"}, {"isShowTutUpgradeHero", "True"}, {"coin", "100000"}};
     driver = std::make_unique<Driver>(std::move(options));
-    driver->Run(3);
-    driver->Tap("button");
-    driver->Run(3);
+    PlayPastTheSplash(*driver, 3);
   }
 
   std::string Shown(std::string_view path) {
