@@ -163,7 +163,8 @@ void StatCurves(UpgradesStatTable& table) {
         .r2 = 0.018,
         .maxLevel = 500,
         .valueLevel1 = 0,
-        .valueIncreasePerLevel = 0.1f,
+        // A chance from 0 to 1: a tenth of a percent a level, half the blows at the last level.
+        .valueIncreasePerLevel = 0.001f,
         .k = 60}},
       {CRITICAL_DAMAGE,
        {.a = 150,
