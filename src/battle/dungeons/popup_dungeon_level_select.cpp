@@ -47,8 +47,7 @@ void PopupDungeonLevelSelect::SetUp(const RewardDungeonTable& table, int level, 
   SetBackPressable(true);
   currentLevel_ = maxLevelCurrent_ = level;
   SetText();
-  txtTitle->SetText(ui::Localization::Get().Localize("dungeon_Title" + std::string(ToString(dungeon))));
-  static_cast<void>(title);
+  txtTitle->SetText(ui::Localization::Get().Localize(title));
   if (const SpriteManager* sprites = SpriteManager::Instance()) {
     icReward->SetPicture(sprites->GetSpriteItemData(item));
     const auto banners = sprites->GetSpriteDungeonBannerData(dungeon);
@@ -150,11 +149,15 @@ void PopupDungeonLevelSelect::OnClickSweep() {
 void PopupDungeonLevelSelect::OnClickPreview() {
   PopupManager* popups = MonoSingleton<PopupManager>::Find();
   if (!popups) return;
-  const std::string title(dungeon_rules::PreviewTitle(stateSpamEnemy_));
+  const std::string title(GetTitle());
   popups->OpenPopup<PopupPreviewDungeon>([title](PopupPreviewDungeon& preview) {
     const auto& texts = ui::Localization::Get();
     preview.Init(texts.Localize("dungeon_name_" + title), texts.Localize("dungeon_detail_" + title));
   });
+}
+
+std::string_view PopupDungeonLevelSelect::GetTitle() const {
+  return dungeon_rules::PreviewTitle(stateSpamEnemy_);
 }
 
 void PopupDungeonLevelSelect::OnClickAutoSweep() {

@@ -32,6 +32,7 @@ class PopupDungeonLevelSelect : public Popup, public QBEventListener<InGameEvent
   Ref<ButtonAdsBase> btnAds;
   Ref<ui::Image> autoSweepOn;
 
+  // `title` is the localization key of the dungeon's name.
   void SetUp(const RewardDungeonTable& table, int level, std::string title, ItemType item,
              StateSpamEnemy dungeon, int keys, std::string keyIcon);
   void OnClickBattle(std::function<void()> startState);
@@ -44,6 +45,8 @@ class PopupDungeonLevelSelect : public Popup, public QBEventListener<InGameEvent
   void OnClickSweep();
   void OnClickPreview();
   void OnClickAutoSweep();
+  // The name the preview's text keys end in: "Evil hunt", "Gold rush", "Evil lair", "Giant demon".
+  std::string_view GetTitle() const;
   void OnReward();
 
   int CurrentLevel() const { return currentLevel_; }

@@ -34,6 +34,7 @@ void ScreenDungeon::SetUpAnimAndSpine() {
   const ItemHeroData* hero = heroes ? heroes->GetHero() : nullptr;
   if (!figure || !hero) return;
   figure->SetRig(hero->rig + "-banner", "default");
+  figure->State().SetSkin(ToString(HeroData::GetHeroRarityTypeReally(*hero)));
   figure->State().SetToSetupPose();
   if (figure->State().HasClip("idle")) figure->State().SetClip(0, "idle", true);
 }

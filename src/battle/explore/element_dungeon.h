@@ -25,7 +25,7 @@ class ElementDungeon : public Behaviour, public QBEventListener<InGameEvent> {
   Ref<ui::Label> txtTitle, keyValue;
   Ref<ui::Image> iconReward, keyIcon;
   Ref<ButtonBase> btnEnter, btnAds;
-  std::string titleText;
+  std::string titleText;  // the localization key of the name the level select shows
 
   void SetUp();
   void OnClickButton() { ShowPopupLevelSelect(); }

@@ -14,9 +14,6 @@ void SheetCampaign::OnCreate() {
   btnMine->onClick.Connect(this, &SheetCampaign::OpenMine);
   btnResearch->onClick.Connect(this, [this] { OpenChild(kResearchPath, sheetResearch_); });
   btnCollectorGuild->onClick.Connect(this, [this] { OpenChild(kCollectorGuildPath, sheetCollectorGuild_); });
-  const Templates& templates = Runtime::Current().templates();
-  if (lockResearch) lockResearch->SetActive(!templates.Find(kResearchPath));
-  if (lockCollectorGuild) lockCollectorGuild->SetActive(!templates.Find(kCollectorGuildPath));
 }
 
 void SheetCampaign::OpenMine() {

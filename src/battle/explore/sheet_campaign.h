@@ -9,15 +9,13 @@
 namespace lf {
 
 // The campaign hub of the explore sheet: the doors to the mine (a scene of its own), to research and to
-// the collector guild. A door whose sheet the game has no template for keeps its lock. The sheets behind
-// the doors are made on the first press and kept. Main thread.
+// the collector guild. The sheets behind the doors are made on the first press and kept. Main thread.
 class SheetCampaign : public Sheet {
  public:
   static constexpr std::string_view kResearchPath = "UI/Sheets/SheetResearch";
   static constexpr std::string_view kCollectorGuildPath = "UI/Sheets/SheetCollectorGuild";
 
   Ref<ui::Button> btnMine, btnResearch, btnCollectorGuild;
-  Ref<Node> lockResearch, lockCollectorGuild;
 
   void OpenMine();
   void TriggerOpenResearch();

@@ -11,13 +11,8 @@ namespace {
 constexpr glm::vec2 kDoorSize{1000, 300};
 constexpr glm::vec2 kIconSize{220, 220};
 
-struct Door {
-  ui::Button* button;
-  Node* lock;
-};
-
-Door MakeDoor(Node& list, std::string name, std::string_view icon, std::string_view titleKey,
-              std::string_view detailKey) {
+ui::Button& MakeDoor(Node& list, std::string name, std::string_view icon, std::string_view titleKey,
+                     std::string_view detailKey) {
   ui::Button& button = kit::Button(list, name, kit::Tone::Neutral, "", kDoorSize);
   kit::Size(button.node(), kDoorSize);
   kit::ButtonLabel(button).node().SetActive(false);
@@ -31,10 +26,7 @@ Door MakeDoor(Node& list, std::string name, std::string_view icon, std::string_v
   detail.node().Get<ui::RectTransform>()->Place({0, 0.5f}, {300, -30}, {660, 80});
   detail.node().Add<ui::LocalizedLabel>().SetKey(std::string(detailKey));
   detail.color = kit::palette::kMuted;
-  kit::LockCover cover = kit::MakeLockCover(button.node());
-  cover.text->node().Add<ui::LocalizedLabel>().SetKey("hero_CommingSoon");
-  cover.root->SetActive(false);
-  return {&button, cover.root};
+  return button;
 }
 
 }  // namespace
@@ -43,16 +35,11 @@ void SheetCampaign::Build(Node& root) {
   root.Add<ui::RectTransform>().Stretch();
   const kit::List list = kit::MakeList(root, "scrollDoors", 24);
   list.view->node().Get<ui::RectTransform>()->Stretch();
-  btnMine =
-      *MakeDoor(*list.content, "btnMine", "icons/tabs/mine", "explore_Mine", "explore_MineDetail").button;
-  const Door research = MakeDoor(*list.content, "btnResearch", "icons/tabs/research-lab", "explore_Research",
-                                 "explore_ResearchDetail");
-  btnResearch = *research.button;
-  lockResearch = *research.lock;
-  const Door guild = MakeDoor(*list.content, "btnCollectorGuild", "icons/collection",
-                              "explore_CollectorGuild", "explore_CollectorGuildDetail");
-  btnCollectorGuild = *guild.button;
-  lockCollectorGuild = *guild.lock;
+  btnMine = MakeDoor(*list.content, "btnMine", "icons/tabs/mine", "explore_Mine", "explore_MineDetail");
+  btnResearch = MakeDoor(*list.content, "btnResearch", "icons/tabs/research-lab", "explore_Research",
+                         "explore_ResearchDetail");
+  btnCollectorGuild = MakeDoor(*list.content, "btnCollectorGuild", "icons/collection",
+                               "explore_CollectorGuild", "explore_CollectorGuildDetail");
 }
 
 }  // namespace lf

@@ -82,13 +82,13 @@ ElementDungeon& MakeTile(Node& list, const TileArt& art, const GameTables& table
   element.rewardDungeonDataSo = RewardTable(tables, art.dungeon);
   element.itemType = art.dungeon == StateSpamEnemy::DungeonTrait ? ItemType::TraitPoint
                                                                  : element.rewardDungeonDataSo->itemType;
-  element.titleText = std::string(ElementDungeon::GetTitle(art.dungeon));
+  const std::string titleKey = std::string("dungeon_Title") + std::string(ToString(art.dungeon));
+  element.titleText = titleKey;
 
   TopLeft(tile, "banner", {24, 44}, kBannerSize).Add<ui::Image>().SetPicture(art.banner);
   ui::Label& title = kit::Text(tile, "txtTitle", kit::Role::Name, "", ui::Align::Left);
   title.node().Get<ui::RectTransform>()->Place({0, 1}, {kInfoLeft, -30}, {460, 52});
-  title.node().Add<ui::LocalizedLabel>().SetKey(std::string("dungeon_Title") +
-                                                std::string(ToString(art.dungeon)));
+  title.node().Add<ui::LocalizedLabel>().SetKey(titleKey);
   element.txtTitle = title;
 
   ui::Image& reward = kit::Picture(tile, "iconReward", "icons/gem", {72, 72});

@@ -50,11 +50,15 @@ int32_t RanksGained(HeroRarityType rank, HeroRarityType base) {
 
 }  // namespace
 
+HeroRarityType HeroData::GetHeroRarityTypeReally(const ItemHeroData& hero) {
+  return Prefs::GetOrSetDefault(RankKey(hero.id), hero);
+}
+
 void HeroData::LoadData() {
   heroSelect_ = nullptr;
   percentOwnedUpgradeRank_.clear();
   for (const ItemHeroData& hero : characters->heroes) {
-    const HeroRarityType rank = Prefs::GetOrSetDefault(RankKey(hero.id), hero);
+    const HeroRarityType rank = GetHeroRarityTypeReally(hero);
     percentOwnedUpgradeRank_.push_back(characters->RankBonus(RanksGained(rank, hero.heroRarityType)));
 
     StatsMission state = Prefs::GetOrSetDefault(hero.nameHero, StatsMission::Lock);

@@ -50,6 +50,8 @@ class HeroData : public MonoSingleton<HeroData> {
   // Not saved: the next start selects the first hero saved as Selected.
   void SetCharacterSelect(const ItemHeroData& hero);
   LargeNumber GetPercentOwnedUpgradeRank(int32_t heroId) const { return percentOwnedUpgradeRank_.at(heroId); }
+  // The hero's rank now: the one saved for it, else its base rank, which is then saved.
+  static HeroRarityType GetHeroRarityTypeReally(const ItemHeroData& hero);
   // A rank-up of `hero` to `rank`: adds what that rank brings and saves the rank.
   void SetPercentOwnedUpgradeRank(const ItemHeroData& hero, HeroRarityType rank);
   bool HasUnlockedSecondSkill() const;

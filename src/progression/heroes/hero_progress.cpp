@@ -137,7 +137,7 @@ void HeroProgress::GrantReachedMilestones(const ItemHeroData& hero) {
 }
 
 HeroRarityType HeroProgress::Rank(const ItemHeroData& hero) {
-  return Prefs::GetOrSetDefault(fmt::format("rankHero{}", hero.id), hero);
+  return HeroData::GetHeroRarityTypeReally(hero);
 }
 
 int32_t HeroProgress::RankUpsDone(const ItemHeroData& hero) { return Prefs::GetInt(RankUpsKey(hero.id), 0); }

@@ -72,6 +72,10 @@ namespace {
 class SheetExchangeTest : public testing::ProfileTest {
  protected:
   SheetExchangeTest() {
+    // Each hero with its own pieces, as the hero table has them, since the tab lists what is owned.
+    const ItemType pieces[] = {ItemType::PiecesVashrel, ItemType::PiecesTorvik, ItemType::PiecesPellune};
+    for (std::size_t i = 0; i < heroTable.heroes.size() && i < std::size(pieces); ++i)
+      heroTable.heroes[i].itemTypePiece = pieces[i];
     StartGame();
     runtime->templates().RegisterComponent<RewardPopupShop>("UI/Popups/RewardPopupShop");
     testing::MakePopupLayer(*scene);
