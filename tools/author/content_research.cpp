@@ -89,7 +89,9 @@ constexpr RelicValues kRelicValues[] = {
     {{100, 200, 1}, {1, 4, 1}},   // Swords: each sword's damage, percent; more swords
     {{1.5, 4, 0.01}, kUnused},    // the hero's attack speed for ten seconds (a new hero has 1)
     {{0.1, 0.6, 0.01}, kUnused},  // Night companions' attack speed
-    {{0.1, 0.5, 0.01}, kUnused},  // seconds off the skill cooldowns per pet hit
+    // Seconds off the skill cooldowns per pet hit and equipped companion: the pet hits about 0.8 times a
+    // second, so a team of five wins back from 0.12 to 0.6 seconds of cooldown a second.
+    {{0.03, 0.15, 0.001}, kUnused},
     {{2, 9, 1}, kUnused},         // Necklaces: more meteors
     {kUnused, kUnused},           // a rainbow every wave
     {{10, 110, 1}, kUnused},      // health, percent

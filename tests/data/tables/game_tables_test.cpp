@@ -90,7 +90,8 @@ TEST(GameTables, EveryRelicIsBetterAtEachLevelAndKeepsTheBattleSound) {
   EXPECT_GT(first(13), 1) << "a new hero attacks at 1";
   EXPECT_LE(last(13), 5);
   for (const int id : {10, 14}) EXPECT_LE(last(id), 0.8f) << "a companion attacks at about 0.8";
-  EXPECT_LT(last(15), 1) << "seconds off every cooldown for each pet hit";
+  // Five companions and a pet hit about every 1.25 seconds: at most a second of cooldown won back a second.
+  EXPECT_LE(last(15) * 5 * 0.8f, 1.0f);
   EXPECT_GT(last(0), -50);
   EXPECT_LE(last(22), 60);
   for (const int id : {7, 16, 18, 20, 21, 23, 24, 27}) EXPECT_EQ(last(id), std::trunc(last(id)));
