@@ -163,6 +163,7 @@ void StatCurves(UpgradesStatTable& table) {
         .r2 = 0.018,
         .maxLevel = 500,
         .valueLevel1 = 0,
+        // A chance from 0 to 1: a fifth of a percent a level, every blow at the last level.
         .valueIncreasePerLevel = 0.002f,
         .k = 60}},
       {CRITICAL_DAMAGE,

@@ -1,6 +1,8 @@
 // The research tree, the relics and the trait rolls.
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -53,10 +55,60 @@ void Research(std::vector<ItemResearchData>& items) {
   }
 }
 
+// A relic value over the 200 levels: from `first` at level 1 to `last` at level 200 in a straight line,
+// rounded to `step` so that the window shows the number the effect uses. Intervals run downwards.
+struct RelicRamp {
+  double first;
+  double last;
+  double step;
+  double At(int32_t level) const {
+    const double t = static_cast<double>(level) / (table_sizes::kRelicLevels - 1);
+    return std::round((first + (last - first) * t) / step) * step;
+  }
+};
+
+// What each relic's X and Y stand for is in its description; a relic whose text has no X or Y keeps zeros.
+struct RelicValues {
+  RelicRamp x;
+  RelicRamp y;
+};
+constexpr RelicRamp kUnused{0, 0, 1};
+constexpr RelicValues kRelicValues[] = {
+    {{-5, -45, 1}, kUnused},      // Bottles: foe move speed, percent (slower, never a stop)
+    {{1, 5, 0.1}, kUnused},       // fairy lasts seconds longer
+    {{12, 4, 0.1}, kUnused},      // an ice spike every seconds
+    {{20, 8, 0.1}, kUnused},      // a free soulblade call every seconds (it lasts one second less)
+    {kUnused, kUnused},           // Gems: a thunderbolt after every skill
+    {{20, 100, 1}, kUnused},      // companions' attack speed while breathing, percent
+    {kUnused, kUnused},           // every skill ready at low health
+    {{1, 5, 1}, kUnused},         // more stars
+    {{10, 100, 1}, kUnused},      // Figurines: companion damage, percent
+    {{30, 10, 1}, kUnused},       // pet attacks per ice spike, shared by the Day companions
+    {{0.1, 0.6, 0.01}, kUnused},  // Demon companions' attack speed, on their own scale (0.8 for most)
+    {{150, 400, 1}, kUnused},     // the pet's blow after a skill, percent of the companions' attack
+    {{100, 200, 1}, {1, 4, 1}},   // Swords: each sword's damage, percent; more swords
+    {{1.5, 4, 0.01}, kUnused},    // the hero's attack speed for ten seconds (a new hero has 1)
+    {{0.1, 0.6, 0.01}, kUnused},  // Night companions' attack speed
+    // Seconds off the skill cooldowns per pet hit and equipped companion: the pet hits about 0.8 times a
+    // second, so a team of five wins back from 0.12 to 0.6 seconds of cooldown a second.
+    {{0.03, 0.15, 0.001}, kUnused},
+    {{2, 9, 1}, kUnused},         // Necklaces: more meteors
+    {kUnused, kUnused},           // a rainbow every wave
+    {{10, 110, 1}, kUnused},      // health, percent
+    {{1, 5, 0.1}, {10, 100, 1}},  // inferno lasts seconds longer; burns harder, percent
+    {{15, 150, 1}, kUnused},      // Masks: health, percent
+    {{20, 200, 1}, kUnused},      // attack with four Day companions, percent
+    {{10, 60, 1}, kUnused},       // foes' damage cut, percent (never a whole stop)
+    {{15, 150, 1}, kUnused},      // attack, percent
+    {{40, 300, 1}, kUnused},      // Books: attack at a whole crit chance, percent
+    {{40, 15, 0.1}, kUnused},     // a free mythic skill every seconds
+    {kUnused, kUnused},           // health added to attack
+    {{20, 200, 1}, kUnused},      // attack, percent
+};
+static_assert(std::size(kRelicValues) == table_sizes::kRelics);
+
 void Relics(RelicTable& table) {
   constexpr int32_t kPerType = table_sizes::kRelics / 7;
-  constexpr int32_t kSlowingRelic = 0, kDamageCutRelic = 22;
-  constexpr double kMostSlowPercent = 45, kMostDamageCutPercent = 60;
   for (int32_t id = 0; id < table_sizes::kRelics; ++id) {
     RelicData relic;
     relic.id = id;
@@ -67,12 +119,8 @@ void Relics(RelicTable& table) {
     typeName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(typeName[0])));
     relic.icon = fmt::format("relics/{}-{}", typeName, id % kPerType + 1);
     for (int32_t level = 0; level < table_sizes::kRelicLevels; ++level) {
-      double x = 5 + id % kPerType * 2 + 0.5 * level;
-      // The slowing relic's value is negative, and neither it nor the damage cut may reach a whole stop.
-      if (id == kSlowingRelic) x = -std::min(5 + 0.2 * level, kMostSlowPercent);
-      if (id == kDamageCutRelic) x = std::min(x, kMostDamageCutPercent);
-      relic.x.push_back(static_cast<float>(x));
-      relic.y.push_back(static_cast<float>(1 + 0.02 * level));
+      relic.x.push_back(static_cast<float>(kRelicValues[id].x.At(level)));
+      relic.y.push_back(static_cast<float>(kRelicValues[id].y.At(level)));
     }
     table.relics.push_back(relic);
     // The first find is the relic tutorial's, paid by the stones it tops the wallet up to.
@@ -126,9 +174,10 @@ void Traits(TraitTable& table) {
     row.des = fmt::format("traitSet_{}", ToString(type));
     row.type = type;
     row.attribute = attributes;
-    for (int32_t stone = 1; stone <= 5; ++stone) {
-      row.millionStone.push_back(stone * 2);
-      row.percentOwnerStats.push_back(stone * 5);
+    // A hero has five trait rows, so the tiers stand at one to five rows of the set.
+    for (int32_t rows = 1; rows <= 5; ++rows) {
+      row.millionStone.push_back(rows);
+      row.percentOwnerStats.push_back(rows * 2);
     }
     table.traitSetEffectsData.push_back(row);
   }

@@ -4,6 +4,7 @@
 #include "core/collection_util.h"
 #include "core/kit/kit.h"
 #include "engine/ui/localization.h"
+#include "progression/relics/relic_rules.h"
 
 namespace lf {
 
@@ -22,7 +23,7 @@ void RelicElementInforCollection::Refresh() {
   bg->SetPicture(state == StatsMission::Selected ? "ui/panel" : "ui/panel-dim");
   des->SetText(CollectionUtil::ReplaceXAndY(ui::Localization::Get().Localize(relicData->describe),
                                             relics->GetStatsRelicSkill(relicData->id),
-                                            relics->GetStatsRelicSkillY(relicData->id)));
+                                            relic_rules::ShownY(relics->GetStatsRelicSkillY(relicData->id))));
 }
 
 void ElementRelicCollection::OnCreate() {

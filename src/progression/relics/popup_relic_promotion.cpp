@@ -41,12 +41,14 @@ void PopupRelicPromotion::SetUp(int32_t level, int32_t relicId, int32_t gate) {
   txtOwnedAtkCurrent->SetText(fmt::format("+{}%", table.GetOwnedEffectAtk(relicId, level).ToString()));
   txtOwnedAtkNext->SetText(fmt::format("+{}%", table.GetOwnedEffectAtk(relicId, next).ToString()));
   const ui::Localization& texts = ui::Localization::Get();
-  const std::string description = texts.Localize(relic.describe);
-  // The unit is read from the English wording, so every language shows the same one.
-  textDesLevelEffect->SetText(
-      CollectionUtil::ReplaceXANdYNotColor(description, relic.GetStats(level), relic.GetStatsY(level)) +
-      fmt::format(" <color=#A8F078>[{} {}]</color>", CollectionUtil::FormatNumber(relic.GetStats(next)),
-                  CollectionUtil::GetUnit(texts.English(relic.describe))));
+  std::string effect = CollectionUtil::ReplaceXANdYNotColor(
+      texts.Localize(relic.describe), relic.GetStats(level), relic_rules::ShownY(relic.GetStatsY(level)));
+  // The unit is read from the English wording, so every language shows the same one; a relic whose text
+  // has no X has no next value to show.
+  if (const auto unit = relic_rules::UnitOfX(texts.English(relic.describe)))
+    effect += fmt::format(" <color=#A8F078>[{} {}]</color>",
+                          CollectionUtil::FormatNumber(relic.GetStats(next)), *unit);
+  textDesLevelEffect->SetText(effect);
   btnPromotion->SetState(cost <= profile->GetEmerald());
 }
 

@@ -141,7 +141,7 @@ void PopupSelectRelic::ShowSelectedRelic() {
                                       AtLevel(group_->ownedEffectsPercentHp, level_).ToString()));
   txtDes->SetText(CollectionUtil::ReplaceXAndY(Localize(relic_->describe),
                                                relics->GetStatsRelicSkill(relic_->id),
-                                               relics->GetStatsRelicSkillY(relic_->id)));
+                                               relic_rules::ShownY(relics->GetStatsRelicSkillY(relic_->id))));
   txtType->SetText(Localize("relicGroup_" + std::string(ToString(group_->rarity))));
   txtName->SetText(Localize(relic_->name));
   icon->SetPicture(relic_->icon);

@@ -4,6 +4,7 @@
 #include "core/ui_game_event.h"
 #include "engine/ui/localization.h"
 #include "progression/collectibles/effect_sound.h"
+#include "progression/relics/relic_rules.h"
 #include "progression/relics/sheet_relics.h"
 
 namespace lf {
@@ -14,8 +15,8 @@ void PopupUnlockNewRelic::SetUp(const RelicData& relic, SheetRelics& sheet) {
   const ui::Localization& texts = ui::Localization::Get();
   txtName->SetText(texts.Localize(relic.name));
   icon->SetPicture(relic.icon);
-  txtDes->SetText(
-      CollectionUtil::ReplaceXAndY(texts.Localize(relic.describe), relic.GetStats(0), relic.GetStatsY(0)));
+  txtDes->SetText(CollectionUtil::ReplaceXAndY(texts.Localize(relic.describe), relic.GetStats(0),
+                                               relic_rules::ShownY(relic.GetStatsY(0))));
 }
 
 void PopupUnlockNewRelic::OnClosePopup() {

@@ -1,7 +1,9 @@
 #include "progression/relics/relic_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <regex>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,16 @@ int32_t GateIndex(int32_t level) {
 std::string PromotionKey(int32_t relicId, int32_t gate) {
   return fmt::format("isPromotion{}{}", relicId, gate);
 }
+
+std::optional<std::string> UnitOfX(std::string_view description) {
+  static const std::regex x(R"(\bX\b(%|\s+seconds\b)?)");
+  std::match_results<std::string_view::const_iterator> match;
+  if (!std::regex_search(description.begin(), description.end(), match, x)) return std::nullopt;
+  if (!match[1].matched) return "";
+  return match[1].str() == "%" ? "%" : "s";
+}
+
+float ShownY(float y) { return std::trunc(y); }
 
 int32_t DrawUnownedRelic(const std::vector<int32_t>& typeRates, int32_t relicCount,
                          const std::function<bool(int32_t)>& isOwned,

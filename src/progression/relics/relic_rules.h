@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/tables/stats_mission.h"
@@ -24,6 +26,13 @@ int32_t GateIndex(int32_t level);
 
 // The saved key of a bought promotion: "isPromotion" + relic id + gate index.
 std::string PromotionKey(int32_t relicId, int32_t gate);
+
+// The unit a relic's description gives its X: "%" for "X%", "s" for "X seconds", empty for a bare X, and
+// nothing when the description has no X at all.
+std::optional<std::string> UnitOfX(std::string_view description);
+
+// Y as the effects use it: they take it as a whole number (swords, a percent of burn), so it shows so.
+float ShownY(float y);
 
 // A find: the type is drawn by the types' rates among the types that still have a relic to find, then a
 // relic of that type uniformly among those not owned. `randomInt(min, max)` is uniform in [min, max).

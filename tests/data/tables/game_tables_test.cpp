@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,69 @@ TEST(GameTables, ShippedTablesLoadWithTheirSizes) {
   EXPECT_EQ(tables.mainQuests[11].type, MainQuestType::Summon);
   EXPECT_EQ(tables.mainQuests[42].dungeonType, DungeonType::EvilHunt);
   EXPECT_EQ(tables.companions.rows[6].indexIdSkin, 2);
+}
+
+// Each relic's value is on the scale of what its effect changes, and grows the way that makes a higher
+// level better: intervals shrink, boosts grow, and nothing reaches a value that stops or breaks a fight.
+TEST(GameTables, EveryRelicIsBetterAtEachLevelAndKeepsTheBattleSound) {
+  const GameTables tables = LoadGameTables(DefaultTablesFolder());
+  const auto& relics = tables.relics.relics;
+  const auto first = [&](int id) { return relics[id].x.front(); };
+  const auto last = [&](int id) { return relics[id].x.back(); };
+  for (const RelicData& relic : relics) {
+    SCOPED_TRACE(relic.describe);
+    ASSERT_EQ(relic.x.size(), 200u);
+    ASSERT_EQ(relic.y.size(), 200u);
+    const bool shrinks = relic.id == 2 || relic.id == 3 || relic.id == 9 || relic.id == 25;
+    const bool slows = relic.id == 0;  // a negative percent of the foes' speed
+    for (std::size_t level = 1; level < relic.x.size(); ++level) {
+      if (shrinks || slows) {
+        EXPECT_LE(relic.x[level], relic.x[level - 1]);
+      } else {
+        EXPECT_GE(relic.x[level], relic.x[level - 1]);
+      }
+      EXPECT_GE(relic.y[level], relic.y[level - 1]);
+      EXPECT_EQ(relic.y[level], std::trunc(relic.y[level])) << "the effects take Y as a whole number";
+    }
+  }
+  EXPECT_GT(first(2), last(2));
+  EXPECT_GT(last(3), 1) << "the free soulblade lasts one second less than its interval";
+  EXPECT_GE(last(9), 5) << "five Day companions still leave a spike every attack or more";
+  EXPECT_GE(first(11), 100) << "the owl's blow must beat the pet's own";
+  EXPECT_GE(first(12), 100) << "Emberfang's swords must not weaken the skill";
+  EXPECT_GE(relics[12].y.front(), 1);
+  EXPECT_GT(first(13), 1) << "a new hero attacks at 1";
+  EXPECT_LE(last(13), 5);
+  for (const int id : {10, 14}) EXPECT_LE(last(id), 0.8f) << "a companion attacks at about 0.8";
+  // Five companions and a pet hit about every 1.25 seconds: at most a second of cooldown won back a second.
+  EXPECT_LE(last(15) * 5 * 0.8f, 1.0f);
+  EXPECT_GT(last(0), -50);
+  EXPECT_LE(last(22), 60);
+  for (const int id : {7, 16, 18, 20, 21, 23, 24, 27}) EXPECT_EQ(last(id), std::trunc(last(id)));
+}
+
+// Crit chance is compared with a chance from 0 to 1, so no upgrade level goes past a sure hit.
+TEST(GameTables, CritChanceStaysAChanceOverEveryUpgradeLevel) {
+  const GameTables tables = LoadGameTables(DefaultTablesFolder());
+  const StatData* crit = tables.statUpgrades.GetStatData(AttributeType::CRITICAL_CHANCE);
+  ASSERT_NE(crit, nullptr);
+  EXPECT_GT(crit->GetValue(1), 0.0f);
+  EXPECT_LE(crit->GetValue(crit->maxLevel), 1.0f + 1e-4f);
+}
+
+// A hero has five trait rows: every tier of every set effect is within their reach.
+TEST(GameTables, EveryTraitSetTierCanBeReachedWithFiveRows) {
+  const GameTables tables = LoadGameTables(DefaultTablesFolder());
+  for (const TraitSetEffectsData& set : tables.traits.traitSetEffectsData) {
+    SCOPED_TRACE(set.des);
+    ASSERT_FALSE(set.millionStone.empty());
+    EXPECT_EQ(set.millionStone.size(), set.percentOwnerStats.size());
+    EXPECT_LE(set.millionStone.back(), 5);
+    for (std::size_t k = 1; k < set.millionStone.size(); ++k) {
+      EXPECT_GT(set.millionStone[k], set.millionStone[k - 1]);
+      EXPECT_GT(set.percentOwnerStats[k], set.percentOwnerStats[k - 1]);
+    }
+  }
 }
 
 TEST(GameTables, WrittenTablesReadBackEqual) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "progression/relics/relic_rules.h"
@@ -19,6 +22,20 @@ TEST(RelicRules, TheGatesStandAtShownLevelsHundredToHundredEighty) {
   EXPECT_EQ(relic_rules::GateIndex(179), 4);
   EXPECT_EQ(relic_rules::GateIndex(199), -1);
   EXPECT_EQ(relic_rules::PromotionKey(5, 0), "isPromotion50");
+}
+
+TEST(RelicRules, TheUnitOfXIsWhatFollowsItInTheDescription) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"Companions deal X% more damage.", "%"},
+      {"Every X seconds, a skill is cast.", "s"},
+      {"Lasts X seconds longer and burns Y% harder.", "s"},
+      {"Star Cataclysm sends X more stars.", ""},
+      {"A Xylophone plays for 5 seconds, 10% louder.", std::nullopt},
+      {"Once a wave, every skill is ready at once.", std::nullopt},
+  };
+  for (const auto& [text, unit] : cases) EXPECT_EQ(relic_rules::UnitOfX(text), unit) << text;
+  EXPECT_EQ(relic_rules::ShownY(1.98f), 1.0f);
+  EXPECT_EQ(relic_rules::ShownY(4.0f), 4.0f);
 }
 
 TEST(RelicRules, TheWindowOffersOneWayOnByStateLevelGateAndWallet) {

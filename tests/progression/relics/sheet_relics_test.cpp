@@ -27,13 +27,17 @@ constexpr int32_t kLevels = 200;
 
 // The relic tab over a small table: every find costs 1 stone, every enhance 1 stone, every promotion 5
 // emeralds; a relic of type t at level index L owns (t + 1) x (L + 1) percent attack and twice that health.
+// Every relic's X is L + 1 and its Y 1.9, which its effect takes as 1.
 class SheetRelicsTest : public testing::ProfileTest {
  protected:
   SheetRelicsTest() {
     for (int32_t id = 0; id < kRelics; ++id) {
-      RelicData relic{
-          .id = id, .name = fmt::format("relicName_{}", id), .describe = "X and Y", .icon = "relics/books-1"};
-      relic.x.assign(kLevels, 1.0f);
+      RelicData relic{.id = id,
+                      .name = fmt::format("relicName_{}", id),
+                      .describe = "X% faster, Y more",
+                      .icon = "relics/books-1"};
+      for (int32_t level = 0; level < kLevels; ++level) relic.x.push_back(static_cast<float>(level + 1));
+      relic.y.assign(kLevels, 1.9f);
       table.relics.relics.push_back(relic);
     }
     table.relics.relicRatesFind = {10, 20, 30, 10, 10, 10, 10};
@@ -189,10 +193,14 @@ TEST_F(SheetRelicsTest, ARelicIsEquippedEnhancedAndTakenThroughItsFirstPromotion
   EXPECT_FALSE(popup.enhanceButton->node().activeSelf());
   EXPECT_TRUE(popup.btnPromotion->node().activeSelf());
   EXPECT_FLOAT_EQ(Attack(), ExpectedAttack());
+  EXPECT_EQ(popup.txtDes->text(), "<color=orange>100%</color> faster, <color=orange>1</color> more");
 
   popup.btnPromotion->InvokeOnClick();
   Frames(30);
   auto& promotion = *popups->Find<PopupRelicPromotion>();
+  // The next value carries the unit the description gives X, and Y shows as the effect takes it.
+  EXPECT_EQ(promotion.textDesLevelEffect->text(),
+            "100% faster, <color=orange>1</color> more <color=#A8F078>[120 %]</color>");
   EXPECT_TRUE(promotion.btnPromotion->Interactable());
   EXPECT_FALSE(promotion.btnPromotion->disable->activeSelf()) << "an affordable promotion looks locked";
   promotion.btnPromotion->InvokeOnClick();
