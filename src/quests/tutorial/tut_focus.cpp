@@ -175,6 +175,12 @@ void TutFocus::PutBack() {
   target.sizeDelta = place.sizeDelta;
 }
 
+void TutFocus::Update() {
+  if (!focusButton_ || focusButton_->node().activeSelf()) return;
+  HideTut();
+  if (onFailed) onFailed();
+}
+
 void TutFocus::HideTut() {
   if (focusButton_ && clickConnection_) focusButton_->onClick.Disconnect(clickConnection_);
   clickConnection_ = {};

@@ -57,6 +57,9 @@ class TutFocus : public Behaviour {
   void MoveButtonOutSafely(ui::RectTransform& target, Node& newParent);
   // Takes the spotlight down and puts the control back; with nothing focused it only hides.
   void HideTut();
+  // A focused button hidden before it could be tapped (its own work done some other way) leaves nothing to
+  // tap: the spotlight goes down and the game plays on.
+  void Update() override;
 
   // Runs when the opening animation failed: the control has gone. The manager reopens the battle.
   std::function<void()> onFailed;

@@ -187,5 +187,21 @@ TEST_F(Spotlight, TheHandPointsWhereAsked) {
   EXPECT_EQ(game->gameState, GameState::Play) << "a spotlight with an opening action lets the battle go on";
 }
 
+// The blessing's free button is hidden once its blessing is taken; taken before the spotlight reached it, the
+// spotlight would wait for a tap on a button no one can see.
+TEST_F(Spotlight, AControlHiddenUnderTheSpotlightReturnsTheBattleToPlay) {
+  ui::Button& middle = *buttons[1];
+  int follows = 0;
+  tut->ShowTutFocus(HandFocusDirection::left_up, [&] { ++follows; }, nullptr, &middle, nullptr, false);
+  Frames(30);
+  ASSERT_TRUE(tut->IsShowShowTutFocus());
+  ASSERT_EQ(game->gameState, GameState::Tutorial);
+  middle.node().SetActive(false);
+  Frames(2);
+  EXPECT_EQ(game->gameState, GameState::Play);
+  EXPECT_FALSE(tut->IsShowShowTutFocus());
+  EXPECT_EQ(follows, 0);
+  ASSERT_EQ(buttons[0]->node().parent()->childCount(), 3u) << "the hidden control went back to its slot";
+}
 }  // namespace
 }  // namespace lf
