@@ -2,6 +2,8 @@
 
 #include "tools/playtest/view_reading.h"
 
+#include "engine/ui/localization.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -182,7 +184,8 @@ bool AttentivePlayer::AdvertisementShown(Driver& driver) {
 bool AttentivePlayer::ClaimQuest(Driver& driver, const View& view) {
   if (!FindControl(view, "btnQuest")) return false;
   const std::optional<std::string> title = FindText(view, "btnQuest/txtTitle");
-  if (!title || title->rfind("Quest", 0) == 0) return false;  // "Quest 3" is one under way
+  // "Quest 3", in the player's language, is one under way.
+  if (!title || title->rfind(ui::Localization::Get().Localize("text_Quest"), 0) == 0) return false;
   driver.Tap("btnQuest");
   return true;
 }
