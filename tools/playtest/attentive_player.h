@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,11 +13,14 @@
 
 namespace lf::playtest {
 
+class ExploreTrips;
+
 // The keen player: follows every tutorial (taps the spotlighted control, reads each page), claims what is
 // ready, pulls from the summon shop for gems when a quest asks for summons, puts its coins into the stats
 // the quest asks for and then into the cheapest, watches the short
-// advertisement a stat offers for free levels, closes what it has finished with, leaves the mine once it
-// has read its pages, and tries the boss again once it has grown stronger since it lost. It looks four
+// advertisement a stat offers for free levels, closes what it has finished with, spends its dungeon keys,
+// keeps a research going, digs the mine when its pickaxes have piled up, and tries the boss again once
+// it has grown stronger since it lost. It looks four
 // times a second of game time and reads the save once a second.
 class AttentivePlayer : public Player {
  public:
@@ -68,6 +72,11 @@ class AttentivePlayer : public Player {
   bool RevealNextStat(Driver& driver);
   bool BackToBattle(Driver& driver, const View& view);
   void ReadSave(Driver& driver);
+  // Trips out of the campaign (attentive_explore.cpp): the dungeons while keys last, research when none
+  // runs, the mine when pickaxes have piled up; and, down there, the digging.
+  bool Explore(Driver& driver, const View& view);
+  bool DigInMine(Driver& driver, const View& view);
+  std::shared_ptr<ExploreTrips> trips_;
 
   std::map<std::string, std::string> saved_;
   double sinceRead_ = kReadSeconds;
