@@ -31,7 +31,8 @@ constexpr double kTripCheckSeconds = 15;
 constexpr double kTripPatienceSeconds = 60;
 // After a dungeon lost at its first level it grows by this many campaign levels before it tries again.
 constexpr int kLevelsBeforeDungeonRetry = 3;
-// Between two visits down the mine, and two looks at the research tree, at least this long passes.
+// Between two visits down the mine, and two looks at the research tree, at least this long passes. The
+// mine, where the battle stops, is for while the campaign waits for the hero to grow.
 constexpr double kMineVisitSeconds = 30 * 60;
 constexpr double kResearchLookSeconds = 5 * 60;
 // It goes down the mine with at least this many pickaxes, and digs until this few are left.
@@ -227,7 +228,8 @@ class MineBoardMemory {
 // The trip under way and what it has learnt on the way: the state behind AttentivePlayer's trips.
 class ExploreTrips {
  public:
-  bool Act(Driver& driver, const View& view, const Saved& saved);
+  // `campaignWaits`: the boss beat the hero, who grows before it calls the boss again.
+  bool Act(Driver& driver, const View& view, const Saved& saved, bool campaignWaits);
   bool Dig(Driver& driver, const View& view, const Saved& saved);
 
  private:
@@ -237,7 +239,7 @@ class ExploreTrips {
   bool DungeonPopup(Driver& driver, const View& view, const Saved& saved);
   // Closes a dungeon's popup that offers nothing it wants, and heads back to the battle.
   bool GiveUp(Driver& driver, const View& view, std::string_view close);
-  bool StartTrip(Driver& driver, const View& view, const Saved& saved);
+  bool StartTrip(Driver& driver, const View& view, const Saved& saved, bool campaignWaits);
   std::optional<int> DungeonToPlay(const Saved& saved) const;
   bool ResearchDue(const Saved& saved) const;
   bool GoTo(Driver& driver, const View& view, std::string_view hubTab, std::string_view door);
@@ -259,6 +261,8 @@ class ExploreTrips {
     int campaignLevel = 0;
   };
   std::map<int, Loss> losses_;
+  // The cheapest research upgrade on the tree when it last looked; unknown before.
+  std::optional<double> cheapestPrice_;
   std::optional<std::string> lastState_;
 
   // The visit down the mine.
@@ -301,7 +305,8 @@ std::optional<int> ExploreTrips::DungeonToPlay(const Saved& saved) const {
 }
 
 bool ExploreTrips::ResearchDue(const Saved& saved) const {
-  if (Amount(saved, "mineCube") < kCubesForResearch) return false;
+  // It waits until it has the cubes for the cheapest upgrade it saw last.
+  if (Amount(saved, "mineCube") < cheapestPrice_.value_or(kCubesForResearch)) return false;
   // One research runs at a time.
   return std::ranges::none_of(Members<ItemResearchType>(), [&](const EnumMember<ItemResearchType>& item) {
     const auto state = saved.find(fmt::format("statsMission{}", item.name));
@@ -309,7 +314,7 @@ bool ExploreTrips::ResearchDue(const Saved& saved) const {
   });
 }
 
-bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved) {
+bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved, bool campaignWaits) {
   inMine_ = false;
   Observe(view, saved);
   if (DungeonPopup(driver, view, saved)) return true;
@@ -317,7 +322,7 @@ bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved) {
   sinceResearch_ += AttentivePlayer::kStepSeconds;
   if (trip_ == Trip::None) {
     sinceCheck_ += AttentivePlayer::kStepSeconds;
-    return StartTrip(driver, view, saved);
+    return StartTrip(driver, view, saved, campaignWaits);
   }
   tripSeconds_ += AttentivePlayer::kStepSeconds;
   if (tripSeconds_ > kTripPatienceSeconds) {
@@ -352,7 +357,7 @@ bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved) {
   return false;
 }
 
-bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& saved) {
+bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& saved, bool campaignWaits) {
   if (sinceCheck_ < kTripCheckSeconds) return false;
   // Only while the campaign plays calmly: no popup, sheet, tutorial or boss under way.
   const bool calm = view.popups.empty() && !view.spotlight && view.sheets.empty() && view.mode == "Normal" &&
@@ -367,7 +372,8 @@ bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& save
   } else if (sinceResearch_ >= kResearchLookSeconds && ResearchDue(saved)) {
     trip_ = Trip::Research;
     sinceResearch_ = 0;
-  } else if (sinceMine_ >= kMineVisitSeconds && Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
+  } else if (campaignWaits && sinceMine_ >= kMineVisitSeconds &&
+             Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
     trip_ = Trip::Mine;
     sinceMine_ = 0;
   } else {
@@ -440,7 +446,8 @@ bool ExploreTrips::DungeonPopup(Driver& driver, const View& view, const Saved& s
     returning_ = trip_ == Trip::Dungeon;
     return true;
   }
-  if (front == "MessageRewardDungeon") {
+  // A win the tutorial led to is left to the tutorial, whose next page comes with the message's closing.
+  if (front == "MessageRewardDungeon" && trip_ == Trip::Dungeon) {
     // A key left: straight on to the next level, which no one has beaten yet.
     if (TapIfPressable(driver, view, "MessageRewardDungeon/key")) {
       fighting_ = true;
@@ -461,6 +468,7 @@ bool ExploreTrips::Research(Driver& driver, const Saved& saved) {
   // One research at a time: it looks at each node the tree offers and starts the cheapest it can pay.
   const double cubes = Amount(saved, "mineCube");
   std::optional<std::pair<double, std::string>> cheapest;
+  cheapestPrice_.reset();
   for (std::size_t i = 0; i < Members<ItemResearchType>().size(); ++i) {
     const std::string node = fmt::format("SheetResearch/bgLevel{}", i);
     try {
@@ -471,15 +479,20 @@ bool ExploreTrips::Research(Driver& driver, const Saved& saved) {
     }
     // A locked node, or one at its last level, offers no upgrade.
     const View seen = driver.Look();
-    const SeenControl* upgrade = Pressable(seen, "SheetResearch/btnUpgrade");
+    const SeenControl* upgrade = Reach(seen, "SheetResearch/btnUpgrade");
     const std::optional<std::string> price = FindText(seen, "SheetResearch/btnUpgrade/txtPrice");
     const std::optional<double> cost = price ? AttentivePlayer::ParseAmount(*price) : std::nullopt;
-    if (upgrade && cost && *cost <= cubes && (!cheapest || *cost < cheapest->first)) cheapest = {*cost, node};
+    if (!upgrade || !cost) continue;
+    if (!cheapestPrice_ || *cost < *cheapestPrice_) cheapestPrice_ = *cost;
+    if (upgrade->enabled && *cost <= cubes && (!cheapest || *cost < cheapest->first))
+      cheapest = {*cost, node};
   }
   if (cheapest) {
     driver.Reveal(cheapest->second);
     driver.Tap(cheapest->second);
     driver.Tap("SheetResearch/btnUpgrade");
+    // The next level of that node, and what it opens, cost more: looked at afresh next time.
+    cheapestPrice_.reset();
   }
   returning_ = true;
   return true;
@@ -587,7 +600,7 @@ bool ExploreTrips::Dig(Driver& driver, const View& view, const Saved& saved) {
 
 bool AttentivePlayer::Explore(Driver& driver, const View& view) {
   if (!trips_) trips_ = std::make_shared<ExploreTrips>();
-  return trips_->Act(driver, view, saved_);
+  return trips_->Act(driver, view, saved_, levelsSinceLoss_ < kLevelsBeforeRetry);
 }
 
 bool AttentivePlayer::DigInMine(Driver& driver, const View& view) {
