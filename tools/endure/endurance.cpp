@@ -112,6 +112,7 @@ MonkeyRunReport RunMonkey(const MonkeyRunOptions& options) {
     report.touches = touchesBefore + monkey.touches();
     const View view = driver->Look();
     if (view.errors != errorsBefore) {
+      report.errors = view.errors - errorsBefore;
       fault(fmt::format("{} errors were logged; {}", view.errors - errorsBefore, Describe(view)));
       break;
     }
@@ -124,6 +125,7 @@ MonkeyRunReport RunMonkey(const MonkeyRunOptions& options) {
         going = MonkeyPlayer::Going(driver->Look());
       }
       if (!going) {
+        ++report.stuckMinutes;
         std::string trail;
         for (const std::string& seen : monkey.trail()) trail += "\n    " + seen;
         fault("the battle stood for a minute and nothing reachable set it going: " +

@@ -36,6 +36,8 @@ struct MonkeyRunReport {
   std::int64_t touches = 0;
   double playedSeconds = 0;
   int restarts = 0, pauses = 0, clockJumps = 0, rescues = 0;
+  // Errors logged, and minutes in which the battle stood and nothing set it going; either is a fault.
+  int errors = 0, stuckMinutes = 0;
   std::vector<std::string> faults;
 };
 

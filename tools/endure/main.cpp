@@ -40,6 +40,21 @@ nlohmann::json ToJson(const lf::playtest::PaceRunReport& report) {
           {"errors", report.errors}};
 }
 
+nlohmann::json ToJson(const std::string& save, std::uint64_t seed,
+                      const lf::playtest::MonkeyRunReport& report) {
+  return {{"save", save},
+          {"seed", seed},
+          {"touches", report.touches},
+          {"playedSeconds", report.playedSeconds},
+          {"restarts", report.restarts},
+          {"pauses", report.pauses},
+          {"clockJumps", report.clockJumps},
+          {"rescues", report.rescues},
+          {"errors", report.errors},
+          {"stuckMinutes", report.stuckMinutes},
+          {"faults", report.faults}};
+}
+
 lf::playtest::PaceRunReport FromJson(const nlohmann::json& json) {
   lf::playtest::PaceRunReport report;
   for (const auto& mark : json["milestones"])
@@ -143,6 +158,8 @@ int main(int argc, char** argv) {
   monkey->add_option("--touches", touches, "How many touches");
   monkey->add_option("--save", save, "fresh, middle or late")
       ->check(CLI::IsMember({"fresh", "middle", "late"}));
+  std::string monkeyReport;
+  monkey->add_option("--report", monkeyReport, "A JSON file for its figures and faults, to be summed");
 
   CLI::App* kills = cli.add_subcommand("kills", "A keen player killed at random moments, again and again");
   int killCount = 20;
@@ -183,6 +200,7 @@ int main(int argc, char** argv) {
         "{} halted minutes set going\n",
         save, seed, report.touches, report.playedSeconds, report.restarts, report.pauses, report.clockJumps,
         report.rescues);
+    if (!monkeyReport.empty()) std::ofstream(monkeyReport) << ToJson(save, seed, report).dump() << '\n';
     return Finish(report.faults);
   }
   if (pace->parsed()) return Pace(dataDir, seed, days, reportFile);
