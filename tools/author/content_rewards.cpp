@@ -29,7 +29,10 @@ void Campaign(GameTables& t) {
     for (int32_t s = 0; s < Level::kStagesPerDifficulty; ++s) {
       const int32_t stage = d * Level::kStagesPerDifficulty + s;
       const bool giant = (stage + 1) % kGiantBossEvery == 0;
-      const double health = kCampaignBossHealth.At(stage) * (giant ? kGiantBossFactor : 1.0);
+      const double factor = !giant                         ? 1.0
+                            : stage + 1 == kGiantBossEvery ? kFirstGiantBossFactor
+                                                           : kGiantBossFactor;
+      const double health = kCampaignBossHealth.At(stage) * factor;
       healths += (s == 0 ? "" : " ") + Whole(health).ToExactString();
     }
     DataBoss boss = DataBoss::GenerateData(healths, static_cast<Difficulty>(d));
