@@ -54,7 +54,7 @@ struct PowerCurve {
 // stage. The hero outgrows the first bosses in a few upgrades and reaches the dungeons and the mine in the
 // first sitting, but from the fifth chapter on each boss wants more than the stages before it paid.
 inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.607, 0.55}, 40.0, 40.0, 4.0};
-inline constexpr double kGiantBossFactor = 2.0;
+inline constexpr double kGiantBossFactor = 1.75;
 // The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
 // upgrades that the coins of a handful of waves buy.
 inline constexpr double kFirstGiantBossFactor = 4.0;
