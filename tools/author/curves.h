@@ -50,10 +50,10 @@ struct PowerCurve {
 // Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
 // health of an ordinary boss: the walls the player meets.
 // About 18 % a stage at first and 7 % by stage 30; then the climb to the relics and the traits adds to it,
-// 12 % a stage about stage 60; 4 % by stage 150 and 1.5 % by stage 1,000; 1e21 at the last
-// stage. The hero outgrows the first bosses in a few upgrades and reaches the dungeons and the mine in the
-// first sitting, but from the fifth chapter on each boss wants more than the stages before it paid.
-inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.607, 0.55}, 40.0, 40.0, 4.0};
+// 17 % a stage from stage 50 to 60; 4 % by stage 150 and 1.4 % by stage 1,000; 1e21 at the last stage. The
+// hero outgrows the first bosses in a few upgrades and reaches the dungeons and the mine in the first
+// sitting, but from the fifth chapter on each boss wants more than the stages before it paid.
+inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.5765, 0.55}, 35.0, 35.0, 6.0};
 inline constexpr double kGiantBossFactor = 1.75;
 // The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
 // upgrades that the coins of a handful of waves buy.
