@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/platform/application.h"
 #include "engine/render/device.h"
@@ -383,11 +384,20 @@ std::string EncryptText(std::string_view plain) {
 }
 
 std::optional<std::string> DecryptText(std::string_view stored) {
+  // The players read the whole save every second, and most of it has not changed since: each stored text
+  // is deciphered once. The memo is dropped when it grows large, as values that changed pile up in it.
+  constexpr std::size_t kRemembered = 1 << 16;
+  static thread_local std::unordered_map<std::string, std::optional<std::string>> deciphered;
+  if (const auto known = deciphered.find(std::string(stored)); known != deciphered.end())
+    return known->second;
+  if (deciphered.size() >= kRemembered) deciphered.clear();
+  std::optional<std::string> plain;
   try {
-    return save_cipher::Decrypt(save_cipher::Base64Decode(stored), save_cipher::BuildKey());
+    plain = save_cipher::Decrypt(save_cipher::Base64Decode(stored), save_cipher::BuildKey());
   } catch (const CipherError&) {
-    return std::nullopt;
   }
+  deciphered.emplace(stored, plain);
+  return plain;
 }
 
 std::map<std::string, std::string> Driver::Saved() const { return DecryptedEntries(app_->store()); }

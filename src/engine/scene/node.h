@@ -3,9 +3,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -66,7 +70,7 @@ class Node final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->removed_) return found;
+      if (auto* found = As<T>(*c); found && !c->removed_) return found;
     return nullptr;
   }
   template <class T>
@@ -87,7 +91,7 @@ class Node final : public Object {
   void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->removed_) out.push_back(found);
+      if (auto* found = As<T>(*c); found && !c->removed_) out.push_back(found);
     for (const auto& child : children_) child->GetAllInChildren(out, includeInactive);
   }
   std::size_t componentCount() const { return components_.size(); }
@@ -125,6 +129,25 @@ class Node final : public Object {
   Node(std::string name, Scene* scene, Node* parent);
 
  private:
+  // The component as a T, or nullptr: a dynamic_cast, looked up once for each concrete class. A concrete
+  // class lays out its bases alike in every object, so where its T lies is the same for all of them, and
+  // the lookups that every frame makes over the whole tree cost a table probe instead of a walk of the
+  // class hierarchy that compares type names.
+  template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+      return &component;
+    } else {
+      constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+      static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+      char* const base = reinterpret_cast<char*>(&component);
+      const auto [at, added] = offsets.try_emplace(&typeid(component), kNotA);
+      if (added)
+        if (T* found = dynamic_cast<T*>(&component)) at->second = reinterpret_cast<char*>(found) - base;
+      return at->second == kNotA ? nullptr : reinterpret_cast<T*>(base + at->second);
+    }
+  }
+
   friend class Component;
   friend class Runtime;
   friend class Scene;

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "app/game.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/monkey_player.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/view_reading.h"
 
@@ -81,6 +84,60 @@ TEST_P(TutorialsByTaps, RunsToItsEnd) {
   MakePlayer("attentive")->Play(*driver, tutorial.seconds);
   tutorial.reachedItsEnd(driver->Saved());
   EXPECT_EQ(driver->Look().errors, 0);
+}
+
+// A tutorial's step: the control it spotlights, or the page it shows, known by the start of its words once
+// they have been written that far.
+std::string StepOf(const View& view) {
+  constexpr std::size_t kPageWords = 24;
+  if (view.spotlight) return "spotlight " + *view.spotlight;
+  if (view.popups.empty() || !view.popups.back().starts_with("PopupTut")) return {};
+  for (const SeenText& text : view.texts)
+    if (text.path.starts_with(view.popups.back() + "/") && text.path.ends_with("txtDes"))
+      return text.text.size() < kPageWords ? std::string() : "page " + text.text.substr(0, kPageWords);
+  return {};
+}
+
+// Quit at each step of the tutorial and started again from what was saved: the game opens into a battle
+// that goes on within a minute and logs no error. After a restart the keen player goes on; a step that the
+// restarted game no longer reaches is reached by playing the tutorial afresh from its start.
+TEST_P(TutorialsByTaps, QuitAtEachStepLeavesAPlayableGame) {
+  constexpr double kStepSeconds = 0.5;
+  constexpr double kGoingWithinSeconds = 60;
+  const TutorialCase& tutorial = GetParam();
+  std::set<std::string> quitAt;
+  for (bool foundAStep = true; foundAStep;) {
+    foundAStep = false;
+    // Each fresh start from an empty folder.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      std::filesystem::remove_all(entry.path());
+    std::unique_ptr<Driver> driver = Start(tutorial.load);
+    std::unique_ptr<Player> keen = MakePlayer("attentive");
+    for (double played = 0; played < tutorial.seconds; played += kStepSeconds) {
+      keen->Play(*driver, kStepSeconds);
+      const std::string step = StepOf(driver->Look());
+      if (step.empty() || !quitAt.insert(step).second) continue;
+      foundAStep = true;
+      SCOPED_TRACE("quit at " + step);
+      DriverOptions again;
+      again.dataDir = folder.Path();
+      again.clock = driver->clockNow();
+      again.start = StartGame;
+      driver->Quit();
+      driver.reset();
+      driver = std::make_unique<Driver>(std::move(again));
+      PlayPastTheSplash(*driver);
+      keen = MakePlayer("attentive");
+      bool going = false;
+      for (double waited = 0; waited < kGoingWithinSeconds && !going; waited += kStepSeconds) {
+        keen->Play(*driver, kStepSeconds);
+        going = MonkeyPlayer::Going(driver->Look());
+      }
+      EXPECT_TRUE(going) << "the battle stood for a minute after the restart";
+      ASSERT_EQ(driver->Look().errors, 0);
+    }
+  }
+  EXPECT_GE(quitAt.size(), 2u) << "the tutorial showed fewer than two steps";
 }
 
 INSTANTIATE_TEST_SUITE_P(
