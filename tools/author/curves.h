@@ -57,7 +57,7 @@ inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.5765, 0.55}, 
 inline constexpr double kGiantBossFactor = 1.75;
 // The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
 // upgrades that the coins of a handful of waves buy.
-inline constexpr double kFirstGiantBossFactor = 4.0;
+inline constexpr double kFirstGiantBossFactor = 2.5;
 // Coins lag behind health through the first two hundred stages and outgrow it after, as each upgrade
 // level costs more than the last.
 inline constexpr TaperedExponential kCoinPerStage{36.0, 0.235, 0.7};
