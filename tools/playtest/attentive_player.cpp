@@ -120,9 +120,10 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   if (view.popups.empty()) popup_.See(view);
   if (SlideAwake(driver, view)) return true;
   sinceSummonVisit_ += kStepSeconds;
-  return FollowSpotlight(driver, view) || HandlePopup(driver, view) || ClaimQuest(driver, view) ||
-         Summon(driver, view) || BackToBattle(driver, view) || CallBoss(driver, view) ||
-         GoSummon(driver, view) || TakeFreeLevels(driver, view) || BuyStat(driver, view);
+  return FollowSpotlight(driver, view) || Grow(driver, view) || HandlePopup(driver, view) ||
+         ClaimQuest(driver, view) || Summon(driver, view) || BackToBattle(driver, view) ||
+         CallBoss(driver, view) || GoSummon(driver, view) || TakeFreeLevels(driver, view) ||
+         BuyStat(driver, view);
 }
 
 bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {
@@ -239,10 +240,11 @@ bool AttentivePlayer::Summon(Driver& driver, const View& view) {
   if (row.empty() || sinceSummonVisit_ >= kSheetReadSeconds * 4) return false;
   const auto gems = saved_.find("gem");
   const double owned = gems == saved_.end() ? 0 : ParseAmount(gems->second).value_or(0);
+  // The shop's panels are gear, skills and companions, top to bottom; their buttons are numbered so.
+  constexpr std::array<std::string_view, 3> kRows{"summonGears", "summonSkills", "summonCompanions"};
+  const auto panel = std::ranges::find(kRows, row) - kRows.begin();
   for (const SeenControl& control : view.controls) {
-    if (!control.enabled || LastSegment(control.path) != "gachaX11" ||
-        control.path.find(row + "/") == std::string::npos)
-      continue;
+    if (!control.enabled || LastSegment(control.path) != fmt::format("gachaX11{}", panel)) continue;
     // The price is the button's number.
     std::optional<double> price;
     for (const SeenText& text : view.texts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,10 +17,17 @@ namespace lf::playtest {
 // ready, pulls from the summon shop for gems when a quest asks for summons, puts its coins into the stats
 // the quest asks for and then into the cheapest, watches the short
 // advertisement a stat offers for free levels, closes what it has finished with, leaves the mine once it
-// has read its pages, and tries the boss again once it has grown stronger since it lost. It looks four
-// times a second of game time and reads the save once a second.
+// has read its pages, and tries the boss again once it has grown stronger since it lost. Every few minutes
+// it goes round the sheets that have something new for it: levels and ranks up its heroes and unlocks new
+// ones, enhances and equips the best of its gear, skills and companions, finds and enhances relics, spends
+// mastery points, rolls its first traits, pulls summons with the gems it can spare, takes the free gems,
+// buys the guild's daily offers and exchanges pieces for a hero it lacks. It looks four times a second of
+// game time and reads the save once a second.
 class AttentivePlayer : public Player {
  public:
+  AttentivePlayer();
+  ~AttentivePlayer() override;
+
   static constexpr double kStepSeconds = 0.25;
   static constexpr double kReadSeconds = 1.0;
   // After a loss it buys at least this many levels before it calls the boss again.
@@ -47,6 +55,10 @@ class AttentivePlayer : public Player {
   // A boss is taken for fought while its clock (the campaign's only "txtTime") was seen this recently.
   static constexpr double kBossClockSeenSeconds = 35;
 
+  // Gems it spent on summons, heroes and the guild's offers in its rounds, and heroes it unlocked or bought.
+  double gemsSpent() const;
+  int heroesGained() const;
+
   // A wallet amount as the game writes it ("950", "12.5A", "3.2AB") as a number; nullopt when unreadable.
   static std::optional<double> ParseAmount(std::string_view text);
 
@@ -68,6 +80,10 @@ class AttentivePlayer : public Player {
   bool RevealNextStat(Driver& driver);
   bool BackToBattle(Driver& driver, const View& view);
   void ReadSave(Driver& driver);
+  // A round of growth when one is due or under way (attentive_growth.cpp); true when it touched something.
+  struct Growth;
+  bool Grow(Driver& driver, const View& view);
+  std::unique_ptr<Growth> growth_;
 
   std::map<std::string, std::string> saved_;
   double sinceRead_ = kReadSeconds;
