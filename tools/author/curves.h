@@ -49,15 +49,15 @@ struct PowerCurve {
 
 // Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
 // health of an ordinary boss: the walls the player meets.
-// About 18 % a stage at first and 7 % by stage 30; then the climb to the relics and the traits adds to it,
-// 17 % a stage from stage 50 to 60; 4 % by stage 150 and 1.4 % by stage 1,000; 1e21 at the last stage. The
-// hero outgrows the first bosses in a few upgrades and reaches the dungeons and the mine in the first
-// sitting, but from the fifth chapter on each boss wants more than the stages before it paid.
-inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.5765, 0.55}, 35.0, 35.0, 6.0};
+// About 12 % a stage at first and 6 % by stage 25, which the hero outgrows in the first sitting on its way
+// to the dungeons and the mine; then the climb to the relics and the traits, 40 % a stage from stage 40 to
+// 55, 12 % by stage 90, 4 % by stage 150 and 1 % by stage 1,000; 1e21 at the last stage. The first sitting
+// ends in that climb, where each stage wants hours of what the hero's sheets, the dungeons and the mine add.
+inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0};
 inline constexpr double kGiantBossFactor = 1.75;
 // The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
 // upgrades that the coins of a handful of waves buy.
-inline constexpr double kFirstGiantBossFactor = 2.5;
+inline constexpr double kFirstGiantBossFactor = 3.5;
 // Coins lag behind health through the first two hundred stages and outgrow it after, as each upgrade
 // level costs more than the last.
 inline constexpr TaperedExponential kCoinPerStage{36.0, 0.235, 0.7};
