@@ -39,7 +39,10 @@ Entries Strong(Entries more) {
                {"isFirstAttackBossNow", "True"},
                {"doingQuestIndex", "60"},
                {"ATTACK", "3000"},
-               {"HEALTH", "3000"}};
+               {"HEALTH", "3000"},
+               // A weapon and an armour that carry it through the campaign's steep middle chapters.
+               {"OwnedPercentAtkWeapon", "100000000"},
+               {"OwnedPercentHpArmor", "100000000"}};
   for (auto& [key, value] : more) load[key] = std::move(value);
   return load;
 }
