@@ -26,11 +26,13 @@ class PopupManager : public MonoSingleton<PopupManager> {
   // The layer under the cloud transition; the main interface sets it.
   Ref<Node> beforeCloud;
 
+  // Answers the popup, shown by the time this returns; its opening animation goes on.
   template <class T>
-  void OpenPopup(std::function<void(T&)> startShow = nullptr, std::function<void(T&)> showDone = nullptr,
-                 bool isAfterCloud = true) {
+  T& OpenPopup(std::function<void(T&)> startShow = nullptr, std::function<void(T&)> showDone = nullptr,
+               bool isAfterCloud = true) {
     T& popup = FindOrMake<T>(isAfterCloud);
     StartTask(Open(Ref<Popup>(popup), Wrap<T>(std::move(startShow)), Wrap<T>(std::move(showDone))));
+    return popup;
   }
 
   // The popup of type T, made inactive above the cloud layer when there is none yet.

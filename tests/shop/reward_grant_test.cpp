@@ -109,7 +109,10 @@ class RewardGrantTest : public testing::ProfileTest {
 TEST_F(RewardGrantTest, OneSummaryCoversEveryChestOfAClaimAndItsSecondClaim) {
   RewardGrant grant;
   std::vector<int32_t> summaries;
-  grant.showSummary = [&](const SummonTotals& totals) { summaries.push_back(Pulls(totals)); };
+  grant.showSummary = [&](const SummonTotals& totals) -> Popup* {
+    summaries.push_back(Pulls(totals));
+    return nullptr;
+  };
   const std::vector<Reward> claim = {{RewardType::WoodenChest, LargeNumber(2)},
                                      {RewardType::GreenChest, LargeNumber(1)},
                                      {RewardType::Gem, LargeNumber(40)}};
@@ -132,7 +135,10 @@ TEST_F(RewardGrantTest, OneSummaryCoversEveryChestOfAClaimAndItsSecondClaim) {
 TEST_F(RewardGrantTest, PelluneIsAnnouncedOnceThenPaysPieces) {
   RewardGrant grant;
   std::vector<std::string> announced;
-  grant.showNewHero = [&](const std::string& hero) { announced.push_back(hero); };
+  grant.showNewHero = [&](const std::string& hero) -> Popup* {
+    announced.push_back(hero);
+    return nullptr;
+  };
   ClaimDoneChain done;
   grant.ClaimItem({{RewardType::Pellune, LargeNumber(1)}}, false, done);
   EXPECT_EQ(roster->GetStatsMissionHero("Pellune"), StatsMission::Unlock);
@@ -192,6 +198,12 @@ class RewardPopupTest : public RewardGrantTest {
     popups->safeArena = arena;
   }
 
+  template <class T>
+  bool IsShown() const {
+    const T* popup = popups->Find<T>();
+    return popup && popup->node().activeSelf();
+  }
+
   void TapOk() {
     Frames(1);
     const auto* popup = popups->Find<RewardPopupShop>();
@@ -228,6 +240,24 @@ TEST_F(RewardPopupTest, ASecondClaimWhileOpenKeepsBothActionsAndItsNewHeroIsAnno
   // The fixture's roster has no banner for the hero, so the announcement is only seen to be opened.
   EXPECT_NE(popups->Find<PopupUnlockNewHero>(), nullptr) << "Pellune is announced once the claim closes";
   EXPECT_FALSE(popups->Find<RewardPopupShop>()->node().activeInHierarchy());
+}
+
+TEST_F(RewardPopupTest, ANewHeroAndAChestSummaryComeOneAfterTheOtherInTheClaimsOrder) {
+  runtime->templates().RegisterComponent<PopupUnlockNewHero>("UI/Popups/PopupUnlockNewHero");
+  runtime->templates().RegisterComponent<RewardSummaryPopup>("UI/Popups/RewardSummaryPopup");
+  heroTable.heroes[2].rig = "heroes/pellune";  // the announcement shows the hero's banner
+  RewardPopupShop::Claim({{RewardType::Pellune, LargeNumber(1)}, {RewardType::WoodenChest, LargeNumber(1)}});
+  Frames(30);
+  TapOk();
+  Frames(30);
+  EXPECT_TRUE(IsShown<PopupUnlockNewHero>());
+  EXPECT_FALSE(IsShown<RewardSummaryPopup>()) << "the summary waits for the new hero";
+  popups->Find<PopupUnlockNewHero>()->OnClosePopup();
+  Frames(30);
+  EXPECT_FALSE(IsShown<PopupUnlockNewHero>());
+  ASSERT_TRUE(IsShown<RewardSummaryPopup>());
+  Frames(4 * 60);
+  EXPECT_GT(popups->Find<RewardSummaryPopup>()->TileCount(), 0);
 }
 
 TEST_F(RewardPopupTest, AnOfferedAdvertisementHoldsTheWayOutForThreeSecondsButNotForPellune) {

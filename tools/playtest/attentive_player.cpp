@@ -86,6 +86,7 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
         return true;
       }
     }
+    if (DigInMine(driver, view)) return true;
     sheetSeconds_ += kStepSeconds;
     if (sheetSeconds_ < kSheetReadSeconds || !FindControl(view, "btnExit")) return true;
     sheetSeconds_ = 0;
@@ -120,10 +121,10 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   if (view.popups.empty()) popup_.See(view);
   if (SlideAwake(driver, view)) return true;
   sinceSummonVisit_ += kStepSeconds;
-  return FollowSpotlight(driver, view) || Grow(driver, view) || HandlePopup(driver, view) ||
-         ClaimQuest(driver, view) || Summon(driver, view) || BackToBattle(driver, view) ||
-         CallBoss(driver, view) || GoSummon(driver, view) || TakeFreeLevels(driver, view) ||
-         BuyStat(driver, view);
+  return FollowSpotlight(driver, view) || Explore(driver, view) || Grow(driver, view) ||
+         HandlePopup(driver, view) || ClaimQuest(driver, view) || Summon(driver, view) ||
+         BackToBattle(driver, view) || CallBoss(driver, view) || GoSummon(driver, view) ||
+         TakeFreeLevels(driver, view) || BuyStat(driver, view);
 }
 
 bool AttentivePlayer::HandlePopup(Driver& driver, const View& view) {

@@ -13,16 +13,18 @@
 
 namespace lf::playtest {
 
+class ExploreTrips;
+
 // The keen player: follows every tutorial (taps the spotlighted control, reads each page), claims what is
 // ready, pulls from the summon shop for gems when a quest asks for summons, puts its coins into the stats
 // the quest asks for and then into the cheapest, watches the short
-// advertisement a stat offers for free levels, closes what it has finished with, leaves the mine once it
-// has read its pages, and tries the boss again once it has grown stronger since it lost. Every few minutes
-// it goes round the sheets that have something new for it: levels and ranks up its heroes and unlocks new
-// ones, enhances and equips the best of its gear, skills and companions, finds and enhances relics, spends
-// mastery points, rolls its first traits, pulls summons with the gems it can spare, takes the free gems,
-// buys the guild's daily offers and exchanges pieces for a hero it lacks. It looks four times a second of
-// game time and reads the save once a second.
+// advertisement a stat offers for free levels, closes what it has finished with, spends its dungeon keys,
+// keeps a research going, digs the mine when its pickaxes have piled up, and tries the boss again once it
+// has grown stronger since it lost. Every few minutes it goes round the sheets that have something new for
+// it: levels and ranks up its heroes and unlocks new ones, enhances and equips the best of its gear, skills
+// and companions, finds and enhances relics, spends mastery points, rolls its first traits, pulls summons
+// with the gems it can spare, takes the free gems, buys the guild's daily offers and exchanges pieces for a
+// hero it lacks. It looks four times a second of game time and reads the save once a second.
 class AttentivePlayer : public Player {
  public:
   AttentivePlayer();
@@ -80,6 +82,11 @@ class AttentivePlayer : public Player {
   bool RevealNextStat(Driver& driver);
   bool BackToBattle(Driver& driver, const View& view);
   void ReadSave(Driver& driver);
+  // Trips out of the campaign (attentive_explore.cpp): the dungeons while keys last, research when none
+  // runs, the mine when pickaxes have piled up; and, down there, the digging.
+  bool Explore(Driver& driver, const View& view);
+  bool DigInMine(Driver& driver, const View& view);
+  std::shared_ptr<ExploreTrips> trips_;
   // A round of growth when one is due or under way (attentive_growth.cpp); true when it touched something.
   struct Growth;
   bool Grow(Driver& driver, const View& view);

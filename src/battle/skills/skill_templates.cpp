@@ -373,6 +373,9 @@ SkillCastButton& BindSlot(UiMainMenu& menu, Node& slot, int32_t slotId) {
     if (Node* piece = slot.Find(part)) piece->SetParent(&cover, false);
   auto& lock = cover.Add<UnlockFeatureButton>();
   lock._unlockRequirement = SkillDataManager::GetSlotRequirement(slotId);
+  // The slot names its requirement in the same words as the message its tap shows.
+  if (Node* need = cover.Find("txtNeed"))
+    if (ui::Label* label = need->Get<ui::Label>()) ShowShortRequirement(*label, lock._unlockRequirement);
   lock.readProgress = [&menu] { return menu.readProgress ? menu.readProgress() : UnlockProgress{}; };
   lock._onUnlock.Connect(&button, [&button] {
     if (button.CurrentState() == SlotState::Empty) button.ChangeToEmpty();

@@ -14,11 +14,21 @@ std::optional<int32_t> ReadWhole(std::string_view text) {
   return value;
 }
 
+int32_t WithinDifficulty(const Level& level) {
+  return level.stage >= Level::kStagesPerDifficulty
+             ? level.stage - Level::kStagesPerDifficulty * static_cast<int32_t>(level.difficulty)
+             : level.stage;
+}
+
 }  // namespace
 
+std::string Level::ToChapterText() const {
+  const int32_t withinDifficulty = WithinDifficulty(*this);
+  return fmt::format("{}-{}", GetChapter(withinDifficulty), GetLevelInChapter(withinDifficulty));
+}
+
 std::string Level::ToString() const {
-  const int32_t withinDifficulty =
-      stage >= kStagesPerDifficulty ? stage - kStagesPerDifficulty * static_cast<int32_t>(difficulty) : stage;
+  const int32_t withinDifficulty = WithinDifficulty(*this);
   const std::string_view name = lf::ToString(difficulty);
   if (colorRgb.empty()) {
     return fmt::format("{} {} - {}", name, GetChapter(withinDifficulty), GetLevelInChapter(withinDifficulty));

@@ -30,6 +30,8 @@ struct Level {
 
   int32_t ConvertToInt() const { return stage + kStagesPerDifficulty * static_cast<int32_t>(difficulty); }
   std::string ToString() const;
+  // Chapter and level alone, as a short label has room for: "3-5".
+  std::string ToChapterText() const;
 
   // "chapter-level" with any spaces ("2 - 10") to a stage within a difficulty; nullopt when unreadable.
   static std::optional<int32_t> TryParseToStage(std::string_view text);

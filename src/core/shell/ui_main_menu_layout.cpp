@@ -278,21 +278,15 @@ void UiMainMenu::Build(Node& root) {
       {0, 1}, {kAutoX - kSlotSize / 2, -(barCentre - kSlotSize / 2)}, {kSlotSize, kSlotSize});
   ui::Label& autoText = kit::Text(btnAuto->node(), "txtAuto", kit::Role::Label, "AUTO");
   autoText.node().Get<ui::RectTransform>()->Stretch();
-  // The first slot opens at quest 25, the others at these campaign levels.
-  struct SlotLock {
-    std::string_view key, at;
-  };
-  constexpr std::array kSlotLocks{SlotLock{"text_SlotAtQuest", "25"}, SlotLock{"text_SlotAtLevel", "10"},
-                                  SlotLock{"text_SlotAtLevel", "20"}, SlotLock{"text_SlotAtLevel", "30"},
-                                  SlotLock{"text_SlotAtLevel", "60"}, SlotLock{"text_SlotAtLevel", "100"}};
-  for (std::size_t i = 0; i < kSlotLocks.size(); ++i) {
+  // Each slot's lock names what opens it once the skill bar takes the slot.
+  constexpr std::size_t kSkillSlots = 6;
+  for (std::size_t i = 0; i < kSkillSlots; ++i) {
     Node& slot = Centred(skillBar, "slot" + std::to_string(i),
                          kSlotFirstX + kSlotStep * static_cast<float>(i), barCentre, {kSlotSize, kSlotSize});
     slot.Add<ui::Image>().SetPicture("ui/slot-empty");
     ui::Image& lock = kit::Picture(slot, "lock", "icons/lock", {52, 52});
     lock.node().Get<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 14}, {52, 52});
     ui::Label& need = kit::Text(slot, "txtNeed", kit::Role::Label);
-    need.node().Add<ui::LocalizedLabel>().SetKey(kSlotLocks[i].key, {std::string(kSlotLocks[i].at)});
     need.node().Get<ui::RectTransform>()->Place({0.5f, 0}, {0, 8}, {kSlotSize, 34});
     need.style.minSize = 20;  // the quest or level that opens the slot shrinks to the slot's width
     need.color = kit::palette::kMuted;

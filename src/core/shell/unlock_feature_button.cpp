@@ -9,6 +9,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/localized_label.h"
 
 namespace lf {
 namespace {
@@ -47,6 +48,24 @@ std::string UnlockRequirementKey(const UnlockData& requirement) {
       return {};
     case UnlockType::ComingSoon:
       return "hero_CommingSoon";
+  }
+  throw std::out_of_range(fmt::format("Chua co: {}", ToString(requirement.unlockType)));
+}
+
+void ShowShortRequirement(ui::Label& label, const UnlockData& requirement) {
+  switch (requirement.unlockType) {
+    case UnlockType::Quest:
+      label.node().Add<ui::LocalizedLabel>().SetKey("text_SlotAtQuest",
+                                                    {std::to_string(requirement.requireNumber)});
+      return;
+    case UnlockType::Level:
+      label.SetText(requirement.requireLevel.ToChapterText());
+      return;
+    case UnlockType::Mine:
+      return;
+    case UnlockType::ComingSoon:
+      label.node().Add<ui::LocalizedLabel>().SetKey("hero_CommingSoon");
+      return;
   }
   throw std::out_of_range(fmt::format("Chua co: {}", ToString(requirement.unlockType)));
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/signal.h"
 #include "engine/time/behaviour.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 
 namespace lf {
 
@@ -26,6 +27,10 @@ bool GetUnlockStatus(const UnlockData& requirement, const UnlockProgress& progre
 // The localization key of the text that tells a locked requirement: "text_UnlockatQuest_12",
 // "text_UnlockatNormal_2-5", "hero_CommingSoon"; empty for a mine requirement.
 std::string UnlockRequirementKey(const UnlockData& requirement);
+// Writes the requirement into a small lock's label, in the few words it has room for: "Quest 25" for a
+// quest, the stage alone ("10-10") for a campaign stage, naming the same quest or stage as the full text,
+// in the player's language as it changes. Nothing for a mine requirement.
+void ShowShortRequirement(ui::Label& label, const UnlockData& requirement);
 
 // A lock over a feature's button: it stays until the requirement is met, tells the requirement when
 // tapped, and hides itself for good once met, running its unlock actions. It checks when created and on

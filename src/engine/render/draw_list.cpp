@@ -13,6 +13,10 @@
 namespace lf::render {
 namespace {
 
+// How far back a shape looks for a run of its page: far enough for a crowd of figures, near enough that
+// building stays linear.
+constexpr std::size_t kLookBack = 48;
+
 ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
   const glm::ivec2 low = glm::max(a.origin, b.origin);
   const glm::ivec2 high = glm::min(a.origin + a.size, b.origin + b.size);
@@ -47,9 +51,15 @@ void DrawList::Mesh(PageId page, SortKey key, std::span<const Vertex> vertices,
   if (vertices.empty() || indices.empty()) return;
   built_ = false;
   const int clip = clipStack_.empty() ? -1 : clipStack_.back();
+  glm::vec2 low = vertices.front().position;
+  glm::vec2 high = low;
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
   items_.push_back({key, page, clip, static_cast<std::uint32_t>(vertices_.size()),
                     static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(indices_.size()),
-                    static_cast<std::uint32_t>(indices.size())});
+                    static_cast<std::uint32_t>(indices.size()), low, high});
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
@@ -69,10 +79,11 @@ const std::vector<DrawList::Batch>& DrawList::Build() {
     const auto order = items_[a].key <=> items_[b].key;
     return order != 0 ? order < 0 : a < b;
   });
+  Gather();
   merged_.clear();
   mergedIndices_.clear();
   batches_.clear();
-  for (const std::uint32_t index : order_) {
+  for (const std::uint32_t index : gathered_) {
     const Item& item = items_[index];
     if (batches_.empty() || batches_.back().page != item.page || batches_.back().clip != item.clip) {
       batches_.push_back({item.page, item.clip, mergedIndices_.size(), 0});
@@ -86,6 +97,26 @@ const std::vector<DrawList::Batch>& DrawList::Build() {
     batches_.back().indexCount += item.indexCount;
   }
   return batches_;
+}
+
+void DrawList::Gather() {
+  gathered_.clear();
+  for (const std::uint32_t index : order_) {
+    const Item& item = items_[index];
+    std::size_t at = gathered_.size();
+    for (std::size_t back = gathered_.size(); back > 0 && gathered_.size() - back < kLookBack; --back) {
+      const Item& before = items_[gathered_[back - 1]];
+      if (before.page == item.page && before.clip == item.clip) {
+        at = back;
+        break;
+      }
+      // Drawing an overlapping shape first would change what shows where they meet.
+      if (before.low.x < item.high.x && item.low.x < before.high.x && before.low.y < item.high.y &&
+          item.low.y < before.high.y)
+        break;
+    }
+    gathered_.insert(gathered_.begin() + static_cast<std::ptrdiff_t>(at), index);
+  }
 }
 
 void DrawList::Submit(Device& device) {

@@ -42,7 +42,9 @@ struct ClipRect {
 
 // The frame's shapes, collected in any order by the draw phase, sorted by their keys and sent to the
 // renderer in as few calls as possible: neighbours in the sorted order that share a texture page and a
-// clip rectangle go out together. Additive shapes carry alpha 0 in their colour and batch with the rest.
+// clip rectangle go out together, and a shape moves back to join the last one of its page and clip when
+// nothing drawn between them overlaps it, which leaves every pixel as it was. Additive shapes carry alpha 0
+// in their colour and batch with the rest.
 class DrawList {
  public:
   struct Batch {
@@ -80,7 +82,12 @@ class DrawList {
     std::uint32_t vertexCount;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
+    glm::vec2 low;  // the bounds of its vertices, viewport pixels
+    glm::vec2 high;
   };
+
+  // The sorted order with each shape moved back to its page's last run where nothing between overlaps it.
+  void Gather();
 
   std::vector<Item> items_;
   std::vector<Vertex> vertices_;
@@ -89,6 +96,7 @@ class DrawList {
   std::vector<int> clipStack_;
 
   std::vector<std::uint32_t> order_;
+  std::vector<std::uint32_t> gathered_;
   std::vector<Vertex> merged_;
   std::vector<int> mergedIndices_;
   std::vector<Batch> batches_;

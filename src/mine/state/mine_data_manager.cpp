@@ -64,23 +64,24 @@ void MineDataManager::LoadData() {
   depthReward_ = GetRewardAmountPair(kDepthRewardKey, kDefaultReward);
   depthGoal_ = Prefs::GetOrSetDefault(kDepthGoalKey, 0);
   pickaxeRewardResetTime_ = Prefs::GetOrSetDefault(kPickaxeRewardResetTimeKey, "");
+  const bool clockStored = Prefs::HasKey(kRegenPickaxeStartTimeKey);
   regenPickaxeStartTime_ = Prefs::GetOrSetDefault(kRegenPickaxeStartTimeKey, "");
   totalTilesMine_ = Prefs::GetOrSetDefault(kTotalTilesKey, 0);
   if (depthGoal_ > kLastDepthGoal) {
     depthGoal_ = 0;
     Prefs::SetInt(kDepthGoalKey, depthGoal_);
   }
-  LoadEnergyState();
+  LoadEnergyState(clockStored);
 }
 
-void MineDataManager::LoadEnergyState() {
+void MineDataManager::LoadEnergyState(bool clockStored) {
   std::optional<TimePoint> anchor;
-  if (!regenPickaxeStartTime_.empty()) {
-    anchor = Prefs::ReadDateTime(regenPickaxeStartTime_);
-    // A damaged anchor would stop every start; the clock starts anew instead.
-    if (!anchor)
-      log::Warn("Mine: the pickaxe clock's start \"{}\" is not a time; it starts now",
-                regenPickaxeStartTime_);
+  if (!regenPickaxeStartTime_.empty()) anchor = Prefs::ReadDateTime(regenPickaxeStartTime_);
+  // A stored clock that does not read (damaged, or set aside as unreadable) would stop every start; it
+  // starts anew instead, and the stock stays as it was rather than filling up for the damage.
+  if (!anchor && clockStored) {
+    log::Warn("Mine: the pickaxe clock's start \"{}\" is not a time; it starts now", regenPickaxeStartTime_);
+    anchor = Now();
   }
   if (!anchor) {
     const TimePoint now = Now();

@@ -86,7 +86,8 @@ class MineDataManager : public MonoSingleton<MineDataManager> {
   int32_t GetTotalTilesMine() const { return totalTilesMine_; }
 
  private:
-  void LoadEnergyState();
+  // `clockStored`: the save held a regeneration start before this load, readable or not.
+  void LoadEnergyState(bool clockStored);
 
   int32_t pickaxeUsedCount_ = 0;
   Reward pickaxeUseReward_;

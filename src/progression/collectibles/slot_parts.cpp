@@ -5,21 +5,8 @@
 #include "core/kit/kit.h"
 #include "data/player/player_data.h"
 #include "data/progress/quest_progress_data.h"
-#include "engine/ui/localization.h"
 
 namespace lf::slot_parts {
-
-namespace {
-// "Quest 25" for a quest, "LV 30" for the 30th campaign level, as the battle's bar tells them.
-std::string ShortRequirement(const UnlockData& requirement) {
-  const auto& texts = ui::Localization::Get();
-  if (requirement.unlockType == UnlockType::Quest) {
-    return fmt::format(fmt::runtime(texts.Localize("text_SlotAtQuest")), requirement.requireNumber);
-  }
-  return fmt::format(fmt::runtime(texts.Localize("text_SlotAtLevel")),
-                     requirement.requireLevel.ConvertToInt() + 1);
-}
-}  // namespace
 
 UnlockProgress ReadProgress() {
   const QuestProgressData* quests = QuestProgressData::Instance();
@@ -29,7 +16,8 @@ UnlockProgress ReadProgress() {
 }
 
 UnlockFeatureButton& AddLock(Node& slot, const UnlockData& requirement) {
-  kit::LockCover cover = kit::MakeLockCover(slot, ShortRequirement(requirement));
+  kit::LockCover cover = kit::MakeLockCover(slot);
+  ShowShortRequirement(*cover.text, requirement);
   auto& button = cover.root->Add<ui::Button>();
   auto& lock = cover.root->Add<UnlockFeatureButton>();
   lock._unlockRequirement = requirement;

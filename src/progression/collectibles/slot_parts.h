@@ -14,7 +14,7 @@ namespace lf::slot_parts {
 // The quest and campaign gauges that open slots, from the player's progress.
 UnlockProgress ReadProgress();
 
-// A lock over a slot: a padlock with the short requirement ("Quest 25", "LV 30") that tells the full one when
+// A lock over a slot: a padlock with the short requirement ("Quest 25", "3-10") that tells the full one when
 // tapped and opens by itself once it is met.
 UnlockFeatureButton& AddLock(Node& slot, const UnlockData& requirement);
 

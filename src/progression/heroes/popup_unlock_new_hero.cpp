@@ -3,6 +3,7 @@
 #include "core/collection_util.h"
 #include "core/popup_manager.h"
 #include "core/sprite_manager.h"
+#include "data/heroes/hero_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/localization.h"
 #include "progression/heroes/hero_progress.h"
@@ -31,6 +32,13 @@ void SetUpSkillLines(const std::vector<Ref<SkillInforPopupUnlockNewHero>>& lines
 
 void PopupUnlockNewHero::OnInit() {
   if (ui::Button* ok = btnOk.get()) ok->onClick.Connect(this, [this] { OnClosePopup(); });
+}
+
+PopupUnlockNewHero* PopupUnlockNewHero::Announce(const std::string& heroName) {
+  const ItemHeroData* hero = HeroData::Instance()->GetHeroByName(heroName);
+  if (!hero) return nullptr;
+  return &PopupManager::Instance()->OpenPopup<PopupUnlockNewHero>(
+      [hero](PopupUnlockNewHero& popup) { popup.SetUp(*hero); });
 }
 
 void PopupUnlockNewHero::SetUp(const ItemHeroData& hero) {

@@ -53,6 +53,9 @@ class PopupUnlockNewHero : public Popup {
   std::vector<Ref<SkillInforPopupUnlockNewHero>> skillDatas;
   Ref<ui::Button> btnOk;
 
+  // Opens the announcement of the roster's hero of that name; nullptr, and nothing opens, for no such hero.
+  static PopupUnlockNewHero* Announce(const std::string& heroName);
+
   const ItemHeroData* itemHeroData() const { return itemHeroData_; }
   void SetUp(const ItemHeroData& hero);
   void OnInit() override;

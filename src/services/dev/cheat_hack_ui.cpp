@@ -41,17 +41,21 @@ void CheatHackUI::OnBegin() {
     for (const EnumMember<ItemType>& member : Members<ItemType>()) kinds->options.emplace_back(member.name);
     kinds->SetValue(0, false);
   }
-  if (Node* panel = cheat.get()) panel->SetActive(false);
+  SetOpen(false);
   if (ui::Button* toggle = btnOn.get())
-    toggle->onClick.Connect(this, [this] {
-      if (Node* panel = cheat.get()) panel->SetActive(!panel->activeSelf());
-    });
+    toggle->onClick.Connect(this, [this] { SetOpen(!(cheat && cheat->activeSelf())); });
+  for (const Ref<ui::Button>& close : {btnClose, outside})
+    if (ui::Button* button = close.get()) button->onClick.Connect(this, [this] { SetOpen(false); });
   for (std::size_t index = 0; index < btn.size(); ++index)
     if (ui::Button* button = btn[index].get())
       button->onClick.Connect(this, [this, index] { OnPress(index); });
   for (std::size_t index = 0; index < debugButtons.size(); ++index)
     if (ui::Button* button = debugButtons[index].get())
       button->onClick.Connect(this, [this, index] { OnDebug(static_cast<DebugEntry>(index)); });
+}
+
+void CheatHackUI::SetOpen(bool open) {
+  if (Node* panel = cheat.get()) panel->SetActive(open);
 }
 
 void CheatHackUI::OnPress(std::size_t index) {

@@ -19,7 +19,8 @@ class Scene;
 // that set the campaign level, stat levels, the main quest, a balance, the language, the advertisement
 // test mode and hero unlocks (see cheat_actions.h), beside the developer grants (see debug_options.h). It
 // starts hidden behind its own toggle button. Made only in a game started with the developer options; main
-// thread.
+// thread. Open, it dims the game around it and closes by its own close button, by a tap outside it or by the
+// toggle.
 class CheatHackUI : public Behaviour {
  public:
   enum class DebugEntry {
@@ -43,7 +44,10 @@ class CheatHackUI : public Behaviour {
   Ref<ui::TextField> inputField;
   std::vector<Ref<ui::Button>> btn;
   Ref<ui::Button> btnOn;
+  // Over the whole screen: the dimmed cover around the panel and the panel itself.
   Ref<Node> cheat;
+  Ref<ui::Button> btnClose;
+  Ref<ui::Button> outside;
   Ref<ui::Dropdown> dropdown;
   // The developer grants, by DebugEntry; a missing one is skipped.
   std::vector<Ref<ui::Button>> debugButtons;
@@ -53,6 +57,7 @@ class CheatHackUI : public Behaviour {
   void Build(Node& root);
 
  private:
+  void SetOpen(bool open);
   void OnPress(std::size_t index);
   void OnDebug(DebugEntry entry);
   void SwitchRelic(bool on);

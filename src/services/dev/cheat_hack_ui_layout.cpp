@@ -56,8 +56,11 @@ ui::Dropdown& MakeDropdown(Node& parent, Node& over, glm::vec2 size) {
 }  // namespace
 
 void CheatHackUI::Build(Node& root) {
-  Node& panel = kit::Box(root, "cheat", {0.5f, 0.5f}, {0, 0}, kPanelSize);
-  cheat = panel;
+  Node& cover = kit::Fill(root, "cheat");
+  cheat = cover;
+  ui::Image& dim = kit::Backdrop(cover);
+  outside = dim.node().Add<ui::Button>();
+  Node& panel = kit::Box(cover, "panel", {0.5f, 0.5f}, {0, 0}, kPanelSize);
   kit::Panel(panel, "frame", "ui/window");
   Node& column = kit::Fill(panel, "column", 24, 24, 24, 24);
   kit::Column(column, 16);
@@ -81,6 +84,8 @@ void CheatHackUI::Build(Node& root) {
   Node& over =
       kit::Box(panel, "dropdownList", {1, 1}, {-24, -24 - kFieldSize.y}, {dropdownSize.x, kListHeight});
   dropdown = MakeDropdown(inputs, over, dropdownSize);
+  btnClose = kit::CloseButton(panel);
+  btnClose->node().Get<ui::RectTransform>()->Place({1, 1}, {16, 16}, {96, 96});
 
   // Made last, so that it stays above the open panel and closes it again.
   btnOn = kit::Button(root, "btnOn", kit::Tone::Danger, "DEV", kToggleSize);

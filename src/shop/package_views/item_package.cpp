@@ -50,10 +50,7 @@ void ClaimChestPulls(int32_t pulls, ClaimDoneChain& claimDone) {
         std::pair{SummonType::Skills, split.skills}}) {
     for (const SummonResult& result : PerformGacha(count, type, false)) ++totals[result];
   }
-  claimDone.Add([totals] {
-    PopupManager::Instance()->OpenPopup<RewardSummaryPopup>(
-        nullptr, [totals](RewardSummaryPopup& summary) { summary.Summary(totals); });
-  });
+  claimDone.AddTurn([totals]() -> Popup* { return RewardSummaryPopup::Open(totals); });
 }
 }  // namespace
 

@@ -25,11 +25,6 @@ constexpr int32_t kFirstPurchasePieces = 10;
 
 PlayerData::TimePoint Now() { return CalendarClock::Get().UtcNow(); }
 
-void OpenNewHero(const std::string& name) {
-  if (const ItemHeroData* hero = HeroData::Instance()->GetHeroByName(name))
-    PopupManager::Instance()->OpenPopup<PopupUnlockNewHero>(
-        [hero](PopupUnlockNewHero& popup) { popup.SetUp(*hero); });
-}
 }  // namespace
 
 void ApplyFirstPurchaseBonus(ClaimDoneChain& claimDone) {
@@ -40,12 +35,14 @@ void ApplyFirstPurchaseBonus(ClaimDoneChain& claimDone) {
   HeroData& roster = *HeroData::Instance();
   if (roster.GetStatsMissionHero(kFirstPurchaseHero) == StatsMission::Lock) {
     roster.SetStatsMissionHero(kFirstPurchaseHero, StatsMission::Unlock);
-    claimDone.Add([] { OpenNewHero(kFirstPurchaseHero); });
+    claimDone.AddTurn([]() -> Popup* { return PopupUnlockNewHero::Announce(kFirstPurchaseHero); });
     return;
   }
   // The pieces come in a popup of their own once the package's has closed.
-  claimDone.Add(
-      [] { RewardPopupShop::Claim({Reward{RewardType::PiecesTorvik, LargeNumber(kFirstPurchasePieces)}}); });
+  claimDone.AddTurn([]() -> Popup* {
+    RewardPopupShop::Claim({Reward{RewardType::PiecesTorvik, LargeNumber(kFirstPurchasePieces)}});
+    return PopupManager::Instance()->Find<RewardPopupShop>();
+  });
 }
 
 void PackageController::OnCreate() {

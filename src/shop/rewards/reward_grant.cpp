@@ -95,9 +95,7 @@ std::vector<Reward> RewardGrant::ClaimItem(const std::vector<Reward>& rewards, b
 void RewardGrant::ClaimGearCompanionSkill(int32_t pulls, bool reclaim, ClaimDoneChain& done) {
   if (!reclaim && !summaryQueued_) {
     summaryQueued_ = true;
-    done.Add([this] {
-      if (showSummary) showSummary(totals_);
-    });
+    done.AddTurn([this] { return showSummary ? showSummary(totals_) : nullptr; });
   }
   Random& random = Random::Shared();
   const float first = random.Value();
@@ -113,9 +111,7 @@ void RewardGrant::ClaimPellune(bool reclaim, ClaimDoneChain& done) {
   auto& roster = *HeroData::Instance();
   if (reclaim || roster.GetStatsMissionHero(kPelluneName) != StatsMission::Lock) return;
   roster.SetStatsMissionHero(kPelluneName, StatsMission::Unlock);
-  done.Add([this] {
-    if (showNewHero) showNewHero(kPelluneName);
-  });
+  done.AddTurn([this] { return showNewHero ? showNewHero(kPelluneName) : nullptr; });
 }
 
 }  // namespace lf

@@ -24,10 +24,11 @@ class RewardGrant {
   static constexpr int32_t kKingsChestPulls = 105;
   static constexpr int32_t kPiecesForOwnedPellune = 10;
 
-  // Opens the chest summary with a claim's totals; set by the screen that shows it.
-  std::function<void(const SummonTotals&)> showSummary;
-  // Opens a new hero's announcement; set by the screen that shows it.
-  std::function<void(const std::string& heroName)> showNewHero;
+  // Open the chest summary with a claim's totals and a new hero's announcement, each in its turn after
+  // the popup before it has closed, and answer the popup opened (or nullptr); set by the screen that
+  // shows them.
+  std::function<Popup*(const SummonTotals&)> showSummary;
+  std::function<Popup*(const std::string& heroName)> showNewHero;
 
   // Pulls per unit of a summon chest; 0 for any other reward.
   static int32_t PullsPerChest(RewardType type);

@@ -52,15 +52,8 @@ void RewardPopupShop::Claim(std::vector<Reward> rewards, std::optional<AdLocatio
 
 void RewardPopupShop::OnInit() {
   adsButton->onClick.Connect(this, &RewardPopupShop::OnClickAd);
-  grant_.showNewHero = [](const std::string& name) {
-    if (const ItemHeroData* hero = HeroData::Instance()->GetHeroByName(name))
-      PopupManager::Instance()->OpenPopup<PopupUnlockNewHero>(
-          [hero](PopupUnlockNewHero& popup) { popup.SetUp(*hero); });
-  };
-  grant_.showSummary = [](const SummonTotals& totals) {
-    PopupManager::Instance()->OpenPopup<RewardSummaryPopup>(
-        nullptr, [totals](RewardSummaryPopup& summary) { summary.Summary(totals); });
-  };
+  grant_.showNewHero = [](const std::string& name) { return PopupUnlockNewHero::Announce(name); };
+  grant_.showSummary = [](const SummonTotals& totals) { return RewardSummaryPopup::Open(totals); };
   for (const auto& cell : poolReward) cell->node().SetActive(false);
 }
 
@@ -242,8 +235,15 @@ void RewardPopupShop::OnClosePopup() {
     displayed_.clear();
     listReward_.clear();
     curReward_.clear();
-    claimDone_.Run();
+    closedDone_ = std::exchange(claimDone_, {});
   });
+}
+
+// The claim's actions run once the popup is hidden, so that one of them may open it again for a claim of
+// its own (the first purchase's pieces).
+void RewardPopupShop::Hide() {
+  Popup::Hide();
+  std::exchange(closedDone_, {}).Run();
 }
 
 }  // namespace lf

@@ -66,6 +66,7 @@ class RewardPopupShop : public Popup {
   void OnBeforeShow() override;
   void OnShowDone() override;
   void OnClosePopup() override;
+  void Hide() override;
   void Build(Node& root);
 
  private:
@@ -84,6 +85,8 @@ class RewardPopupShop : public Popup {
 
   RewardGrant grant_;
   ClaimDoneChain claimDone_;
+  // The closed claim's actions, run once the popup is hidden.
+  ClaimDoneChain closedDone_;
   std::vector<Reward> curReward_;
   std::vector<ItemRewardData> listReward_;
   std::vector<Ref<ItemReward>> displayed_;

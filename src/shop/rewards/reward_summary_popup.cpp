@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/kit/kit.h"
+#include "core/popup_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/localization.h"
 
@@ -22,6 +23,11 @@ void RewardSummaryPopup::OnBeforeShow() {
   tapToClose->SetActive(false);
   HoldCloseButton(true);
   btnClose->interactable = false;
+}
+
+RewardSummaryPopup* RewardSummaryPopup::Open(const SummonTotals& totals) {
+  return &PopupManager::Instance()->OpenPopup<RewardSummaryPopup>(
+      nullptr, [totals](RewardSummaryPopup& summary) { summary.Summary(totals); });
 }
 
 void RewardSummaryPopup::Summary(const SummonTotals& totals) {

@@ -22,6 +22,9 @@ class RewardSummaryPopup : public Popup {
   // The wait between two tiles of a summary of `entries` items.
   static float TileGapSeconds(std::size_t entries);
 
+  // Opens the summary, which fills with the totals once it is shown.
+  static RewardSummaryPopup* Open(const SummonTotals& totals);
+
   void Summary(const SummonTotals& totals);
   int TileCount() const;
 

@@ -72,6 +72,31 @@ TEST(DrawList, SplitsOnlyWherePageOrClipChanges) {
   EXPECT_THROW(list.PopClip(), std::logic_error);
 }
 
+TEST(DrawList, AShapeJoinsItsPagesLastRunOnlyPastShapesItDoesNotOverlap) {
+  // Three figures side by side, each a body on page 1 under a bar on page 0: one run of bars and one
+  // of bodies draw the same pixels.
+  DrawList apart;
+  for (std::uint8_t figure = 0; figure < 3; ++figure) {
+    apart.Quad(1, {0, 3}, Square(figure * 10.0f, figure * 2 + 1));
+    apart.Quad(0, {0, 3}, Square(figure * 10.0f, figure * 2 + 2));
+  }
+  ASSERT_EQ(apart.Build().size(), 2u);
+  EXPECT_EQ(Tags(apart), (std::vector<int>{1, 3, 5, 2, 4, 6}));
+  // A figure whose body overlaps the bar before it keeps its place behind that bar, and so does what
+  // follows it on its page; a clipped shape joins only shapes of its own clip.
+  DrawList crowded;
+  crowded.Quad(1, {0, 3}, Square(0, 1));
+  crowded.Quad(0, {0, 3}, Square(0, 2));
+  crowded.Quad(1, {0, 3}, Square(0.5f, 3));
+  crowded.Quad(0, {0, 3}, Square(0.5f, 4));
+  crowded.PushClip({{0, 0}, {100, 100}});
+  crowded.Quad(0, {0, 3}, Square(20, 5));
+  crowded.PopClip();
+  crowded.Quad(1, {0, 3}, Square(40, 6));
+  EXPECT_EQ(crowded.Build().size(), 5u);
+  EXPECT_EQ(Tags(crowded), (std::vector<int>{1, 2, 3, 6, 4, 5}));
+}
+
 TEST(DrawList, AdditiveColourHasNoAlphaSoItSharesTheBatch) {
   EXPECT_EQ(Rgba8::Premultiplied({1, 0.5f, 0, 0.5f}), (Rgba8{128, 64, 0, 128}));
   EXPECT_EQ(Rgba8::Premultiplied({1, 0.5f, 0, 0.5f}, true), (Rgba8{128, 64, 0, 0}));

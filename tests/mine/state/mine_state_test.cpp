@@ -104,6 +104,7 @@ TEST_F(MineStateTest, TheAnchorAndGoalSurviveARestartAndBadValuesAreMended) {
   RestartMine();
   EXPECT_EQ(mine->DepthGoal(), 0);
   EXPECT_EQ(mine->LastPickaxeGainTime(), now);
+  EXPECT_EQ(mine->PickaxeCount(), 20) << "a damaged clock hands out no pickaxes";
 }
 
 TEST_F(MineStateTest, RatesFollowTheDeepestRowReached) {

@@ -7,6 +7,8 @@
 #include "data/player/player_data.h"
 #include "data/save_fixture.h"
 #include "data/tables/item_type.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
 #include "services/ads/ads_manager.h"
 
 namespace lf {
@@ -24,6 +26,12 @@ class CheatPanel : public testing::SaveTest {
     panel = scene->Find("CheatCanvas")->GetInChildren<CheatHackUI>(true);
   }
   void Press(std::size_t index) { panel->btn.at(index)->onClick.Emit(); }
+  void Tap(glm::vec2 at) {
+    ui::EventSystem::Get().PointerDown(0, at);
+    ui::EventSystem::Get().PointerUp(0, at);
+    Frames(1);
+  }
+  ui::Rect RectOf(const Node& node) const { return node.Get<ui::RectTransform>()->CanvasRect(); }
 
   PlayerData* profile = nullptr;
   AdsManager* ads = nullptr;
@@ -38,6 +46,25 @@ TEST_F(CheatPanel, StartsHiddenAndTheToggleShowsAndHidesIt) {
   panel->btnOn->onClick.Emit();
   EXPECT_FALSE(panel->cheat->activeSelf());
   EXPECT_EQ(panel->dropdown->options.size(), Members<ItemType>().size());
+}
+
+TEST_F(CheatPanel, TheOpenPanelClosesByItsCloseButtonOrATapOutsideButNotByATapOnItself) {
+  panel->btnOn->onClick.Emit();
+  Frames(1);
+  const ui::Rect window = RectOf(*panel->cheat->Find("panel"));
+  Tap({window.min.x + 8, window.min.y + 8});
+  EXPECT_TRUE(panel->cheat->activeSelf()) << "a tap on the panel's own frame";
+  Tap({window.min.x + 8, window.min.y - 40});
+  EXPECT_FALSE(panel->cheat->activeSelf()) << "a tap below the panel";
+
+  panel->btnOn->onClick.Emit();
+  Frames(1);
+  const ui::Rect close = RectOf(panel->btnClose->node());
+  Tap((close.min + close.max) * 0.5f);
+  EXPECT_FALSE(panel->cheat->activeSelf());
+  const ui::Rect toggle = RectOf(panel->btnOn->node());
+  Tap((toggle.min + toggle.max) * 0.5f);
+  EXPECT_TRUE(panel->cheat->activeSelf()) << "the toggle stays above the dimmed cover";
 }
 
 TEST_F(CheatPanel, ButtonsActOnTheInput) {

@@ -103,6 +103,10 @@ TEST_F(PackageViewTest, WithTorvikOwnedTheFirstPackageGrantsTenOfHisPiecesAfterI
   CloseReward();
   EXPECT_EQ(profile->GetValue(ItemType::PiecesTorvik), LargeNumber(10));
   EXPECT_EQ(roster->GetStatsMissionHero("Torvik"), StatsMission::Selected);
+  const RewardPopupShop& pieces = *popups->Find<RewardPopupShop>();
+  ASSERT_TRUE(pieces.node().activeSelf()) << "the pieces show in a popup of their own";
+  ASSERT_EQ(pieces.Shown().size(), 1u);
+  EXPECT_EQ(pieces.Shown()[0].amount, LargeNumber(10));
   // Only the first offer brings the bonus.
   CloseReward();
   Press(view);

@@ -216,9 +216,11 @@ TEST(NothingLost, AFullDiskIsToldAndSavedOnceThereIsRoom) {
   game.reset();
   const PrefStore reopened(folder.Path());
   const Entries stored = DecryptedEntries(reopened);
-  // Quitting adds what the game writes as it closes, and pays the coins still flying to the wallet.
+  // Quitting adds what the game writes as it closes (down the mine, the board as it is), and pays the
+  // coins still flying to the wallet.
   for (const auto& [name, value] : played) {
     ASSERT_TRUE(stored.contains(name)) << name;
+    if (name == "MineSaveData") continue;
     if (name == "coin" || name == "gem")
       EXPECT_GE(AttentivePlayer::ParseAmount(stored.at(name)), AttentivePlayer::ParseAmount(value)) << name;
     else
