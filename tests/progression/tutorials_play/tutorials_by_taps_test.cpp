@@ -186,7 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         // Level 65 opens mastery: the hand leads to the first node's upgrade.
         TutorialCase{"Mastery", Strong({{"levelBossHp", "64"}}), 100,
-                     [](const Entries& saved) { EXPECT_EQ(At(saved, "levelItemMastery0"), "1"); }},
+                     [](const Entries& saved) {
+                       // The keen player may buy more levels once the tutorial is over.
+                       EXPECT_GE(std::stoi(At(saved, "levelItemMastery0")), 1);
+                     }},
         // Winning level 89 leads into the trait dungeon; its trait points open the trait tab, a roll and a
         // save into the first slot.
         TutorialCase{"Trait", Strong({{"levelBossHp", "88"}}), 200,
