@@ -31,6 +31,7 @@ void Campaign(GameTables& t) {
       const bool giant = (stage + 1) % kGiantBossEvery == 0;
       const double factor = !giant                         ? 1.0
                             : stage + 1 == kGiantBossEvery ? kFirstGiantBossFactor
+                            : stage >= kLateGiantBossFrom  ? kLateGiantBossFactor
                                                            : kGiantBossFactor;
       const double health = kCampaignBossHealth.At(stage) * factor;
       healths += (s == 0 ? "" : " ") + Whole(health).ToExactString();

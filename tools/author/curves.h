@@ -39,6 +39,22 @@ struct ClimbingExponential {
   }
 };
 
+// A climbing exponential whose steps past `from` are eased to `share` of their size up to `to`; the relief
+// is then given back a little each stage, so that the stage `last` stands where the climb alone puts it.
+struct EasedClimb {
+  ClimbingExponential climb;
+  double from;
+  double to;
+  double share;
+  double last;
+  double At(double n) const {
+    double relief = 0;
+    if (n > from) relief = (1 - share) * std::log(climb.At(std::min(n, to)) / climb.At(from));
+    if (n > to) relief *= std::max(0.0, (last - n) / (last - to));
+    return climb.At(n) * std::exp(-relief);
+  }
+};
+
 // start + slope x n^power.
 struct PowerCurve {
   double start;
@@ -51,10 +67,16 @@ struct PowerCurve {
 // health of an ordinary boss: the walls the player meets.
 // About 12 % a stage at first and 6 % by stage 25, which the hero outgrows in the first sitting on its way
 // to the dungeons and the mine; then the climb to the relics and the traits, 40 % a stage from stage 40 to
-// 55, 12 % by stage 90, 4 % by stage 150 and 1 % by stage 1,000; 1e21 at the last stage. The first sitting
-// ends in that climb, where each stage wants hours of what the hero's sheets, the dungeons and the mine add.
-inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0};
+// 55 and 18 % by stage 75. The first sitting ends in that climb, where each stage wants hours of what the
+// hero's sheets, the dungeons and the mine add. Past stage 75 each stage asks 30 % less than the climb:
+// 8 % by stage 90 and 3 % by stage 150, where the relief is given back over the rest of the campaign,
+// about 1 % a stage by stage 1,000 and 1e21 at the last stage.
+inline constexpr EasedClimb kCampaignBossHealth{
+    {{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0}, 75.0, 150.0, 0.7, 1999.0};
 inline constexpr double kGiantBossFactor = 1.75;
+// From stage 56 on, a giant asks a quarter more than its stage's boss rather than days of growth.
+inline constexpr int32_t kLateGiantBossFrom = 55;
+inline constexpr double kLateGiantBossFactor = 1.25;
 // The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
 // upgrades that the coins of a handful of waves buy.
 inline constexpr double kFirstGiantBossFactor = 3.5;
