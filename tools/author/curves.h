@@ -3,6 +3,7 @@
 // The tuning of the game: every long table is drawn from these named curves. Change a number here and run
 // build/author to rewrite assets/tables/.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,20 @@ struct TaperedExponential {
   double At(double n) const { return start * std::exp(rate * std::pow(n, power)); }
 };
 
+// A tapered exponential that climbs `climb` higher in the log over a stretch past `from`, most steeply
+// about `width` stages in, and then runs parallel to the taper again: a middle stretch that the hero crosses
+// in days rather than hours, with the end of the curve where the taper alone would put it.
+struct ClimbingExponential {
+  TaperedExponential taper;
+  double from;
+  double width;
+  double climb;
+  double At(double n) const {
+    const double c = std::max(0.0, n - from) / width;
+    return taper.At(n) * std::exp(climb * c * c / (1 + c * c));
+  }
+};
+
 // start + slope x n^power.
 struct PowerCurve {
   double start;
@@ -34,11 +49,15 @@ struct PowerCurve {
 
 // Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
 // health of an ordinary boss: the walls the player meets.
-// About 20 % a stage at first, 7 % by stage 30, 3 % by stage 100 and 1.6 % by stage 1,000; 1e21 at the
-// last stage. The hero outgrows the first bosses in a few upgrades, but from the first chapters on each
-// boss wants more than the stages before it paid, and the climb to the relics takes days.
-inline constexpr TaperedExponential kCampaignBossHealth{100.0, 0.668, 0.55};
-inline constexpr double kGiantBossFactor = 2.0;
+// About 12 % a stage at first and 6 % by stage 25, which the hero outgrows in the first sitting on its way
+// to the dungeons and the mine; then the climb to the relics and the traits, 40 % a stage from stage 40 to
+// 55, 12 % by stage 90, 4 % by stage 150 and 1 % by stage 1,000; 1e21 at the last stage. The first sitting
+// ends in that climb, where each stage wants hours of what the hero's sheets, the dungeons and the mine add.
+inline constexpr ClimbingExponential kCampaignBossHealth{{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0};
+inline constexpr double kGiantBossFactor = 1.75;
+// The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
+// upgrades that the coins of a handful of waves buy.
+inline constexpr double kFirstGiantBossFactor = 3.5;
 // Coins lag behind health through the first two hundred stages and outgrow it after, as each upgrade
 // level costs more than the last.
 inline constexpr TaperedExponential kCoinPerStage{36.0, 0.235, 0.7};

@@ -39,7 +39,10 @@ Entries Strong(Entries more) {
                {"isFirstAttackBossNow", "True"},
                {"doingQuestIndex", "60"},
                {"ATTACK", "3000"},
-               {"HEALTH", "3000"}};
+               {"HEALTH", "3000"},
+               // A weapon and an armour that carry it through the campaign's steep middle chapters.
+               {"OwnedPercentAtkWeapon", "100000000"},
+               {"OwnedPercentHpArmor", "100000000"}};
   for (auto& [key, value] : more) load[key] = std::move(value);
   return load;
 }
@@ -183,7 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         // Level 65 opens mastery: the hand leads to the first node's upgrade.
         TutorialCase{"Mastery", Strong({{"levelBossHp", "64"}}), 100,
-                     [](const Entries& saved) { EXPECT_EQ(At(saved, "levelItemMastery0"), "1"); }},
+                     [](const Entries& saved) {
+                       // The keen player may buy more levels once the tutorial is over.
+                       EXPECT_GE(std::stoi(At(saved, "levelItemMastery0")), 1);
+                     }},
         // Winning level 89 leads into the trait dungeon; its trait points open the trait tab, a roll and a
         // save into the first slot.
         TutorialCase{"Trait", Strong({{"levelBossHp", "88"}}), 200,
