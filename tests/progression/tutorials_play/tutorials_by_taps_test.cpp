@@ -199,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_NE(At(saved, "traitDataSave00"), "-1");
                        EXPECT_NE(At(saved, "traitDataSave00"), "<missing>");
                      }},
-        // Level 29 leads to the mine, whose pages make research due; back in the battle it leads to the
-        // research sheet and a first level under way.
-        TutorialCase{"Research", Strong({{"levelBossHp", "28"}}), 150,
+        // Level 29 leads to the mine, whose pages make research due; back in the battle, its pickaxes dug,
+        // it leads to the research sheet and a first level under way.
+        TutorialCase{"Research", Strong({{"levelBossHp", "28"}}), 240,
                      [](const Entries& saved) {
                        EXPECT_EQ(At(saved, "isShowTutResearch"), "False");
                        EXPECT_NE(At(saved, "timeProgressItemResearch"), "<missing>");
