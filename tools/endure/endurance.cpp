@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <SDL_ttf.h>
 #include <fcntl.h>
 
 #include <array>
@@ -503,8 +504,59 @@ PaceRunReport RunPace(const PaceRunOptions& options) {
   return report;
 }
 
+namespace {
+
+// Writes short texts onto a plot in the game's Latin typeface; writes nothing where the typeface cannot
+// be opened, so that the lines still come out.
+class PlotWriter {
+ public:
+  explicit PlotWriter(render::Bitmap& picture) : picture_(picture) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) return;
+    font_ = TTF_OpenFont("/usr/share/fonts/truetype/lato/Lato-Bold.ttf", 18);
+  }
+  ~PlotWriter() {
+    if (font_ != nullptr) TTF_CloseFont(font_);
+  }
+  PlotWriter(const PlotWriter&) = delete;
+  PlotWriter& operator=(const PlotWriter&) = delete;
+
+  // `at` is the text's top left, moved left by `alignX` times its width and up by `alignY` times its height.
+  void Write(const std::string& text, glm::ivec2 at, std::uint32_t colour, float alignX = 0,
+             float alignY = 0) {
+    if (font_ == nullptr) return;
+    const SDL_Color ink{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                        static_cast<Uint8>(colour), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), ink);
+    if (surface == nullptr) return;
+    const render::Bitmap glyphs = render::Bitmap::Premultiplied(*surface);
+    SDL_FreeSurface(surface);
+    at -= glm::ivec2{static_cast<int>(alignX * static_cast<float>(glyphs.size.x)),
+                     static_cast<int>(alignY * static_cast<float>(glyphs.size.y))};
+    for (int y = 0; y < glyphs.size.y; ++y)
+      for (int x = 0; x < glyphs.size.x; ++x) {
+        const int px = at.x + x, py = at.y + y;
+        if (px < 0 || py < 0 || px >= picture_.size.x || py >= picture_.size.y) continue;
+        std::uint32_t& under = picture_.pixels[static_cast<std::size_t>(py * picture_.size.x + px)];
+        const std::uint32_t over = glyphs.At(x, y);
+        const std::uint32_t keep = 255 - (over >> 24);
+        std::uint32_t mixed = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+          const std::uint32_t channel = ((over >> shift) & 0xFFu) + ((under >> shift) & 0xFFu) * keep / 255;
+          mixed |= std::min(channel, 255u) << shift;
+        }
+        under = mixed;
+      }
+  }
+
+ private:
+  render::Bitmap& picture_;
+  TTF_Font* font_ = nullptr;
+};
+
+}  // namespace
+
 bool PlotLevels(const std::vector<PaceRunReport>& runs, const std::filesystem::path& file) {
-  constexpr int kWidth = 1200, kHeight = 800, kMargin = 60;
+  constexpr int kWidth = 1200, kHeight = 800, kLeft = 80, kRight = 40, kTop = 60, kBottom = 70;
   render::Bitmap picture;
   picture.size = {kWidth, kHeight};
   picture.pixels.assign(static_cast<std::size_t>(kWidth * kHeight), 0xFFFFFFFFu);
@@ -519,21 +571,35 @@ bool PlotLevels(const std::vector<PaceRunReport>& runs, const std::filesystem::p
       picture.pixels[static_cast<std::size_t>(y * kWidth + x)] = colour;
   };
   const auto at = [&](double day, double level) {
-    return glm::ivec2{kMargin + static_cast<int>(day / days * (kWidth - 2 * kMargin)),
-                      kHeight - kMargin - static_cast<int>(level / levels * (kHeight - 2 * kMargin))};
+    return glm::ivec2{kLeft + static_cast<int>(day / days * (kWidth - kLeft - kRight)),
+                      kHeight - kBottom - static_cast<int>(level / levels * (kHeight - kTop - kBottom))};
   };
-  // A faint line each day and each ten or hundred levels, then the axes.
-  for (int day = 0; day <= static_cast<int>(days); ++day)
-    for (int y = kMargin; y <= kHeight - kMargin; ++y) put(at(day, 0).x, y, 0xFFE0E0E0u);
+  PlotWriter writer(picture);
+  constexpr std::uint32_t kGrid = 0xFFE0E0E0u, kInk = 0xFF000000u, kQuiet = 0xFF606060u;
+  // A faint line each day (numbered every day, or every fifth past twenty days) and each ten or hundred
+  // levels, then the axes and their names.
+  const int dayStep = days > 20 ? 5 : 1;
+  for (int day = 0; day <= static_cast<int>(days); ++day) {
+    for (int y = kTop; y <= kHeight - kBottom; ++y) put(at(day, 0).x, y, kGrid);
+    if (day % dayStep == 0) writer.Write(std::to_string(day), at(day, 0) + glm::ivec2{0, 8}, kQuiet, 0.5f);
+  }
   const int levelStep = levels > 200 ? 100 : 10;
-  for (int level = 0; level <= static_cast<int>(levels); level += levelStep)
-    for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, at(0, level).y, 0xFFE0E0E0u);
-  for (int x = kMargin; x <= kWidth - kMargin; ++x) put(x, kHeight - kMargin, 0xFF000000u);
-  for (int y = kMargin; y <= kHeight - kMargin; ++y) put(kMargin, y, 0xFF000000u);
+  for (int level = 0; level <= static_cast<int>(levels); level += levelStep) {
+    for (int x = kLeft; x <= kWidth - kRight; ++x) put(x, at(0, level).y, kGrid);
+    writer.Write(std::to_string(level), at(0, level) - glm::ivec2{10, 0}, kQuiet, 1, 0.5f);
+  }
+  for (int x = kLeft; x <= kWidth - kRight; ++x) put(x, kHeight - kBottom, kInk);
+  for (int y = kTop; y <= kHeight - kBottom; ++y) put(kLeft, y, kInk);
+  writer.Write("days of play", {(kLeft + kWidth - kRight) / 2, kHeight - 30}, kInk, 0.5f);
+  writer.Write("level", {kLeft, kTop - 12}, kInk, 0.5f, 1);
+  writer.Write("The keen player's level against days", {kWidth / 2, 14}, kInk, 0.5f);
   constexpr std::array<std::uint32_t, 5> kColours{0xFFD03030u, 0xFF3060D0u, 0xFF30A040u, 0xFFD08020u,
                                                   0xFF8040B0u};
   for (std::size_t run = 0; run < runs.size(); ++run) {
     const std::uint32_t colour = kColours[run % kColours.size()];
+    // The runs are named as the table names them, in their colours along the top.
+    writer.Write(fmt::format("run {}", run + 1),
+                 {kWidth - kRight - 80 * static_cast<int>(runs.size() - run), kTop - 12}, colour, 0, 1);
     std::optional<glm::ivec2> last;
     for (const PaceSample& sample : runs[run].samples) {
       const glm::ivec2 point = at(sample.days, sample.level);
