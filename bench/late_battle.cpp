@@ -1,6 +1,7 @@
 // build/late_battle: what the busiest battle of a late game costs, played by the real game on its virtual
 // clock. The save holds a campaign far along with every stat at its top, six skills, five pets and seven
-// relics equipped. Prints one line per figure; it asserts nothing.
+// relics equipped. Prints one line per figure, then the templates whose nodes changed over the hours of
+// play, each node counted for the template it was built from; it asserts nothing.
 //
 //   late_battle [--hours H]   (H hours of play for the drift of nodes and memory; 8 by default)
 #include <fmt/format.h>
@@ -14,14 +15,19 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/game.h"
+#include "engine/platform/application.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "tools/playtest/driver.h"
+#include "tools/playtest/screen_index.h"
 
 namespace {
 
@@ -74,6 +80,57 @@ double ResidentMegabytes() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// What the live nodes belong to: each node counts for the nearest template it was built from, or for the
+// scene root that holds it when no template did.
+struct Owner {
+  std::size_t nodes = 0;
+  std::size_t instances = 0;
+  std::size_t hidden = 0;  // instances switched off, as a pool keeps them
+};
+using Census = std::map<std::string, Owner>;
+
+void CountOwners(const lf::Node& node, const std::string& owner, Census& census) {
+  std::string key = owner;
+  if (const lf::Template* origin = node.origin()) {
+    key = origin->path();
+    ++census[key].instances;
+    if (!node.activeSelf()) ++census[key].hidden;
+  }
+  ++census[key].nodes;
+  for (std::size_t i = 0; i < node.childCount(); ++i) CountOwners(node.child(i), key, census);
+}
+
+Census TakeCensus(Driver& driver) {
+  Census census;
+  lf::playtest::ScreenIndex::ForEachRoot(driver.app().runtime(), [&](lf::Node& root) {
+    CountOwners(root, root.origin() ? std::string() : "(root " + root.name() + ")", census);
+  });
+  return census;
+}
+
+// The owners whose nodes changed after the first hour, with their nodes and instances at every hour.
+void PrintGrowth(const std::vector<Census>& hours) {
+  if (hours.size() < 2) return;
+  std::set<std::string> changed;
+  for (const Census& hour : hours)
+    for (const auto& [owner, count] : hour) {
+      const auto first = hours.front().find(owner);
+      if (first == hours.front().end() || first->second.nodes != count.nodes) changed.insert(owner);
+    }
+  for (const auto& [owner, count] : hours.front())
+    if (!hours.back().contains(owner)) changed.insert(owner);
+  std::printf("  nodes (instances, hidden) of what changed after hour 1, by hour:\n");
+  for (const std::string& owner : changed) {
+    std::printf("    %s\n     ", owner.c_str());
+    for (const Census& hour : hours) {
+      const auto at = hour.find(owner);
+      const Owner count = at == hour.end() ? Owner{} : at->second;
+      std::printf(" %5zu (%zu, %zu)", count.nodes, count.instances, count.hidden);
+    }
+    std::printf("\n");
+  }
 }
 
 double FrameSeconds() { return 1.0 / std::max(1, lf::Time::Get().targetFrameRate); }
@@ -208,6 +265,7 @@ int main(int argc, char** argv) {
     if (hours > 0) {
       std::size_t firstNodes = 0;
       double firstMemory = 0;
+      std::vector<Census> censuses;
       for (int minute = 1; minute <= static_cast<int>(hours * 60); ++minute) {
         driver.Run(59.5);
         if (const auto centre = CentreOf(driver, "tabBattle")) {
@@ -226,8 +284,10 @@ int main(int argc, char** argv) {
                       firstNodes ? 100.0 * (static_cast<double>(costs.nodes) / firstNodes - 1) : 0.0, memory,
                       firstMemory > 0 ? 100.0 * (memory / firstMemory - 1) : 0.0);
           std::fflush(stdout);
+          censuses.push_back(TakeCensus(driver));
         }
       }
+      PrintGrowth(censuses);
     }
     const lf::playtest::View end = driver.Look();
     std::printf("  errors logged                  %8d\n", end.errors);

@@ -1,8 +1,11 @@
 #include "core/object_pool.h"
 
+#include <algorithm>
+
 #include "engine/scene/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 
 namespace lf {
 namespace {
@@ -38,6 +41,7 @@ ObjectPool& ObjectPool::instance() {
 
 void ObjectPool::OnCreate() {
   Runtime::Current().Service<PoolSlot>().pool = this;
+  stretchStarted_ = Time::Get().unscaledTime;
   if (startupPoolMode != StartupPoolMode::OnCreate || startupPoolsCreated_) return;
   startupPoolsCreated_ = true;
   for (const StartupPool& entry : startupPools)
@@ -48,6 +52,7 @@ void ObjectPool::CreatePool(const Template& prefab, int initialSize) {
   ObjectPool& pool = instance();
   if (pool.pooledObjects_.contains(&prefab)) return;
   pool.pooledObjects_[&prefab];
+  pool.demand_[&prefab].madeWith = std::max(0, initialSize);
   pool.Fill(prefab, initialSize);
 }
 
@@ -86,6 +91,7 @@ Node& ObjectPool::SpawnAt(const Template& prefab, Node* parent, const glm::vec3&
     copy->SetLocalRotation(localRotation);
   }
   pool.spawnedObjects_[Key(*copy)] = {Ref<Node>(copy), &prefab};
+  pool.Took(prefab);
   return *copy;
 }
 
@@ -110,9 +116,10 @@ void ObjectPool::Recycle(Node& copy) {
 void ObjectPool::Recycle(Node& copy, const Template& prefab) {
   ObjectPool& pool = instance();
   pool.pooledObjects_[&prefab].emplace_back(copy);
-  pool.spawnedObjects_.erase(Key(copy));
+  if (pool.spawnedObjects_.erase(Key(copy))) pool.Gave(prefab);
   copy.SetParent(&pool.node(), true);
   copy.SetActive(false);
+  pool.LetGoOfSurplus();
 }
 
 void ObjectPool::RecycleAll(const Template& prefab) {
@@ -195,12 +202,46 @@ void ObjectPool::DestroyAllPoolsAndSpawned() {
     if (Node* live = spawned.copy.get()) live->Destroy();
   pooledObjects_.clear();
   spawnedObjects_.clear();
+  demand_.clear();
 }
 
 // A live copy destroyed by its holder instead of recycled leaves an empty handle behind; such entries are
 // dropped before the live copies are walked.
 void ObjectPool::ForgetDead() {
-  std::erase_if(spawnedObjects_, [](const auto& entry) { return !entry.second.copy; });
+  std::erase_if(spawnedObjects_, [this](const auto& entry) {
+    if (entry.second.copy) return false;
+    Gave(*entry.second.prefab);
+    return true;
+  });
+}
+
+void ObjectPool::Took(const Template& prefab) {
+  Demand& demand = demand_[&prefab];
+  ++demand.live;
+  demand.peak = std::max(demand.peak, demand.live);
+}
+
+void ObjectPool::Gave(const Template& prefab) {
+  Demand& demand = demand_[&prefab];
+  demand.live = std::max(0, demand.live - 1);
+}
+
+void ObjectPool::LetGoOfSurplus() {
+  const double now = Time::Get().unscaledTime;
+  if (now - stretchStarted_ < kDemandSeconds) return;
+  stretchStarted_ = now;
+  ForgetDead();
+  for (auto& [prefab, list] : pooledObjects_) {
+    Demand& demand = demand_[prefab];
+    const int wanted = std::max({demand.madeWith, demand.peak, demand.lastPeak}) - demand.live;
+    std::erase_if(list, [](const Ref<Node>& copy) { return !copy || copy->destroying(); });
+    while (static_cast<int>(list.size()) > wanted) {
+      list.front()->Destroy();
+      list.pop_front();
+    }
+    demand.lastPeak = demand.peak;
+    demand.peak = demand.live;
+  }
 }
 
 }  // namespace lf

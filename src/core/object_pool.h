@@ -29,8 +29,15 @@ struct StartupPool {
 // copies (oldest first); every live copy remembers its template so that it can be handed back. One pool
 // component per scene, found or made on first use; a scene change destroys it with every copy
 // (DestroyAllPoolsAndSpawned). Positions are local to the given parent. Main thread.
+//
+// A pool keeps as many copies as the busier of the last two stretches of `kDemandSeconds` (real time)
+// had live at once, and never fewer than it was made with: a burst of damage numbers or a rare run of one
+// kind of enemy is served from the pool while it lasts, and its copies are let go once play has been
+// calmer for a while, instead of being kept for the rest of the session.
 class ObjectPool : public Behaviour {
  public:
+  static constexpr double kDemandSeconds = 600;
+
   // Scene settings.
   StartupPoolMode startupPoolMode = StartupPoolMode::OnCreate;
   std::vector<StartupPool> startupPools;
@@ -95,6 +102,10 @@ class ObjectPool : public Behaviour {
   static void Place(Node& copy, Node* parent, const glm::vec3& localPosition, const glm::quat& localRotation);
   void Fill(const Template& prefab, int size);
   void ForgetDead();
+  void Took(const Template& prefab);
+  void Gave(const Template& prefab);
+  // At the end of each stretch, destroys the inactive copies that the last two stretches did not need.
+  void LetGoOfSurplus();
 
   std::map<const Template*, std::deque<Ref<Node>>> pooledObjects_;
   struct Spawned {
@@ -102,6 +113,15 @@ class ObjectPool : public Behaviour {
     const Template* prefab;
   };
   std::map<std::uint64_t, Spawned> spawnedObjects_;
+  // How many copies of a template are live, and the most that were at once in this stretch and the last.
+  struct Demand {
+    int live = 0;
+    int peak = 0;
+    int lastPeak = 0;
+    int madeWith = 0;
+  };
+  std::map<const Template*, Demand> demand_;
+  double stretchStarted_ = 0;
   bool startupPoolsCreated_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "support/engine_fixture.h"
 
 namespace lf {
@@ -90,6 +91,37 @@ TEST_F(ObjectPoolTest, RecycleAllAndADelayedRecycle) {
   EXPECT_TRUE(ObjectPool::IsSpawned(copy));
   Frames(20);
   EXPECT_FALSE(ObjectPool::IsSpawned(copy));
+}
+
+TEST_F(ObjectPoolTest, CopiesOfABurstAreLetGoAfterTwoCalmerStretchesButNeverBelowTheMadeSize) {
+  ObjectPool::CreatePool(prefab, 2);
+  Node& held = ObjectPool::Spawn(prefab);
+  // Spawns `count` copies at once and hands them back, a stretch after the last such play.
+  const auto play = [&](int count) {
+    Time::Get().unscaledTime += ObjectPool::kDemandSeconds;
+    std::vector<Node*> copies;
+    for (int i = 0; i < count; ++i) copies.push_back(&ObjectPool::Spawn(prefab));
+    for (Node* copy : copies) ObjectPool::Recycle(*copy);
+    Frames(1);
+  };
+  std::vector<Node*> burst;
+  for (int i = 0; i < 9; ++i) burst.push_back(&ObjectPool::Spawn(prefab));
+  for (Node* copy : burst) ObjectPool::Recycle(*copy);
+  EXPECT_EQ(ObjectPool::CountPooled(prefab), 9);
+
+  play(3);
+  EXPECT_EQ(ObjectPool::CountPooled(prefab), 9) << "the burst's stretch just ended";
+  play(3);
+  EXPECT_EQ(ObjectPool::CountPooled(prefab), 9) << "the stretch before was the burst's";
+  play(3);
+  EXPECT_EQ(ObjectPool::CountPooled(prefab), 3) << "two stretches needed three besides the held one";
+  EXPECT_EQ(ObjectPool::instance().node().childCount(), 3u) << "the others are destroyed, not just forgotten";
+  for (int stretch = 0; stretch < 3; ++stretch) play(1);
+  EXPECT_EQ(ObjectPool::CountPooled(prefab), 1) << "a pool keeps the two copies it was made with";
+  EXPECT_TRUE(ObjectPool::IsSpawned(held)) << "a live copy is never let go";
+  std::vector<Node*> pooled;
+  ObjectPool::GetPooled(prefab, pooled);
+  EXPECT_EQ(&ObjectPool::Spawn(prefab), pooled.front()) << "the copies kept are still handed out";
 }
 
 TEST_F(ObjectPoolTest, ASceneChangeLeavesTheNextUseANewPool) {

@@ -73,42 +73,46 @@ std::vector<MainQuestData> MainQuests(const UpgradesStatTable& curves) {
   c.Enhance("HEALTH RECOVERY", 5, 30);  // 10
   c.Clear(9, 50);                       // 11
   c.Summon(Gears, 10, 50);              // 12
-  // Between the tutorials a stat goal rises by a level a quest, and a fight count by a minute or two of
-  // battle, so that a new player meets the skills and the companions within the first sitting.
-  const auto statGoal = [](int32_t i) { return 8 + i; };
-  const auto defeatGoal = [](int32_t i) { return 8 * i; };
-  while (c.Next() < 25) {
-    const auto i = static_cast<int32_t>(c.Next());
-    if (i % 3 == 0)
-      c.Enhance(i % 2 ? "ATTACK" : "HEALTH", statGoal(i), 40);
-    else if (i % 3 == 1)
-      c.Clear(9 + (i - 12), 40);
-    else
-      c.Defeat(defeatGoal(i), 40);
+  // Between the tutorials the stat goals ask for what a few stages' coins buy of Attack and Health, the two
+  // stats that carry the hero, and a fight count for a minute or two of battle; the stages asked for lie
+  // below the giant of stage 3-5, which may hold a new hero for a while. So a new player meets the skills
+  // and the companions within the first sitting, and has the gems for both summons by then.
+  struct Leg {
+    int32_t stage, enemies;
+    const char* stat;
+    int32_t level;
+  };
+  for (const Leg& r : {Leg{10, 60, "ATTACK", 14}, Leg{13, 80, "HEALTH", 14}, Leg{16, 100, "ATTACK", 17},
+                       Leg{19, 120, "HEALTH", 17}}) {
+    c.Clear(r.stage, 50);  // 13, 16, 19, 22
+    c.Defeat(r.enemies, 50);
+    c.Enhance(r.stat, r.level, 50);
   }
-  c.Summon(Skills, 10, 60);  // 25
-  while (c.Next() < 36) {
-    const auto i = static_cast<int32_t>(c.Next());
-    if (i % 3 == 0)
-      c.Enhance(i % 2 ? "CRIT DAMAGE" : "ATTACK", statGoal(i), 50);
-    else if (i % 3 == 1)
-      c.Clear(18 + (i - 25), 50);
-    else
-      c.Summon(i % 2 ? Gears : Skills, 10, 50);
-  }
-  c.Summon(Companions, 10, 80);  // 36
-  while (c.Next() < 43) {
-    const auto i = static_cast<int32_t>(c.Next());
-    if (i % 2 == 0)
-      c.Clear(28 + (i - 36), 60);
-    else
-      c.Enhance(i % 3 ? "HEALTH" : "ATTACK", statGoal(i), 60);
-  }
+  c.Summon(Skills, 10, 60);              // 25
+  c.Enhance("CRIT DAMAGE", 3, 60);       // 26
+  c.Clear(21, 60);                       // 27
+  c.Defeat(140, 60);                     // 28
+  c.Enhance("ATTACK", 20, 60);           // 29
+  c.Clear(23, 60);                       // 30
+  c.Enhance("HEALTH RECOVERY", 10, 60);  // 31
+  c.Defeat(160, 60);                     // 32
+  c.Enhance("HEALTH", 20, 60);           // 33
+  c.Enhance("CRIT DAMAGE", 5, 60);       // 34
+  c.Defeat(180, 60);                     // 35
+  c.Summon(Companions, 10, 80);          // 36
+  // On to the dungeons over the first days: past the giant of stage 3-5 and up to the mine.
+  c.Enhance("HEALTH", 24, 60);                         // 37
+  c.Clear(26, 60);                                     // 38
+  c.Enhance("ATTACK", 24, 60);                         // 39
+  c.Clear(28, 60);                                     // 40
+  c.Enhance("HEALTH", 27, 60);                         // 41
+  c.Clear(31, 60);                                     // 42
   c.Dungeon("Evil Hunt", 1, RewardType::EvilHuntKey);  // 43
   c.Dungeon("Gold Rush", 1, RewardType::GoldRushKey);  // 44
 
   // From here a steady round: the campaign, a stat, a fight count, a summon and a side feature.
-  // Each stat's target rises by its own step and stops at the stat's top level.
+  // Each stat's target rises by its own step and stops at the stat's top level. The dearer stats rise by
+  // less, so that a quest never sinks a day's coins into one of them.
   struct StatGoal {
     const char* name;
     AttributeType attribute;
@@ -116,10 +120,10 @@ std::vector<MainQuestData> MainQuests(const UpgradesStatTable& curves) {
   };
   const StatGoal stats[] = {{"ATTACK", AttributeType::ATTACK, 40, 12},
                             {"HEALTH", AttributeType::HEALTH, 40, 12},
-                            {"CRIT DAMAGE", AttributeType::CRITICAL_DAMAGE, 20, 8},
-                            {"HEALTH RECOVERY", AttributeType::HEALTH_REGEN, 20, 8},
-                            {"ATTACK SPEED", AttributeType::ATTACK_SPEED, 10, 3},
-                            {"CRIT CHANCE", AttributeType::CRITICAL_CHANCE, 10, 5}};
+                            {"CRIT DAMAGE", AttributeType::CRITICAL_DAMAGE, 6, 3},
+                            {"HEALTH RECOVERY", AttributeType::HEALTH_REGEN, 12, 5},
+                            {"ATTACK SPEED", AttributeType::ATTACK_SPEED, 4, 1},
+                            {"CRIT CHANCE", AttributeType::CRITICAL_CHANCE, 4, 2}};
   const SummonType kinds[] = {Gears, Skills, Companions};
   int32_t stage = 42;
   for (int32_t round = 0; static_cast<int32_t>(c.Next()) <= kQuestCount; ++round) {

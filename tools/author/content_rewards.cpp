@@ -29,7 +29,11 @@ void Campaign(GameTables& t) {
     for (int32_t s = 0; s < Level::kStagesPerDifficulty; ++s) {
       const int32_t stage = d * Level::kStagesPerDifficulty + s;
       const bool giant = (stage + 1) % kGiantBossEvery == 0;
-      const double health = kCampaignBossHealth.At(stage) * (giant ? kGiantBossFactor : 1.0);
+      const double factor = !giant                         ? 1.0
+                            : stage + 1 == kGiantBossEvery ? kFirstGiantBossFactor
+                            : stage >= kLateGiantBossFrom  ? kLateGiantBossFactor
+                                                           : kGiantBossFactor;
+      const double health = kCampaignBossHealth.At(stage) * factor;
       healths += (s == 0 ? "" : " ") + Whole(health).ToExactString();
     }
     DataBoss boss = DataBoss::GenerateData(healths, static_cast<Difficulty>(d));
@@ -164,16 +168,18 @@ void Guild(std::vector<GenerateData>& slots) {
 }
 
 void Summon(std::vector<SummonRatesData>& levels) {
-  // Chances by rarity, Common to Exotic; each level moves weight toward the rarer end.
+  // Chances by rarity, Common to Exotic; each level moves weight toward the rarer end. The first levels
+  // hardly ever give the three rarest, each of which outweighs all the rest a new player owns: the first
+  // days go the same way whatever the first summons draw.
   for (int32_t level = 1; level <= kSummonLevels; ++level) {
     const float l = static_cast<float>(level - 1);
     std::vector<float> rates = {0.0f,
                                 0.30f - 0.01f * l,
                                 0.15f + 0.004f * l,
-                                0.06f + 0.003f * l,
-                                0.015f + 0.002f * l,
-                                0.004f + 0.0008f * l,
-                                0.001f + 0.0002f * l};
+                                0.05f + 0.004f * l,
+                                0.003f + 0.003f * l,
+                                0.0005f + 0.001f * l,
+                                0.0001f + 0.0003f * l};
     float rest = 1.0f;
     for (size_t r = 1; r < rates.size(); ++r) rest -= rates[r];
     rates[0] = rest;

@@ -3,6 +3,7 @@
 // The tuning of the game: every long table is drawn from these named curves. Change a number here and run
 // build/author to rewrite assets/tables/.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,36 @@ struct TaperedExponential {
   double At(double n) const { return start * std::exp(rate * std::pow(n, power)); }
 };
 
+// A tapered exponential that climbs `climb` higher in the log over a stretch past `from`, most steeply
+// about `width` stages in, and then runs parallel to the taper again: a middle stretch that the hero crosses
+// in days rather than hours, with the end of the curve where the taper alone would put it.
+struct ClimbingExponential {
+  TaperedExponential taper;
+  double from;
+  double width;
+  double climb;
+  double At(double n) const {
+    const double c = std::max(0.0, n - from) / width;
+    return taper.At(n) * std::exp(climb * c * c / (1 + c * c));
+  }
+};
+
+// A climbing exponential whose steps past `from` are eased to `share` of their size up to `to`; the relief
+// is then given back a little each stage, so that the stage `last` stands where the climb alone puts it.
+struct EasedClimb {
+  ClimbingExponential climb;
+  double from;
+  double to;
+  double share;
+  double last;
+  double At(double n) const {
+    double relief = 0;
+    if (n > from) relief = (1 - share) * std::log(climb.At(std::min(n, to)) / climb.At(from));
+    if (n > to) relief *= std::max(0.0, (last - n) / (last - to));
+    return climb.At(n) * std::exp(-relief);
+  }
+};
+
 // start + slope x n^power.
 struct PowerCurve {
   double start;
@@ -34,11 +65,21 @@ struct PowerCurve {
 
 // Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
 // health of an ordinary boss: the walls the player meets.
-// About 20 % a stage at first, 7 % by stage 30, 3 % by stage 100 and 1.6 % by stage 1,000; 1e21 at the
-// last stage. The hero outgrows the first bosses in a few upgrades, but from the first chapters on each
-// boss wants more than the stages before it paid, and the climb to the relics takes days.
-inline constexpr TaperedExponential kCampaignBossHealth{100.0, 0.668, 0.55};
-inline constexpr double kGiantBossFactor = 2.0;
+// About 12 % a stage at first and 6 % by stage 25, which the hero outgrows in the first sitting on its way
+// to the dungeons and the mine; then the climb to the relics and the traits, 40 % a stage from stage 40 to
+// 55 and 18 % by stage 75. The first sitting ends in that climb, where each stage wants hours of what the
+// hero's sheets, the dungeons and the mine add. Past stage 75 each stage asks 30 % less than the climb:
+// 8 % by stage 90 and 3 % by stage 150, where the relief is given back over the rest of the campaign,
+// about 1 % a stage by stage 1,000 and 1e21 at the last stage.
+inline constexpr EasedClimb kCampaignBossHealth{
+    {{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0}, 75.0, 150.0, 0.7, 1999.0};
+inline constexpr double kGiantBossFactor = 1.75;
+// From stage 56 on, a giant asks a quarter more than its stage's boss rather than days of growth.
+inline constexpr int32_t kLateGiantBossFrom = 55;
+inline constexpr double kLateGiantBossFactor = 1.25;
+// The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
+// upgrades that the coins of a handful of waves buy.
+inline constexpr double kFirstGiantBossFactor = 3.5;
 // Coins lag behind health through the first two hundred stages and outgrow it after, as each upgrade
 // level costs more than the last.
 inline constexpr TaperedExponential kCoinPerStage{36.0, 0.235, 0.7};

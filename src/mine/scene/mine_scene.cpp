@@ -70,7 +70,11 @@ void AddMine(Scene& scene) {
   auto& camera = eye.Add<render::Camera>();
   camera.orthographicSize = kCameraSize;
   camera.background = {0.07f, 0.05f, 0.09f, 1};
+  // Nothing brings this camera back as the battle's follow does, so a shake that moved it would leave it
+  // where its last offsets took it: scroll after scroll the board would wander off the screen's cells,
+  // and a press over the edge column would find no cell. It tilts only.
   auto& shake = eye.Add<ShakeHandler>();
+  shake.keepPosition = true;
   eye.Add<CameraController>().shakeHandler = shake;
 
   Node& boardNode = world.AddChild("MineBoard");

@@ -154,17 +154,28 @@ void ButtonEnhance::TriggerStopHolding() {
   StopRoutine(repeat_);
 }
 
+bool ButtonEnhance::Held() const {
+  // The control forgets its press when it is hidden or switched off under the finger (the advertisement
+  // taking its place at the last shard), and no release reaches this button then.
+  return isHolding_ && btn && btn->pressed();
+}
+
 Routine ButtonEnhance::Repeat() {
   float timer = 0;
-  while (isHolding_ && timer < holdTime) {
+  while (Held() && timer < holdTime) {
     co_await NextFrame{};
     timer += Time::Get().deltaTime;
   }
-  while (isHolding_) {
+  while (Held()) {
     timer += Time::Get().deltaTime;
+    const bool hadShards = interactable_;
     OnClick();
+    // Out of shards, the press has shown where more come from. Repeating it would reopen that popup at
+    // every interval, each time before its opening ends, so its ways and its close would never wake.
+    if (!hadShards) break;
     co_await WaitSeconds{hero_rules::RepeatInterval(timer)};
   }
+  isHolding_ = false;
   if (AudioManager* audio = AudioManager::Instance()) audio->Play(SoundType::SFX, kEnhanceSound);
 }
 

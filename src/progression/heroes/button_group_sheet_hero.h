@@ -22,7 +22,8 @@ class SheetHeroInfor;
 // The enhance control of the hero sheet: a tap or each repeat of a hold spends one experience shard and
 // tells the sheet to add its experience; without shards it offers an advertisement (once the enhance
 // tutorial was shown) or shows where shards come from. The count shows the shards owned. At level 200
-// the max-level marker takes its place. Hold timing is scaled game time; main thread.
+// the max-level marker takes its place. A hold ends at the release, when the control leaves the finger,
+// and at the first press that finds no shard. Hold timing is scaled game time; main thread.
 class ButtonEnhance : public Behaviour, public QBEventListener<InGameEvent> {
  public:
   // Set by the template.
@@ -57,6 +58,8 @@ class ButtonEnhance : public Behaviour, public QBEventListener<InGameEvent> {
  private:
   void OnPointerDown();
   void Raise();
+  // Still pressed: held, and the control still has the finger.
+  bool Held() const;
   Routine Repeat();
 
   bool isHolding_ = false;

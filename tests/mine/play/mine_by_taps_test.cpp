@@ -40,6 +40,18 @@ std::string KnownBoard(int depth, std::optional<OreType> ore) {
   return SaveLoadHandler::ToJson(board);
 }
 
+// A saved board with a shaft of Dirt down column 0 between walls of Rock, lit only in its top row.
+std::string ShaftBoard(int rows) {
+  TilemapData board;
+  for (int y = -1; y >= -rows; --y)
+    for (int x = 0; x < 6; ++x)
+      board.Tiles.push_back({.Cell = {x, y, 0},
+                             .Type = x == 0 ? TileType::Dirt : TileType::Rock,
+                             .Ore = {},
+                             .IsIlluminated = y == -1});
+  return SaveLoadHandler::ToJson(board);
+}
+
 // The real game, with the tutorials behind it, taken down the mine by the developers' door.
 class MineByTaps : public ::testing::Test {
  protected:
@@ -350,6 +362,22 @@ TEST_F(MineByTaps, WithoutTheDeveloperOptionsTheDigKeyDoesNothing) {
   EXPECT_EQ(driver->Saved().at("_pickaxeUsedCount"), "0");
   EXPECT_EQ(driver->Saved().at("totalTilesMine"), "0");
   EXPECT_EQ(Text("txtDepth"), depth);
+}
+
+// Every scroll shakes the camera. A shake that left it where its offsets took it let the board drift
+// under the screen, until a press on the edge column found no cell and nothing happened.
+TEST_F(MineByTaps, EveryDigDownTheEdgeColumnFindsItsCellAfterManyScrolls) {
+  Start({{"MineSaveData", ShaftBoard(40)}});
+  EnterMine();
+  constexpr int kDigs = 25;
+  for (int dig = 1; dig <= kDigs; ++dig) {
+    // From the seventh on, the cell dug is the lowest in sight, and the board scrolls it up a row.
+    Dig(CellPoint(0, -std::min(dig, 7)));
+    driver->Run(1.2);
+    ASSERT_EQ(SavedInt("totalTilesMine"), dig) << "the press of dig " << dig << " dug nothing";
+  }
+  EXPECT_EQ(Text("txtDepth"), std::to_string(kDigs - 6) + "m");
+  EXPECT_TRUE(driver->Look().popups.empty()) << "no press was refused";
 }
 
 TEST_F(MineByTaps, ADepthRewardFliesOutOfTheBoardAndLeavingMidFlightPaysTheRest) {

@@ -17,7 +17,7 @@ class HeroSheetByTaps : public ::testing::Test {
  protected:
   void Start(std::map<std::string, std::string> load) {
     DriverOptions options;
-    options.dataDir = folder.Path();
+    options.dataDir = folder->Path();
     options.start = StartGame;
     options.load = std::move(load);
     driver = std::make_unique<Driver>(std::move(options));
@@ -49,7 +49,7 @@ class HeroSheetByTaps : public ::testing::Test {
     return load;
   }
 
-  test::TempFolder folder;
+  std::unique_ptr<test::TempFolder> folder = std::make_unique<test::TempFolder>();
   std::unique_ptr<Driver> driver;
 };
 
@@ -150,6 +150,36 @@ TEST_F(HeroSheetByTaps, ALanguageChosenWithTheTabsOpenRewritesTheirTexts) {
   driver->Run(0.5);
   EXPECT_TRUE(Text("txtDesCurrent").starts_with("Ataque")) << Text("txtDesCurrent");
   EXPECT_EQ(driver->Look().errors, 0);
+}
+
+// A hold that spends the last shard ends there. With an advertisement left, it takes the control's place
+// under the finger, so no release reaches the control; without one, the press that finds no shard shows
+// where shards come from, once. Either way the hold must not go on reopening the not-enough popup, which
+// then never finished opening and could not be closed: the sheet, and a giant boss's reward waiting for
+// it to close, stayed stuck.
+TEST_F(HeroSheetByTaps, AHoldEndsAtTheLastShardAndLeavesNothingThatCannotBeClosed) {
+  struct Case {
+    const char* adsLeft;
+    bool notEnoughShown;
+  };
+  for (const Case& c : {Case{"5", false}, Case{"0", true}}) {
+    SCOPED_TRACE(std::string("advertisements left: ") + c.adsLeft);
+    folder = std::make_unique<test::TempFolder>();
+    Start(Opened({{"expShard", "1"}, {"dayOpenGame", "2030-01-07"}, {"EnhanceHeroadsCount", c.adsLeft}}));
+    driver->Hold("btnEnhance", 1.5);
+    driver->Run(1);
+    EXPECT_EQ(driver->Saved().at("expShard"), "0");
+    EXPECT_EQ(Shows("PopupNavigateItem"), c.notEnoughShown);
+    if (Shows("PopupNavigateItem")) {
+      driver->Tap("PopupNavigateItem/btnClose");
+      driver->Run(1);
+    }
+    driver->Run(2);
+    EXPECT_FALSE(Shows("PopupNavigateItem")) << "nothing opens it again";
+    driver->Tap("tabBattle");
+    EXPECT_EQ(driver->Look().errors, 0);
+    driver.reset();
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(KeenTrips, AfterALossItSweepsTheLevelBelowWithAllItsKeys) {
 }
 
 // With cubes to spend and no research running, it starts one on the research sheet; with its pickaxes
-// piled up it goes down the mine, digs, and comes back up.
+// piled up it goes down the mine, digs them down to the few it keeps, and comes back up.
 TEST_F(KeenTrips, StartsAResearchAndDigsTheMine) {
   Start({{"doingQuestIndex", "80"}, {"mineCube", "5000"}, {"pickaxe", "64"}});
   const Entries saved = PlayUntil(
@@ -94,7 +94,7 @@ TEST_F(KeenTrips, StartsAResearchAndDigsTheMine) {
       << "the research was paid";
   EXPECT_GE(Whole(saved, "totalTilesMine"), 5);
   EXPECT_GE(Whole(saved, "_pickaxeUsedCount"), 5) << "with a pickaxe a swing";
-  keen.Play(*driver, 60);
+  keen.Play(*driver, 180);  // some sixty swings, each with its scroll
   EXPECT_EQ(driver->Look().scene, "GamePlayScene") << "it came back up";
   EXPECT_EQ(driver->Look().errors, 0);
 }

@@ -81,7 +81,11 @@ TEST(Sleep, DuringTheZoomOnABossTheBattleGoesOn) {
   // With the stat levels a player some hours in has bought, or the forty-fifth stage's waves beat the
   // hero before its boss comes.
   options.load = MiddleSave();
-  options.load.merge(Entries{{"ATTACK", "150"}, {"HEALTH", "150"}, {"HEALTH_REGEN", "100"}});
+  options.load.merge(Entries{{"ATTACK", "150"},
+                             {"HEALTH", "150"},
+                             {"HEALTH_REGEN", "100"},
+                             {"OwnedPercentAtkWeapon", "10000"},
+                             {"OwnedPercentHpArmor", "10000"}});
   Driver driver(std::move(options));
   CarelessPlayer careless;
   careless.Play(driver, 30);  // past what greets a returning player

@@ -18,7 +18,10 @@ namespace {
 // for each. A strong hero wins every level-1 fight; the hero of a new game wins none.
 class DungeonsByTaps : public ::testing::Test {
  protected:
-  static std::map<std::string, std::string> Strong() { return {{"ATTACK", "400"}, {"HEALTH", "400"}}; }
+  // Its armour keeps it standing in the campaign's stage 100 between the dungeons.
+  static std::map<std::string, std::string> Strong() {
+    return {{"ATTACK", "400"}, {"HEALTH", "400"}, {"OwnedPercentHpArmor", "100000000"}};
+  }
 
   // `holdCampaign` keeps the campaign from fighting until a dungeon opens.
   void Start(std::map<std::string, std::string> load, bool dev = false, bool holdCampaign = true) {
