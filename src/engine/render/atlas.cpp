@@ -47,7 +47,12 @@ float Atlas::Megabytes() const {
 
 SDL_Texture* Atlas::Texture(PageId page) const { return pages_.at(page).texture; }
 
-Atlas::Page& Atlas::NewPage(glm::ivec2 size) {
+Atlas::Kind Atlas::KindOf(glm::ivec2 size) {
+  if (size.x <= kPageSize / 2 && size.y <= kPageSize / 2) return Kind::Shared;
+  return size.y <= kPageSize / 2 ? Kind::Strips : Kind::Single;
+}
+
+Atlas::Page& Atlas::NewPage(glm::ivec2 size, Kind kind) {
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   if (texture == nullptr) {
@@ -59,7 +64,7 @@ Atlas::Page& Atlas::NewPage(glm::ivec2 size) {
   const std::vector<std::uint32_t> clear(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y),
                                          0);
   SDL_UpdateTexture(texture, nullptr, clear.data(), size.x * 4);
-  pages_.push_back({texture, size, {}, 0, false});
+  pages_.push_back({texture, size, {}, 0, kind});
   return pages_.back();
 }
 
@@ -83,18 +88,20 @@ AtlasSlot Atlas::Add(const Bitmap& bitmap) {
   if (!hasWhite_) White();  // first on page 0, so plain colour batches with the pictures there
   const glm::ivec2 size = glm::max(bitmap.size, glm::ivec2(1));
   glm::ivec2 at{0, 0};
-  // A backdrop-sized bitmap gets a page of its own, so that it does not push the many small pictures and
+  // Strips and backdrops keep off the shared pages, so that they do not push the many small pictures and
   // glyphs of a frame apart onto different pages.
-  const bool large = size.x > kPageSize / 2 || size.y > kPageSize / 2;
+  const Kind kind = KindOf(size);
   std::size_t index = 0;
-  for (; index < pages_.size() && !large; ++index) {
-    if (!pages_[index].single && Place(pages_[index], size, at)) break;
+  for (; index < pages_.size() && kind != Kind::Single; ++index) {
+    if (pages_[index].kind == kind && Place(pages_[index], size, at)) break;
   }
-  if (large || index == pages_.size()) {
+  if (kind == Kind::Single || index == pages_.size()) {
     index = pages_.size();
-    Page& page = NewPage(large ? size + 2 * kGutter : glm::ivec2(kPageSize));
-    page.single = large;
-    Place(page, size, at);
+    const glm::ivec2 padded = size + 2 * kGutter;
+    const glm::ivec2 pageSize = kind == Kind::Shared   ? glm::ivec2(kPageSize)
+                                : kind == Kind::Strips ? glm::ivec2(padded.x, kPageSize)
+                                                       : padded;
+    Place(NewPage(pageSize, kind), size, at);
   }
   Page& page = pages_[index];
   ++slots_;

@@ -24,9 +24,12 @@ struct AtlasSlot {
 };
 
 // The texture pages that every picture and glyph of the frame is packed into, so that most of a frame
-// draws from one texture in one call. Pages are filled shelf by shelf; a bitmap larger than half a page
-// gets a page of its own. Everything is dropped at once when the window's scale changes, and the generation
-// tells the caches that their slots are gone. Uploads happen on the main thread only.
+// draws from one texture in one call. Pages are filled shelf by shelf. A bitmap wider than half a page but
+// no taller than half of one is a strip, like a layer of scenery: strips stack one under another on pages
+// of their own, as wide as their first strip and as tall as a shared page, so that the layers drawn one
+// over another come from a page or two. Any other bitmap larger than half a page gets a page of its own.
+// Everything is dropped at once when the window's scale changes, and the generation tells the caches that
+// their slots are gone. Uploads happen on the main thread only.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;  // pixels
@@ -56,16 +59,19 @@ class Atlas {
     int height = 0;
     int x = 0;
   };
+  // What a page holds: small bitmaps, strips, or one large bitmap.
+  enum class Kind : std::uint8_t { Shared, Strips, Single };
   struct Page {
     SDL_Texture* texture = nullptr;
     glm::ivec2 size{0, 0};
     std::vector<Shelf> shelves;
-    int top = 0;          // first row below every shelf
-    bool single = false;  // holds one large bitmap
+    int top = 0;  // first row below every shelf
+    Kind kind = Kind::Shared;
   };
 
+  static Kind KindOf(glm::ivec2 size);
   bool Place(Page& page, glm::ivec2 size, glm::ivec2& at) const;
-  Page& NewPage(glm::ivec2 size);
+  Page& NewPage(glm::ivec2 size, Kind kind);
 
   SDL_Renderer* renderer_;
   std::vector<Page> pages_;

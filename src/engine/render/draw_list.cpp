@@ -23,6 +23,13 @@ ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
   return {low, glm::max(high - low, glm::ivec2(0))};
 }
 
+// Whether the bounds `low` to `high` cover no pixel of `rect`.
+bool Outside(glm::vec2 low, glm::vec2 high, const ClipRect& rect) {
+  const glm::vec2 begin(rect.origin);
+  const glm::vec2 end(rect.origin + rect.size);
+  return high.x <= begin.x || high.y <= begin.y || low.x >= end.x || low.y >= end.y;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -57,6 +64,9 @@ void DrawList::Mesh(PageId page, SortKey key, std::span<const Vertex> vertices,
     low = glm::min(low, vertex.position);
     high = glm::max(high, vertex.position);
   }
+  if ((view_ && Outside(low, high, *view_)) ||
+      (clip >= 0 && Outside(low, high, clips_[static_cast<std::size_t>(clip)])))
+    return;
   items_.push_back({key, page, clip, static_cast<std::uint32_t>(vertices_.size()),
                     static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(indices_.size()),
                     static_cast<std::uint32_t>(indices.size()), low, high});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,7 +44,8 @@ struct ClipRect {
 // The frame's shapes, collected in any order by the draw phase, sorted by their keys and sent to the
 // renderer in as few calls as possible: neighbours in the sorted order that share a texture page and a
 // clip rectangle go out together, and a shape moves back to join the last one of its page and clip when
-// nothing drawn between them overlaps it, which leaves every pixel as it was. Additive shapes carry alpha 0
+// nothing drawn between them overlaps it, which leaves every pixel as it was. A shape wholly outside the
+// view or its clip would draw nothing and is left out, so it splits no run. Additive shapes carry alpha 0
 // in their colour and batch with the rest.
 class DrawList {
  public:
@@ -55,6 +57,8 @@ class DrawList {
   };
 
   void Clear();
+  // The viewport's size in pixels, kept across Clear; until it is set, no shape is outside it.
+  void SetView(glm::ivec2 size) { view_ = ClipRect{{0, 0}, size}; }
 
   // What is added until the matching PopClip is clipped to `rect` (and to any enclosing clip).
   void PushClip(ClipRect rect);
@@ -94,6 +98,7 @@ class DrawList {
   std::vector<std::uint16_t> indices_;
   std::vector<ClipRect> clips_;
   std::vector<int> clipStack_;
+  std::optional<ClipRect> view_;
 
   std::vector<std::uint32_t> order_;
   std::vector<std::uint32_t> gathered_;

@@ -84,6 +84,8 @@ bool Graphics::BuildFrame() {
   world_.Clear();
   overlay_.Clear();
   const Viewport& viewport = device_->viewport();
+  world_.SetView(viewport.size);
+  overlay_.SetView(viewport.size);
   const glm::mat3 worldToScreen =
       camera != nullptr ? camera->View().WorldToScreen(viewport) : OrthoCamera{}.WorldToScreen(viewport);
   DrawContext context{*device_,

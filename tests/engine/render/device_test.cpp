@@ -140,7 +140,7 @@ TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
   device.Present();
 }
 
-TEST_F(OffscreenFrame, AtlasKeepsSmallBitmapsTogetherAndBackdropsApart) {
+TEST_F(OffscreenFrame, AtlasKeepsSmallBitmapsTogetherAndStripsAndBackdropsApart) {
   Atlas& atlas = device.atlas();
   atlas.Clear();
   const auto blank = [](int w, int h) {
@@ -156,6 +156,20 @@ TEST_F(OffscreenFrame, AtlasKeepsSmallBitmapsTogetherAndBackdropsApart) {
   // Slots never overlap: the glyph sits beside the icon on its shelf.
   EXPECT_GE(glyph.uvMin.x, icon.uvMax.x);
   EXPECT_EQ(atlas.PageCount(), 2u);
+  const float megabytes = atlas.Megabytes();
+
+  // Layers of scenery stack on a page of strips until it is full; a glyph still joins the small ones.
+  const AtlasSlot sky2 = atlas.Add(blank(1080, 1000));
+  const AtlasSlot hills = atlas.Add(blank(1080, 1000));
+  const AtlasSlot ground = atlas.Add(blank(1080, 100));
+  const AtlasSlot letter = atlas.Add(blank(20, 30));
+  EXPECT_EQ(sky2.page, 2);
+  EXPECT_EQ(hills.page, 2);
+  EXPECT_GE(hills.uvMin.y, sky2.uvMax.y);
+  EXPECT_EQ(ground.page, 3);
+  EXPECT_EQ(letter.page, 0);
+  EXPECT_EQ(atlas.PageCount(), 4u);
+  EXPECT_FLOAT_EQ(atlas.Megabytes() - megabytes, 2 * 1084.0f * Atlas::kPageSize * 4 / (1024 * 1024));
   const std::uint32_t generation = atlas.Generation();
   atlas.Clear();
   EXPECT_EQ(atlas.PageCount(), 0u);

@@ -55,7 +55,7 @@ TEST(DrawList, SplitsOnlyWherePageOrClipChanges) {
   list.PushClip({{0, 0}, {10, 10}});
   list.Quad(1, {0, 3}, Square(0, 4));  // same page, now clipped
   list.Quad(1, {0, 4}, Square(0, 5));
-  list.PushClip({{5, 5}, {10, 10}});
+  list.PushClip({{-5, -5}, {10, 10}});
   list.Quad(1, {0, 5}, Square(0, 6));
   list.PopClip();
   list.PopClip();
@@ -67,7 +67,7 @@ TEST(DrawList, SplitsOnlyWherePageOrClipChanges) {
   EXPECT_EQ(batches[1].page, 1);
   EXPECT_EQ(batches[1].clip, -1);
   EXPECT_EQ(batches[2].indexCount, 12u);
-  EXPECT_EQ(list.clips()[static_cast<std::size_t>(batches[3].clip)], (ClipRect{{5, 5}, {5, 5}}));
+  EXPECT_EQ(list.clips()[static_cast<std::size_t>(batches[3].clip)], (ClipRect{{0, 0}, {5, 5}}));
   EXPECT_EQ(batches[4].page, 0);
   EXPECT_THROW(list.PopClip(), std::logic_error);
 }
@@ -95,6 +95,22 @@ TEST(DrawList, AShapeJoinsItsPagesLastRunOnlyPastShapesItDoesNotOverlap) {
   crowded.Quad(1, {0, 3}, Square(40, 6));
   EXPECT_EQ(crowded.Build().size(), 5u);
   EXPECT_EQ(Tags(crowded), (std::vector<int>{1, 2, 3, 6, 4, 5}));
+}
+
+TEST(DrawList, LeavesOutShapesThatCoverNoPixelOfTheViewOrTheirClip) {
+  DrawList list;
+  list.SetView({100, 100});
+  list.Quad(0, {0, 0}, Square(10, 1));
+  list.Quad(1, {0, 1}, Square(-1, 2));   // ends on the left edge
+  list.Quad(1, {0, 2}, Square(100, 3));  // begins on the right edge
+  list.PushClip({{50, 50}, {10, 10}});
+  list.Quad(1, {0, 3}, Square(20, 4));  // in the view, outside its clip
+  list.PopClip();
+  list.Quad(0, {0, 4}, Square(-0.5f, 5));  // half in the view on either side
+  list.Quad(0, {0, 5}, Square(99.5f, 6));
+  // What is left out splits no run.
+  ASSERT_EQ(list.Build().size(), 1u);
+  EXPECT_EQ(Tags(list), (std::vector<int>{1, 5, 6}));
 }
 
 TEST(DrawList, AdditiveColourHasNoAlphaSoItSharesTheBatch) {
