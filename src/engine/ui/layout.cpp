@@ -46,7 +46,7 @@ float OwnHeight(Node& node) {
 float GraphicWidth(Node& node, bool& found) {
   float best = 0;
   for (std::size_t i = 0; i < node.componentCount(); ++i)
-    if (auto* g = dynamic_cast<Graphic*>(&node.component(i))) {
+    if (auto* g = Node::As<Graphic>(node.component(i))) {
       const float w = g->PreferredWidth();
       if (w > 0) found = true;
       best = std::max(best, w);
@@ -57,7 +57,7 @@ float GraphicWidth(Node& node, bool& found) {
 float GraphicHeight(Node& node, float width, bool& found) {
   float best = 0;
   for (std::size_t i = 0; i < node.componentCount(); ++i)
-    if (auto* g = dynamic_cast<Graphic*>(&node.component(i))) {
+    if (auto* g = Node::As<Graphic>(node.component(i))) {
       const float h = g->PreferredHeight(width);
       if (h > 0) found = true;
       best = std::max(best, h);
