@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <typeindex>
-
 #include "core/type_name.h"
 #include "engine/scene/log.h"
 #include "engine/scene/node.h"
@@ -11,11 +8,12 @@
 
 namespace lf {
 
-// The registered instance of each single-instance manager type, kept in the runtime so that a game
+// The registered instance of a single-instance manager type, kept in the runtime so that a game
 // restarted in one process starts with every slot empty. A slot keeps a dead handle once its manager is
 // destroyed; the next copy created takes it over.
-struct SingletonSlots {
-  std::map<std::type_index, Ref<Component>> byType;
+template <class T>
+struct SingletonSlot {
+  Ref<Component> live;
 };
 
 // Base of the game's scene-resident managers: one instance per type, reached from anywhere through
@@ -33,10 +31,9 @@ class MonoSingleton : public Behaviour {
   }
   // The registered manager or nullptr, without a warning.
   static T* Find() {
-    auto& slots = Runtime::Current().Service<SingletonSlots>().byType;
-    const auto it = slots.find(std::type_index(typeid(T)));
-    if (it == slots.end()) return nullptr;
-    Component* live = it->second.get();
+    const auto* slot = Runtime::Current().FindService<SingletonSlot<T>>();
+    if (!slot) return nullptr;
+    Component* live = slot->live.get();
     if (!live || live->destroying()) return nullptr;
     return static_cast<T*>(live);
   }
@@ -51,8 +48,7 @@ class MonoSingleton : public Behaviour {
     if (registered && registered != this) {
       node().Destroy();
     } else {
-      Runtime::Current().Service<SingletonSlots>().byType[std::type_index(typeid(T))] =
-          Ref<Component>(static_cast<Component*>(this));
+      Runtime::Current().Service<SingletonSlot<T>>().live = Ref<Component>(static_cast<Component*>(this));
     }
     Init();
   }

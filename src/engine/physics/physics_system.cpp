@@ -31,7 +31,7 @@ std::uint64_t Key(ShapeId shape) {
 void Notify(Node& node, Collider& other, bool entered) {
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
     Component& component = node.component(i);
-    auto* listener = dynamic_cast<TriggerListener*>(&component);
+    auto* listener = Node::As<TriggerListener>(component);
     if (!listener || !component.isActiveAndEnabled()) continue;
     if (entered) {
       Guarded("OnTriggerEntered", [&] { listener->OnTriggerEntered(other); });

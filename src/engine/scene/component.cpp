@@ -1,9 +1,16 @@
 #include "engine/scene/component.h"
 
+#include <atomic>
+
 #include "engine/scene/log.h"
 #include "engine/scene/node.h"
 
 namespace lf {
+
+int detail::NewComponentKind() {
+  static std::atomic<int> next{0};
+  return next++;
+}
 
 Component::~Component() { Unregister(); }
 

@@ -9,6 +9,17 @@ namespace lf {
 
 class Node;
 
+namespace detail {
+// A number of its own for each concrete component class, counted from 0 in the order the classes are
+// first added to a node.
+int NewComponentKind();
+template <class T>
+int ComponentKind() {
+  static const int kind = NewComponentKind();
+  return kind;
+}
+}  // namespace detail
+
 // Base of every behaviour attached to a node. The node owns it. Hooks run on the main thread:
 // OnCreate and OnEnable when the node is first active (after its whole template is built and wired),
 // OnBegin before its first frame, the per-frame hooks while it is active and enabled, OnDisable when it
@@ -71,6 +82,7 @@ class Component : public Object {
   void Unregister();
 
   Node* node_ = nullptr;
+  int kind_ = -1;  // of its concrete class: detail::ComponentKind
   unsigned hooks_ = 0;
   int hookSlots_[kListedHookCount] = {-1, -1, -1, -1, -1, -1};
   std::uint32_t activationEpoch_ = 0;

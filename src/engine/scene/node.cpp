@@ -210,9 +210,10 @@ void Node::DeactivateTree() {
 
 // --- components
 
-void Node::Attach(std::unique_ptr<Component> component, unsigned hooks) {
+void Node::Attach(std::unique_ptr<Component> component, int kind, unsigned hooks) {
   Component* c = component.get();
   c->node_ = this;
+  c->kind_ = kind;
   c->hooks_ = hooks;
   components_.push_back(std::move(component));
   Runtime& runtime = Runtime::Current();

@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -64,7 +62,7 @@ class Node final : public Object {
   T& Add(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& component = *owned;
-    Attach(std::move(owned), Component::HooksOf<T>());
+    Attach(std::move(owned), detail::ComponentKind<T>(), Component::HooksOf<T>());
     return component;
   }
   template <class T>
@@ -96,6 +94,25 @@ class Node final : public Object {
   }
   std::size_t componentCount() const { return components_.size(); }
   Component& component(std::size_t index) const { return *components_[index]; }
+
+  // The component as a T, or nullptr: a dynamic_cast, looked up once for each concrete class. A concrete
+  // class lays out its bases alike in every object, so where its T lies is the same for all of them, and
+  // the lookups that every frame makes over the whole tree cost an index into a table by the component's
+  // kind instead of a walk of the class hierarchy that compares type names.
+  template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+      return &component;
+    } else {
+      std::vector<std::ptrdiff_t>& offsets = OffsetsAs<T>();
+      const auto kind = static_cast<std::size_t>(component.kind_);
+      if (kind >= offsets.size() || offsets[kind] == kUnknownOffset) [[unlikely]]
+        LearnOffsetAs<T>(component);
+      const std::ptrdiff_t offset = offsets[kind];
+      return offset == kNotAnOffset ? nullptr
+                                    : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+    }
+  }
 
   // --- transform
   const glm::vec3& localPosition() const { return localPosition_; }
@@ -129,31 +146,31 @@ class Node final : public Object {
   Node(std::string name, Scene* scene, Node* parent);
 
  private:
-  // The component as a T, or nullptr: a dynamic_cast, looked up once for each concrete class. A concrete
-  // class lays out its bases alike in every object, so where its T lies is the same for all of them, and
-  // the lookups that every frame makes over the whole tree cost a table probe instead of a walk of the
-  // class hierarchy that compares type names.
-  template <class T>
-  static T* As(Component& component) {
-    if constexpr (std::is_same_v<T, Component>) {
-      return &component;
-    } else {
-      constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
-      static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-      char* const base = reinterpret_cast<char*>(&component);
-      const auto [at, added] = offsets.try_emplace(&typeid(component), kNotA);
-      if (added)
-        if (T* found = dynamic_cast<T*>(&component)) at->second = reinterpret_cast<char*>(found) - base;
-      return at->second == kNotA ? nullptr : reinterpret_cast<T*>(base + at->second);
-    }
-  }
-
   friend class Component;
   friend class Runtime;
   friend class Scene;
   friend class SceneManager;
 
-  void Attach(std::unique_ptr<Component> component, unsigned hooks);
+  static constexpr std::ptrdiff_t kUnknownOffset = std::numeric_limits<std::ptrdiff_t>::max();
+  static constexpr std::ptrdiff_t kNotAnOffset = std::numeric_limits<std::ptrdiff_t>::min();
+  // Where a T lies in a component of each kind, from its start: kUnknownOffset until it was looked up,
+  // kNotAnOffset when that kind is no T.
+  template <class T>
+  static std::vector<std::ptrdiff_t>& OffsetsAs() {
+    static thread_local std::vector<std::ptrdiff_t> offsets;
+    return offsets;
+  }
+  template <class T>
+  [[gnu::noinline]] static void LearnOffsetAs(Component& component) {
+    std::vector<std::ptrdiff_t>& offsets = OffsetsAs<T>();
+    const auto kind = static_cast<std::size_t>(component.kind_);
+    if (kind >= offsets.size()) offsets.resize(kind + 1, kUnknownOffset);
+    T* found = dynamic_cast<T*>(&component);
+    offsets[kind] =
+        found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(&component) : kNotAnOffset;
+  }
+
+  void Attach(std::unique_ptr<Component> component, int kind, unsigned hooks);
   void ActivateTree();
   void DeactivateTree();
   void MarkTreeDestroying();

@@ -1,5 +1,6 @@
 #include "engine/scene/runtime.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/scene/log.h"
@@ -22,8 +23,13 @@ Runtime::Runtime() {
 Runtime::~Runtime() {
   scenes_->Clear();
   FlushDestroyed();
-  // Services go newest first: later ones may lean on earlier ones.
-  while (!services_.empty()) services_.pop_back();
+  // Services go newest first: later ones may lean on earlier ones. One that is going is found no more.
+  while (!services_.empty()) {
+    ServiceEntry last = std::move(services_.back());
+    services_.pop_back();
+    if (servicesByKind_[last.kind] == last.holder.get()) servicesByKind_[last.kind] = nullptr;
+    last.holder.reset();
+  }
   scenes_.reset();
   templates_.reset();
   gCurrent = nullptr;
@@ -35,6 +41,17 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() { return gCurrent; }
+
+std::size_t Runtime::NewServiceKind() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+void Runtime::AddService(std::size_t kind, std::unique_ptr<HolderBase> holder) {
+  if (kind >= servicesByKind_.size()) servicesByKind_.resize(kind + 1, nullptr);
+  if (servicesByKind_[kind] == nullptr) servicesByKind_[kind] = holder.get();
+  services_.push_back({kind, std::move(holder)});
+}
 
 void Runtime::OnPhase(FramePhase phase, std::function<void()> work) {
   phases_[static_cast<int>(phase)].push_back(std::move(work));

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -68,15 +67,14 @@ class Runtime {
     if (T* found = FindService<T>()) return *found;
     auto holder = std::make_unique<Holder<T>>();
     T& value = holder->value;
-    services_.push_back({std::type_index(typeid(T)), std::move(holder)});
+    AddService(ServiceKind<T>(), std::move(holder));
     return value;
   }
   template <class T>
   T* FindService() const {
-    for (const auto& entry : services_)
-      if (entry.type == std::type_index(typeid(T)))
-        return &static_cast<Holder<T>*>(entry.holder.get())->value;
-    return nullptr;
+    const std::size_t kind = ServiceKind<T>();
+    HolderBase* holder = kind < servicesByKind_.size() ? servicesByKind_[kind] : nullptr;
+    return holder ? &static_cast<Holder<T>*>(holder)->value : nullptr;
   }
 
   // Adds work to one step of every frame, after the work already there.
@@ -125,9 +123,19 @@ class Runtime {
     T value;
   };
   struct ServiceEntry {
-    std::type_index type;
+    std::size_t kind;
     std::unique_ptr<HolderBase> holder;
   };
+
+  // A number of its own for each service type, counted from 0, so that finding a service every frame
+  // is an index and not a search.
+  static std::size_t NewServiceKind();
+  template <class T>
+  static std::size_t ServiceKind() {
+    static const std::size_t kind = NewServiceKind();
+    return kind;
+  }
+  void AddService(std::size_t kind, std::unique_ptr<HolderBase> holder);
 
   void RunBegins();
   void RunHookList(int list, const char* what);
@@ -135,7 +143,8 @@ class Runtime {
   void CloseBuildScope();
 
   ObjectTable objects_;
-  std::vector<ServiceEntry> services_;
+  std::vector<ServiceEntry> services_;       // in the order they were made
+  std::vector<HolderBase*> servicesByKind_;  // nullptr where none is made
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Templates> templates_;
   std::vector<std::function<void()>> phases_[static_cast<int>(FramePhase::Count)];

@@ -47,7 +47,7 @@ void PaintTree(Node& node, PaintContext& context, float alpha, const glm::mat3& 
     context.list.PushClip({glm::ivec2(glm::floor(lo)), glm::ivec2(glm::ceil(hi - glm::floor(lo)))});
   }
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
-    auto* graphic = dynamic_cast<Graphic*>(&node.component(i));
+    auto* graphic = Node::As<Graphic>(node.component(i));
     if (graphic && graphic->enabled()) Guarded("paint", [&] { graphic->Paint(context, toScreen, alpha); });
   }
   for (std::size_t i = 0; i < node.childCount(); ++i)

@@ -46,7 +46,7 @@ float OwnHeight(Node& node) {
 float GraphicWidth(Node& node, bool& found) {
   float best = 0;
   for (std::size_t i = 0; i < node.componentCount(); ++i)
-    if (auto* g = dynamic_cast<Graphic*>(&node.component(i))) {
+    if (auto* g = Node::As<Graphic>(node.component(i))) {
       const float w = g->PreferredWidth();
       if (w > 0) found = true;
       best = std::max(best, w);
@@ -57,7 +57,7 @@ float GraphicWidth(Node& node, bool& found) {
 float GraphicHeight(Node& node, float width, bool& found) {
   float best = 0;
   for (std::size_t i = 0; i < node.componentCount(); ++i)
-    if (auto* g = dynamic_cast<Graphic*>(&node.component(i))) {
+    if (auto* g = Node::As<Graphic>(node.component(i))) {
       const float h = g->PreferredHeight(width);
       if (h > 0) found = true;
       best = std::max(best, h);
@@ -226,18 +226,24 @@ void LayoutChildren(Node& node) {
   const RectTransform* own = node.Get<RectTransform>();
   if (!own) return;
   const Rect rect = own->rect();
-  for (std::size_t i = 0; i < node.childCount(); ++i)
-    if (auto* child = node.child(i).Get<RectTransform>()) child->driven = false;
-  if (const auto* group = node.Get<LinearLayout>()) {
-    PlaceLinear(node, *group, rect);
-  } else if (const auto* grid = node.Get<GridLayout>()) {
-    PlaceGrid(node, *grid, rect);
+  const auto* group = node.Get<LinearLayout>();
+  const auto* grid = group ? nullptr : node.Get<GridLayout>();
+  // Without a layout group no child is driven, and each child's rectangle is looked up once below.
+  if (group || grid) {
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+      if (auto* child = node.child(i).Get<RectTransform>()) child->driven = false;
+    if (group) {
+      PlaceLinear(node, *group, rect);
+    } else {
+      PlaceGrid(node, *grid, rect);
+    }
   }
   for (std::size_t i = 0; i < node.childCount(); ++i) {
     Node& child = node.child(i);
-    if (!child.activeSelf()) continue;  // inactive subtrees cost nothing
     auto* childRect = child.Get<RectTransform>();
     if (!childRect) continue;
+    if (!group && !grid) childRect->driven = false;
+    if (!child.activeSelf()) continue;  // inactive subtrees cost nothing
     if (!childRect->driven) {
       childRect->PlaceInParent(rect);
       if (const auto* fitter = child.Get<SizeFitter>()) {

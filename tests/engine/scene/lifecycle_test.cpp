@@ -165,5 +165,63 @@ TEST_F(Lifecycle, KeptNodesSurviveSceneChanges) {
   EXPECT_EQ(kept->scene(), &runtime->scenes().kept());
 }
 
+// A second base that does not start where the component does, as a listener interface does.
+struct Listener {
+  virtual ~Listener() = default;
+  int heard = 0;
+};
+struct Heard : Component, Listener {};
+struct Counter : Quiet {};
+
+TEST_F(Lifecycle, ComponentsAreFoundByEveryBaseOfTheirClass) {
+  Node& a = scene->AddRoot("a");
+  a.Add<Quiet>();
+  Heard& first = a.Add<Heard>();
+  Node& b = a.AddChild("b");
+  Counter& counter = b.Add<Counter>();
+  Heard& second = b.Add<Heard>();
+
+  // Asked twice, so that the answer learnt for each class is the one given again.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(a.Get<Listener>(), static_cast<Listener*>(&first));
+    EXPECT_EQ(b.Get<Listener>(), static_cast<Listener*>(&second));
+    EXPECT_EQ(b.Get<Quiet>(), &counter) << "a class is found by its base";
+    EXPECT_EQ(b.Get<Counter>(), &counter);
+    EXPECT_EQ(a.Get<Counter>(), nullptr) << "a base is not taken for a class made from it";
+    EXPECT_EQ(Node::As<Listener>(counter), nullptr);
+  }
+  std::vector<Listener*> all;
+  a.GetAllInChildren(all);
+  EXPECT_EQ(all, (std::vector<Listener*>{&first, &second}));
+
+  second.Destroy();
+  Frames(1);
+  EXPECT_EQ(b.Get<Listener>(), nullptr);
+}
+
+TEST_F(Lifecycle, ServicesAreMadeOnceAndGoNewestFirst) {
+  struct Older {
+    int value = 0;
+  };
+  struct Newer {
+    std::vector<std::string>* journal = nullptr;
+    ~Newer() {
+      Runtime& runtime = Runtime::Current();
+      journal->push_back(runtime.FindService<Newer>() ? "newer found" : "newer gone");
+      journal->push_back(runtime.FindService<Older>() ? "older found" : "older gone");
+    }
+  };
+  EXPECT_EQ(runtime->FindService<Older>(), nullptr);
+  runtime->Service<Older>().value = 7;
+  EXPECT_EQ(runtime->Service<Older>().value, 7);
+  EXPECT_EQ(runtime->FindService<Older>(), &runtime->Service<Older>());
+  EXPECT_EQ(runtime->FindService<Newer>(), nullptr);
+  runtime->Service<Newer>().journal = &journal;
+
+  runner.reset();
+  runtime.reset();
+  EXPECT_EQ(journal, (std::vector<std::string>{"newer gone", "older found"}));
+}
+
 }  // namespace
 }  // namespace lf
