@@ -28,6 +28,7 @@
 #include "engine/time/time.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/screen_index.h"
+#include "tools/playtest/view_reading.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ std::map<std::string, std::string> LateSave() {
     save[fmt::format("levelSkillRelic{}", group * kRelicsPerGroup)] = "10";
   }
   return save;
+}
+
+// Closes whatever stands over the battle as a returning player does (the login calendar, a tip, a
+// banner), so that the battle is seen whole and the sheet the stretch opens is within reach.
+void ClearPopups(Driver& driver) {
+  lf::playtest::FrontPopup popup;
+  for (int tries = 0; tries < 40; ++tries) {
+    const lf::playtest::View view = driver.Look();
+    if (!popup.See(view)) return;
+    if (!popup.Press(driver, view, "btnClose", 2) && !popup.TapToClose(driver, view)) {
+      driver.Down({540, 700});
+      driver.Up();
+    }
+    driver.Run(0.5);
+  }
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -227,9 +243,9 @@ int main(int argc, char** argv) {
     driver.TakeCosts();  // draws the first frame
     const double firstFrame = Milliseconds(Clock::now() - launched);
 
-    driver.Run(3);
-    driver.Tap("button");
-    driver.Run(20);
+    lf::playtest::PlayPastTheSplash(driver, 3);
+    driver.Run(17);
+    ClearPopups(driver);
     Bench bench(driver);
 
     // Awake: the battle, with a sheet opened and closed in the middle.
@@ -237,6 +253,8 @@ int main(int argc, char** argv) {
     bench.Play(awake, 20);
     bench.Press(awake, "tabHero");
     bench.Play(awake, 3);
+    const std::vector<std::string> sheets = driver.Look().sheets;
+    const std::string sheetOpened = sheets.empty() ? std::string("none") : sheets.back();
     bench.Press(awake, "tabBattle");
     bench.Play(awake, 20);
     const lf::playtest::FrameCosts drawn = driver.TakeCosts();
@@ -254,8 +272,8 @@ int main(int argc, char** argv) {
     std::printf("  frame without drawing, median  %8.3f ms  (%.0f times real time)\n",
                 Percentile(awake.step, 0.5), 1000.0 / 60.0 / std::max(1e-6, Percentile(awake.step, 0.5)));
     std::printf("  frame with draw lists, median  %8.3f ms\n", Percentile(awake.withLists, 0.5));
-    std::printf("  frame with draw lists, p99     %8.3f ms  (opening a sheet included)\n",
-                Percentile(awake.withLists, 0.99));
+    std::printf("  frame with draw lists, p99     %8.3f ms  (opening a sheet included: %s)\n",
+                Percentile(awake.withLists, 0.99), sheetOpened.c_str());
     std::printf("  draw calls                     %8d\n", drawn.drawCalls);
     std::printf("  textures                       %8.1f MB\n", drawn.textureMegabytes);
     std::printf("  asleep, cost of a second       %8.3f ms  (%.0f%% of awake %.3f ms)\n", asleepPerSecond,
