@@ -41,6 +41,7 @@ Task Popup::Show() {
   Node* body = rootCanvas.get();
   if (!body) co_return;
   animation_.Kill();
+  ++openings_;
   closing_ = false;
   opened_ = false;
   SetPressable(true);
@@ -62,6 +63,7 @@ void Popup::OnClosePopup() { StartTask(Close(nullptr, true)); }
 void Popup::OnClosePopup(std::function<void()> then) { StartTask(Close(std::move(then), false)); }
 
 Task Popup::Close(std::function<void()> then, bool plain) {
+  const int opening = openings_;
   SetClosePressable(false);
   closing_ = true;
   SetPressable(false);
@@ -75,6 +77,7 @@ Task Popup::Close(std::function<void()> then, bool plain) {
     const Tween running = animation_;
     co_await WaitUntil{[running, &finished] { return finished || !running.IsActive(); }};
   }
+  if (opening != openings_) co_return;
   closing_ = false;
   if (plain) {
     Hide();

@@ -32,7 +32,8 @@ class Popup : public Behaviour {
   // The opening; ends when the animation ends, is stopped, or the popup goes first.
   virtual Task Show();
   virtual void OnShowDone() {}
-  // Closes with the animation, then hides and runs ActionOnClose. The close button calls this.
+  // Closes with the animation, then hides and runs ActionOnClose. The close button calls this. An opening
+  // that comes while it closes wins: the popup stays, and the close does nothing more.
   virtual void OnClosePopup();
   // Closes with the animation, runs `then`, then hides; ActionOnClose stays as it was.
   void OnClosePopup(std::function<void()> then);
@@ -54,6 +55,8 @@ class Popup : public Behaviour {
   Task Close(std::function<void()> then, bool plain);
 
   Tween animation_;
+  // Counts the openings, so that a close overtaken by a new opening leaves the popup shown.
+  int openings_ = 0;
   bool closing_ = false;
   bool holdClose_ = false;
   bool opened_ = false;

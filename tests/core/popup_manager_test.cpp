@@ -100,5 +100,25 @@ TEST_F(Popups, CloseWithAnActionRunsItBeforeHiding) {
   EXPECT_EQ(plainCloses, 1);
 }
 
+TEST_F(Popups, AnOpeningWhileItClosesKeepsThePopupShown) {
+  manager->OpenPopup<PopupConfirm>();
+  Frames(30);
+  PopupConfirm& popup = *manager->Find<PopupConfirm>();
+  int plainCloses = 0;
+  popup.ActionOnClose = [&] { ++plainCloses; };
+  popup.OnClosePopup();
+  Frames(6);  // 0.1 s into the close
+  manager->OpenPopup<PopupConfirm>();
+  Frames(30);
+  EXPECT_TRUE(popup.node().activeSelf()) << "the close it overtook does not hide it";
+  EXPECT_FLOAT_EQ(popup.rootCanvas->localScale().x, 1.0f);
+  EXPECT_FALSE(popup.closing());
+  EXPECT_EQ(plainCloses, 0);
+  popup.OnClosePopup();
+  Frames(30);
+  EXPECT_FALSE(popup.node().activeSelf());
+  EXPECT_EQ(plainCloses, 1) << "the next close is a whole one";
+}
+
 }  // namespace
 }  // namespace lf
