@@ -52,6 +52,11 @@ Atlas::Kind Atlas::KindOf(glm::ivec2 size) {
   return size.y <= kPageSize / 2 ? Kind::Strips : Kind::Single;
 }
 
+glm::ivec2 Atlas::SharedPageSize() const {
+  const bool first = std::ranges::none_of(pages_, [](const Page& page) { return page.kind == Kind::Shared; });
+  return first ? kFirstSharedPage : glm::ivec2(kPageSize);
+}
+
 Atlas::Page& Atlas::NewPage(glm::ivec2 size, Kind kind) {
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
@@ -98,7 +103,7 @@ AtlasSlot Atlas::Add(const Bitmap& bitmap) {
   if (kind == Kind::Single || index == pages_.size()) {
     index = pages_.size();
     const glm::ivec2 padded = size + 2 * kGutter;
-    const glm::ivec2 pageSize = kind == Kind::Shared   ? glm::ivec2(kPageSize)
+    const glm::ivec2 pageSize = kind == Kind::Shared   ? SharedPageSize()
                                 : kind == Kind::Strips ? glm::ivec2(padded.x, kPageSize)
                                                        : padded;
     Place(NewPage(pageSize, kind), size, at);
@@ -137,7 +142,7 @@ std::vector<AtlasSlot> Atlas::AddTogether(std::span<const Bitmap> bitmaps) {
          !(pages_[index].kind == Kind::Shared && PlaceAll(pages_[index], bitmaps, at)))
     ++index;
   if (index == pages_.size()) {
-    Page fresh{nullptr, glm::ivec2(kPageSize), {}, 0, Kind::Shared};
+    Page fresh{nullptr, SharedPageSize(), {}, 0, Kind::Shared};
     if (!PlaceAll(fresh, bitmaps, at)) {
       for (const Bitmap& bitmap : bitmaps) slots.push_back(Add(bitmap));
       return slots;

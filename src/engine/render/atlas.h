@@ -35,6 +35,8 @@ struct AtlasSlot {
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;  // pixels
+  // The first shared page is twice as tall: it holds what most frames draw, so they draw from it alone.
+  static constexpr glm::ivec2 kFirstSharedPage{kPageSize, 2 * kPageSize};
 
   explicit Atlas(SDL_Renderer* renderer);
   ~Atlas();
@@ -77,6 +79,7 @@ class Atlas {
   };
 
   static Kind KindOf(glm::ivec2 size);
+  glm::ivec2 SharedPageSize() const;
   bool Place(Page& page, glm::ivec2 size, glm::ivec2& at) const;
   // Places every bitmap on the page, or none of them.
   bool PlaceAll(Page& page, std::span<const Bitmap> bitmaps, std::vector<glm::ivec2>& at) const;
