@@ -163,10 +163,11 @@ std::optional<glm::vec2> CentreOf(Driver& driver, std::string_view name) {
 }
 
 // Frame costs of a stretch of play: each frame's own time, and with its draw lists built as the window
-// would build them every `renderFrameInterval` frames.
+// would build them every `renderFrameInterval` frames, and the draw calls of each frame drawn.
 struct Stretch {
   std::vector<double> step;
   std::vector<double> withLists;
+  std::vector<double> drawCalls;
   double gameSeconds = 0;
 
   // The cost of a second of game time at the median frame: a machine busy with other work stretches a
@@ -189,8 +190,11 @@ class Bench {
     const auto stepped = Clock::now();
     double lists = 0;
     if (frame_++ % lf::render::Graphics::Get().renderFrameInterval() == 0) {
-      lf::render::Graphics::Get().BuildFrame();
-      lists = Milliseconds(Clock::now() - stepped);
+      lf::render::Graphics& graphics = lf::render::Graphics::Get();
+      if (graphics.BuildFrame()) {
+        lists = Milliseconds(Clock::now() - stepped);
+        stretch.drawCalls.push_back(graphics.BuiltDrawCalls());
+      }
     }
     const double step = Milliseconds(stepped - began);
     stretch.step.push_back(step);
@@ -274,7 +278,9 @@ int main(int argc, char** argv) {
     std::printf("  frame with draw lists, median  %8.3f ms\n", Percentile(awake.withLists, 0.5));
     std::printf("  frame with draw lists, p99     %8.3f ms  (opening a sheet included: %s)\n",
                 Percentile(awake.withLists, 0.99), sheetOpened.c_str());
-    std::printf("  draw calls                     %8d\n", drawn.drawCalls);
+    std::printf("  draw calls, busiest frame      %8.0f  (median %.0f of %zu frames)\n",
+                awake.drawCalls.empty() ? 0.0 : std::ranges::max(awake.drawCalls),
+                Percentile(awake.drawCalls, 0.5), awake.drawCalls.size());
     std::printf("  textures                       %8.1f MB\n", drawn.textureMegabytes);
     std::printf("  asleep, cost of a second       %8.3f ms  (%.0f%% of awake %.3f ms)\n", asleepPerSecond,
                 100.0 * asleepPerSecond / std::max(1e-6, awakePerSecond), awakePerSecond);

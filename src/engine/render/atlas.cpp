@@ -52,6 +52,11 @@ Atlas::Kind Atlas::KindOf(glm::ivec2 size) {
   return size.y <= kPageSize / 2 ? Kind::Strips : Kind::Single;
 }
 
+glm::ivec2 Atlas::SharedPageSize() const {
+  const bool first = std::ranges::none_of(pages_, [](const Page& page) { return page.kind == Kind::Shared; });
+  return first ? kFirstSharedPage : glm::ivec2(kPageSize);
+}
+
 Atlas::Page& Atlas::NewPage(glm::ivec2 size, Kind kind) {
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
@@ -98,11 +103,59 @@ AtlasSlot Atlas::Add(const Bitmap& bitmap) {
   if (kind == Kind::Single || index == pages_.size()) {
     index = pages_.size();
     const glm::ivec2 padded = size + 2 * kGutter;
-    const glm::ivec2 pageSize = kind == Kind::Shared   ? glm::ivec2(kPageSize)
+    const glm::ivec2 pageSize = kind == Kind::Shared   ? SharedPageSize()
                                 : kind == Kind::Strips ? glm::ivec2(padded.x, kPageSize)
                                                        : padded;
     Place(NewPage(pageSize, kind), size, at);
   }
+  return Upload(index, at, bitmap);
+}
+
+std::optional<AtlasSlot> Atlas::AddTo(PageId page, const Bitmap& bitmap) {
+  if (!hasWhite_) White();
+  const glm::ivec2 size = glm::max(bitmap.size, glm::ivec2(1));
+  glm::ivec2 at{0, 0};
+  if (page >= pages_.size() || pages_[page].kind != Kind::Shared || KindOf(size) != Kind::Shared ||
+      !Place(pages_[page], size, at))
+    return std::nullopt;
+  return Upload(page, at, bitmap);
+}
+
+bool Atlas::PlaceAll(Page& page, std::span<const Bitmap> bitmaps, std::vector<glm::ivec2>& at) const {
+  Page trial = page;
+  at.resize(bitmaps.size());
+  for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+    const glm::ivec2 size = glm::max(bitmaps[i].size, glm::ivec2(1));
+    if (KindOf(size) != Kind::Shared || !Place(trial, size, at[i])) return false;
+  }
+  page = std::move(trial);
+  return true;
+}
+
+std::vector<AtlasSlot> Atlas::AddTogether(std::span<const Bitmap> bitmaps) {
+  if (!hasWhite_) White();
+  std::vector<AtlasSlot> slots;
+  slots.reserve(bitmaps.size());
+  std::vector<glm::ivec2> at;
+  std::size_t index = 0;
+  while (index < pages_.size() &&
+         !(pages_[index].kind == Kind::Shared && PlaceAll(pages_[index], bitmaps, at)))
+    ++index;
+  if (index == pages_.size()) {
+    Page fresh{nullptr, SharedPageSize(), {}, 0, Kind::Shared};
+    if (!PlaceAll(fresh, bitmaps, at)) {
+      for (const Bitmap& bitmap : bitmaps) slots.push_back(Add(bitmap));
+      return slots;
+    }
+    Page& page = NewPage(fresh.size, Kind::Shared);
+    page.shelves = std::move(fresh.shelves);
+    page.top = fresh.top;
+  }
+  for (std::size_t i = 0; i < bitmaps.size(); ++i) slots.push_back(Upload(index, at[i], bitmaps[i]));
+  return slots;
+}
+
+AtlasSlot Atlas::Upload(std::size_t index, glm::ivec2 at, const Bitmap& bitmap) {
   Page& page = pages_[index];
   ++slots_;
   if (!bitmap.pixels.empty()) {

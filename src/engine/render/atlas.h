@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -33,6 +35,8 @@ struct AtlasSlot {
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;  // pixels
+  // The first shared page is twice as tall: it holds what most frames draw, so they draw from it alone.
+  static constexpr glm::ivec2 kFirstSharedPage{kPageSize, 2 * kPageSize};
 
   explicit Atlas(SDL_Renderer* renderer);
   ~Atlas();
@@ -41,6 +45,11 @@ class Atlas {
 
   // Copies premultiplied pixels into a page.
   AtlasSlot Add(const Bitmap& bitmap);
+  // Copies them into shared page `page` only; nothing when that page has no room for them.
+  std::optional<AtlasSlot> AddTo(PageId page, const Bitmap& bitmap);
+  // Copies them all onto one shared page, a fresh one when no page has room for them all. When they are
+  // too large to share a page, each goes where Add would put it.
+  std::vector<AtlasSlot> AddTogether(std::span<const Bitmap> bitmaps);
   // A small opaque white patch on page 0, for plain colour.
   AtlasSlot White();
   void Clear();
@@ -70,8 +79,12 @@ class Atlas {
   };
 
   static Kind KindOf(glm::ivec2 size);
+  glm::ivec2 SharedPageSize() const;
   bool Place(Page& page, glm::ivec2 size, glm::ivec2& at) const;
+  // Places every bitmap on the page, or none of them.
+  bool PlaceAll(Page& page, std::span<const Bitmap> bitmaps, std::vector<glm::ivec2>& at) const;
   Page& NewPage(glm::ivec2 size, Kind kind);
+  AtlasSlot Upload(std::size_t index, glm::ivec2 at, const Bitmap& bitmap);
 
   SDL_Renderer* renderer_;
   std::vector<Page> pages_;

@@ -129,6 +129,14 @@ void DrawList::Gather() {
   }
 }
 
+int DrawList::DrawCalls() const {
+  return static_cast<int>(std::ranges::count_if(batches_, [this](const Batch& batch) {
+    if (batch.clip < 0) return true;
+    const ClipRect& clip = clips_[static_cast<std::size_t>(batch.clip)];
+    return clip.size.x > 0 && clip.size.y > 0;
+  }));
+}
+
 void DrawList::Submit(Device& device) {
   Build();
   SDL_Renderer* renderer = device.renderer_;

@@ -71,6 +71,8 @@ class DrawList {
   // Sorts and merges; Submit does this itself. The batches index the merged vertices.
   const std::vector<Batch>& Build();
   void Submit(Device& device);
+  // The renderer calls that Submit would make for what is built: one a batch whose clip shows anything.
+  int DrawCalls() const;
 
   std::size_t ShapeCount() const { return items_.size(); }
   const std::vector<ClipRect>& clips() const { return clips_; }

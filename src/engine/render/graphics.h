@@ -126,6 +126,8 @@ class Graphics {
   void DrawFrame();
   // The frame's draw lists, filled, sorted and merged but not sent; false without a window to show them.
   bool BuildFrame();
+  // The draw calls that the lists of the last frame built take, whether or not they were sent.
+  int BuiltDrawCalls() const { return world_.DrawCalls() + overlay_.DrawCalls(); }
 
  private:
   friend class Drawable;

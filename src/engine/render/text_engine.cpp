@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -60,6 +61,10 @@ bool MayNotEndLine(char32_t c) {
 std::uint64_t GlyphKey(Face face, int pixelSize, int outline, char32_t character) {
   return (static_cast<std::uint64_t>(face) << 62) | (static_cast<std::uint64_t>(outline & 0xFF) << 54) |
          (static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 32) | character;
+}
+
+std::uint64_t FamilyKey(Face face, int pixelSize) {
+  return (static_cast<std::uint64_t>(face) << 32) | static_cast<std::uint32_t>(pixelSize);
 }
 
 Bitmap Rendered(SDL_Surface* surface, std::string_view what) {
@@ -288,22 +293,51 @@ glm::vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, flo
   return LayoutAt(Tokenise(text, measured), measured, {maxWidth, 0}, scale, style.size).extent;
 }
 
+Bitmap TextEngine::Rasterised(Face face, int pixelSize, int outline, char32_t character) {
+  return Rendered(TTF_RenderGlyph32_Blended(fonts_.Get(face, pixelSize, outline), character, kGlyphWhite),
+                  "glyph");
+}
+
 const TextEngine::Glyph& TextEngine::GlyphOf(Face face, int pixelSize, int outline, char32_t character,
                                              Atlas& atlas) {
   const std::uint64_t key = GlyphKey(face, pixelSize, outline, character);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-  TTF_Font* font = fonts_.Get(face, pixelSize, outline);
-  const Bitmap bitmap = Rendered(TTF_RenderGlyph32_Blended(font, character, kGlyphWhite), "glyph");
-  Glyph glyph{atlas.Add(bitmap), {0, 0}};
+  const Bitmap bitmap = Rasterised(face, pixelSize, outline, character);
+  Glyph glyph;
   if (outline == 0) {
     glyph.offset = {static_cast<float>(fonts_.AdvanceOf(face, pixelSize, character).left),
-                    -static_cast<float>(TTF_FontAscent(font))};
+                    -static_cast<float>(TTF_FontAscent(fonts_.Get(face, pixelSize)))};
   } else {
     // An outline glyph is the fill grown by the outline on every side.
     const Glyph& fill = GlyphOf(face, pixelSize, 0, character, atlas);
-    glyph.offset = fill.offset - glm::vec2(glyph.slot.pixels - fill.slot.pixels) * 0.5f;
+    glyph.offset = fill.offset - glm::vec2(bitmap.size - fill.slot.pixels) * 0.5f;
   }
+  glyph.slot = PlaceInFamily(face, pixelSize, bitmap, atlas);
+  families_[FamilyKey(face, pixelSize)].members.push_back({outline, character});
   return glyphs_.emplace(key, glyph).first->second;
+}
+
+AtlasSlot TextEngine::PlaceInFamily(Face face, int pixelSize, const Bitmap& bitmap, Atlas& atlas) {
+  Family& family = families_[FamilyKey(face, pixelSize)];
+  if (family.members.empty()) {
+    const AtlasSlot slot = atlas.Add(bitmap);
+    family.page = slot.page;
+    return slot;
+  }
+  if (const std::optional<AtlasSlot> slot = atlas.AddTo(family.page, bitmap)) return *slot;
+  // What the old page holds stays there for the shapes of this frame that already use it.
+  std::vector<Bitmap> bitmaps;
+  bitmaps.reserve(family.members.size() + 1);
+  for (const Family::Member& member : family.members)
+    bitmaps.push_back(Rasterised(face, pixelSize, member.outline, member.character));
+  bitmaps.push_back(bitmap);
+  const std::vector<AtlasSlot> slots = atlas.AddTogether(bitmaps);
+  for (std::size_t i = 0; i < family.members.size(); ++i) {
+    const Family::Member& member = family.members[i];
+    glyphs_.at(GlyphKey(face, pixelSize, member.outline, member.character)).slot = slots[i];
+  }
+  family.page = slots.back().page;
+  return slots.back();
 }
 
 const TextEngine::Glyph& TextEngine::ShapedRun(Face face, int pixelSize, int outline, const std::string& text,
@@ -364,6 +398,7 @@ void TextEngine::Draw(const TextLayout& layout, const TextStyle& style, const Re
   Atlas& atlas = device.atlas();
   if (generation_ != atlas.Generation()) {
     glyphs_.clear();
+    families_.clear();
     shaped_.clear();
     generation_ = atlas.Generation();
   }

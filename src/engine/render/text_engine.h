@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/atlas.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fonts.h"
@@ -113,7 +114,21 @@ class TextEngine {
   std::vector<Line> BreakLines(const std::vector<Token>& tokens, int pixelSize, float maxWidth);
   TextLayout LayoutAt(const std::vector<Token>& tokens, const TextStyle& style, glm::vec2 box, float scale,
                       float fontSize);
+  // The glyphs of one face at one pixel size, outlines included, all on one page: a text then draws its
+  // shadow, outline and fill from that page, and texts drawn over one another need not switch pages.
+  struct Family {
+    struct Member {
+      int outline;
+      char32_t character;
+    };
+    PageId page = 0;
+    std::vector<Member> members;
+  };
+
+  Bitmap Rasterised(Face face, int pixelSize, int outline, char32_t character);
   const Glyph& GlyphOf(Face face, int pixelSize, int outline, char32_t character, Atlas& atlas);
+  // A slot on the family's page; when that page is full, the whole family moves to one with room.
+  AtlasSlot PlaceInFamily(Face face, int pixelSize, const Bitmap& bitmap, Atlas& atlas);
   const Glyph& ShapedRun(Face face, int pixelSize, int outline, const std::string& text, Atlas& atlas);
   void DrawRun(const TextLayout::Run& run, int pixelSize, int outline, glm::vec2 shift, const Color& color,
                const Rect& rect, float scale, const glm::mat3& toScreen, SortKey key, DrawList& list,
@@ -122,6 +137,7 @@ class TextEngine {
   Fonts& fonts_;
   std::uint32_t generation_ = 0;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::uint64_t, Family> families_;
   std::unordered_map<std::string, Glyph> shaped_;
 };
 

@@ -113,6 +113,39 @@ TEST_F(OffscreenFrame, DrawsALabelInItsColour) {
   }
 }
 
+TEST_F(OffscreenFrame, AnOutlinedNumberDrawsFromOnePageWhenItsGlyphsOutgrowTheirs) {
+  Fonts fonts;
+  TextEngine text(fonts);
+  const TextStyle style{.size = 120, .outline = 6, .shadowOffset = {0, -4}};
+  const Rect rect{{0, 0}, {1080, 400}};
+  const auto draw = [&](std::string_view value) {
+    list.Clear();
+    text.Draw(text.Layout(value, style, rect.Size(), device.viewport().PixelsPerCanvasUnit()), style, rect,
+              device.viewport().CanvasToScreen(), {0, 0}, list, device);
+    return list.Build().size();
+  };
+  const auto frame = [&] {
+    list.Submit(device);
+    return device.ReadPixels().pixels;
+  };
+  device.atlas().Clear();
+  ASSERT_TRUE(device.BeginFrame(kBlack));
+  draw("1234567890");
+  const std::vector<std::uint32_t> fresh = frame();
+  device.Present();
+
+  // Two of its digits sit on a page that then fills up; the rest come later.
+  device.atlas().Clear();
+  ASSERT_TRUE(device.BeginFrame(kBlack));
+  draw("12");
+  const Bitmap tile{{64, 64}, std::vector<std::uint32_t>(64 * 64, 0xFFFFFFFFu)};
+  while (device.atlas().Add(tile).page == 0) {
+  }
+  EXPECT_EQ(draw("1234567890"), 1u);  // shadow, outline and fill of every digit in one call
+  EXPECT_EQ(frame(), fresh);
+  device.Present();
+}
+
 TEST_F(OffscreenFrame, AResizeRasterisesPicturesAgainAtTheNewScale) {
   const PictureId red = pictures.Find("red");
   ASSERT_TRUE(device.BeginFrame());
