@@ -28,6 +28,7 @@ void EnemyManager::ChangeState(StateSpamEnemy state) {
   if (ScreenManager* screens = MonoSingleton<ScreenManager>::Find()) screens->OpenScreen(state);
   ClearListEnemy();
   if (BaseStateSpamEnemy* old = GetBaseStateSpamEnemy()) old->StopState();
+  ++modeRun_;
   currentState = state;
   const bool smallBoss = state == StateSpamEnemy::DungeonGem || state == StateSpamEnemy::DungeonGold ||
                          state == StateSpamEnemy::DungeonRelic;
@@ -37,6 +38,11 @@ void EnemyManager::ChangeState(StateSpamEnemy state) {
   }
   if (BaseStateSpamEnemy* mode = GetBaseStateSpamEnemy()) mode->StartState();
   InGameEvent::TriggerChangeStateSpawn();
+}
+
+int EnemyManager::ModeRun() {
+  const EnemyManager* manager = Find();
+  return manager ? manager->modeRun_ : 0;
 }
 
 void EnemyManager::AddListEnemy(BaseEnemy& enemy) { listEnemy_.emplace_back(&enemy); }

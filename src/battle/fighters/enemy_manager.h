@@ -33,6 +33,10 @@ class EnemyManager : public MonoSingleton<EnemyManager>, public LiveEnemies {
   BaseEnemy* GetEnemy() const;
   // Switches the battle to another mode: its screen, an empty field, the old mode stopped, the new started.
   void ChangeState(StateSpamEnemy state);
+  // How many mode switches the battle has made. What a stage end still has to deliver (its banner, its
+  // cloud, its end event) belongs to the run it began in, and is dropped once the battle has moved on.
+  // Zero without an enemy manager.
+  static int ModeRun();
 
   void AddListEnemy(BaseEnemy& enemy);
   // Takes the enemy off the list and tells the current mode.
@@ -49,6 +53,7 @@ class EnemyManager : public MonoSingleton<EnemyManager>, public LiveEnemies {
 
  private:
   std::vector<Ref<BaseEnemy>> listEnemy_;
+  int modeRun_ = 0;
 };
 
 }  // namespace lf

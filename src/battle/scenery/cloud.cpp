@@ -1,6 +1,7 @@
 #include "battle/scenery/cloud.h"
 
 #include "battle/camera/camera_follow.h"
+#include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/skill_cooldowns.h"
 #include "core/game_manager.h"
 #include "core/in_game_event.h"
@@ -15,10 +16,14 @@ void Cloud::OnBegin() {
 }
 
 void Cloud::StartAnimation() {
+  modeRun_ = EnemyManager::ModeRun();
   if (animHelper) animHelper->State().SetClip(0, "animation", false);
 }
 
+bool Cloud::StageLeft() const { return EnemyManager::ModeRun() != modeRun_; }
+
 void Cloud::OnAnimationEvent(const AnimationEvent& event) {
+  if (StageLeft()) return;
   if (event.name == "close") {
     if (cameraFollow) cameraFollow->ResetSizeCamera();
   } else if (event.name == "open") {
@@ -29,6 +34,7 @@ void Cloud::OnAnimationEvent(const AnimationEvent& event) {
 Routine Cloud::HandOver() {
   SkillCooldowns::ResetAllSkills();
   co_await WaitSeconds{kHandOverSeconds};
+  if (StageLeft()) co_return;
   InGameEvent::TriggerEndState();
   if (GameManager* game = GameManager::Find()) game->gameState = GameState::Play;
 }

@@ -1,5 +1,6 @@
 #include "battle/stage/popup_end_state.h"
 
+#include "battle/fighters/enemy_manager.h"
 #include "battle/fighters/skill_cooldowns.h"
 #include "battle/scenery/cloud.h"
 #include "core/game_manager.h"
@@ -23,7 +24,10 @@ void PopupEndState::PlaceBanner(glm::vec2 at) {
   if (ui::RectTransform* rect = RectOf(objAnimation)) rect->anchoredPosition = at;
 }
 
+bool PopupEndState::StageLeft() const { return EnemyManager::ModeRun() != modeRun_; }
+
 Task PopupEndState::Show() {
+  modeRun_ = EnemyManager::ModeRun();
   if (hideHeroHealthBar) hideHeroHealthBar();
   const GameManager* game = GameManager::Find();
   const GameState state = game ? game->gameState : GameState::Play;
@@ -49,12 +53,14 @@ Routine PopupEndState::Fly() {
   if (withCloud) {
     co_await WaitSeconds{kCloudDelaySeconds};
     // The cloud goes on by itself once started: the banner closing does not stop it.
-    if (cloud) cloud->StartAnimation();
+    if (cloud && !StageLeft()) cloud->StartAnimation();
     co_await WaitSeconds{kFlightSeconds - kCloudDelaySeconds};
   } else {
     co_await WaitSeconds{kFlightSeconds};
-    SkillCooldowns::ResetAllSkills();
-    InGameEvent::TriggerEndState();
+    if (!StageLeft()) {
+      SkillCooldowns::ResetAllSkills();
+      InGameEvent::TriggerEndState();
+    }
   }
   PlaceBanner(startPosition_);
   OnClosePopup();

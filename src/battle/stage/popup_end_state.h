@@ -11,7 +11,9 @@ class Cloud;
 
 // The banner that ends every stage: "Victory" or "Defeat" after the game state, shown beneath the cloud
 // layer. It flies up and fades; in the campaign the cloud transition then closes over the field and hands
-// the result to the mode, in a dungeon the banner itself does after half a second. Canvas units.
+// the result to the mode, in a dungeon the banner itself does after half a second. The result goes only
+// to the mode whose stage ended: once the battle has switched modes, the banner just flies off, with no
+// cloud and no end event. Canvas units.
 class PopupEndState : public Popup {
  public:
   static constexpr float kFlightSeconds = 1.0f;
@@ -36,8 +38,11 @@ class PopupEndState : public Popup {
  private:
   Routine Fly();
   void PlaceBanner(glm::vec2 at);
+  bool StageLeft() const;
+
   glm::vec2 startPosition_{0.0f};
   Tween flight_;
+  int modeRun_ = 0;  // the battle's mode run when the stage ended
 };
 
 }  // namespace lf

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/fighters/enemy_manager.h"
 #include "battle/scenery/cloud.h"
 #include "battle/scenery/parallax.h"
 #include "core/game_manager.h"
@@ -18,18 +19,24 @@ class Heard : public QBEventListener<InGameEvent> {
   void OnQBEvent(InGameEvent record) override { kinds.push_back(record.EventType); }
 };
 
-class SceneryTest : public testing::EngineTest {};
+class SceneryTest : public testing::EngineTest {
+ protected:
+  // The full-screen clouds on a root of their own.
+  Cloud& AddCloud() {
+    Node& root = scene->AddRoot("cloud");
+    auto& figure = root.AddChild("art").Add<CanvasFigure>();
+    figure.SetRig("props/cloud");
+    auto& cloud = root.Add<Cloud>();
+    cloud.animHelper = &figure;
+    return cloud;
+  }
+};
 
 TEST_F(SceneryTest, TheCloudHandsTheStageResultOverAsItParts) {
   for (const auto& [state, expected] : {std::pair{GameState::Win, InGameEventType::WinState},
                                         {GameState::Lose, InGameEventType::LoseState}}) {
     GameManager& game = scene->AddRoot("battle").Add<GameManager>();
-    Node& root = scene->AddRoot("cloud");
-    Node& art = root.AddChild("art");
-    auto& figure = art.Add<CanvasFigure>();
-    figure.SetRig("props/cloud");
-    auto& cloud = root.Add<Cloud>();
-    cloud.animHelper = &figure;
+    Cloud& cloud = AddCloud();
     Heard heard;
     QBEventManager::AddListener<InGameEvent>(&heard);
     Frames();
@@ -43,7 +50,34 @@ TEST_F(SceneryTest, TheCloudHandsTheStageResultOverAsItParts) {
     EXPECT_EQ(game.gameState, GameState::Play);
     QBEventManager::RemoveListener<InGameEvent>(&heard);
     game.node().Destroy();
-    root.Destroy();
+    cloud.node().Destroy();
+    Frames();
+  }
+}
+
+// The player left for a dungeon while the clouds passed, before they parted or in the moment after: the
+// stage result is the campaign's, so nothing is handed to the mode that runs now.
+TEST_F(SceneryTest, TheCloudHandsNothingOverOnceTheBattleHasSwitchedModes) {
+  for (const int switchAtFrame : {30, 65}) {  // the clouds part at frame 60 and hand over at frame 78
+    Node& battle = scene->AddRoot("battle");
+    GameManager& game = battle.Add<GameManager>();
+    EnemyManager& enemies = battle.Add<EnemyManager>();
+    Cloud& cloud = AddCloud();
+    Heard heard;
+    QBEventManager::AddListener<InGameEvent>(&heard);
+    Frames();
+    game.gameState = GameState::Lose;
+    cloud.StartAnimation();
+    Frames(switchAtFrame);
+    enemies.ChangeState(StateSpamEnemy::DungeonGold);
+    game.gameState = GameState::Win;  // the dungeon's own end, under its own banner
+    heard.kinds.clear();
+    Frames(90 - switchAtFrame);
+    EXPECT_TRUE(heard.kinds.empty()) << switchAtFrame;
+    EXPECT_EQ(game.gameState, GameState::Win) << switchAtFrame;
+    QBEventManager::RemoveListener<InGameEvent>(&heard);
+    battle.Destroy();
+    cloud.node().Destroy();
     Frames();
   }
 }

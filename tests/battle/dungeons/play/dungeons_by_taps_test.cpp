@@ -6,7 +6,11 @@
 #include <string>
 
 #include "app/game.h"
+#include "battle/fighters/character_control.h"
+#include "battle/fighters/player_stats.h"
 #include "core/game_manager.h"
+#include "core/in_game_event.h"
+#include "core/qb_event_manager.h"
 #include "engine/temp_folder.h"
 #include "tools/playtest/driver.h"
 #include "tools/playtest/view_reading.h"
@@ -84,6 +88,19 @@ class DungeonsByTaps : public ::testing::Test {
     const View view = driver->Look();
     EXPECT_EQ(view.mode, "Normal");
     EXPECT_EQ(view.errors, 0);
+  }
+
+  // Taps the control as soon as a finger can reach it, as a hurried player does.
+  void TapAtOnce(const std::string& name) {
+    constexpr double kFrame = 1.0 / 60, kPatience = 3;
+    const auto reachable = [&](const View& view) {
+      return std::ranges::any_of(view.controls, [&](const SeenControl& control) {
+        return control.path == name || control.path.ends_with("/" + name);
+      });
+    };
+    for (double waited = 0; waited < kPatience && !reachable(driver->Look()); waited += kFrame)
+      driver->Run(kFrame);
+    driver->Tap(name);
   }
 
   std::unique_ptr<test::TempFolder> folder = std::make_unique<test::TempFolder>();
@@ -198,6 +215,56 @@ TEST_F(DungeonsByTaps, ATraitSweepPaysTheFurthestBarOncePerKeyChosen) {
   EXPECT_EQ(Gained("traitPoint"), 3 * 14);  // bar 2 pays 14 points a key
   EXPECT_EQ(Saved("levelDungeonTrait"), "2");
   EXPECT_EQ(driver->Look().errors, 0);
+}
+
+// The ends of stages as they reach the modes, and the dungeon rewards they lead to.
+class HeardEnds : public QBEventListener<InGameEvent> {
+ public:
+  HeardEnds() { QBEventManager::AddListener<InGameEvent>(this); }
+  ~HeardEnds() override { QBEventManager::RemoveListener<InGameEvent>(this); }
+  HeardEnds(const HeardEnds&) = delete;
+  HeardEnds& operator=(const HeardEnds&) = delete;
+  void OnQBEvent(InGameEvent record) override {
+    const InGameEventType kind = record.EventType;
+    if (kind == InGameEventType::WinState || kind == InGameEventType::LoseState ||
+        kind == InGameEventType::WinDungeon)
+      kinds.push_back(kind);
+  }
+  std::vector<InGameEventType> kinds;
+};
+
+// The hero falls in the campaign and the player is in the gold dungeon at once, whose boss falls before
+// the campaign's clouds would hand the defeat over, 2.1 s after the fall: the dungeon ends by its own
+// banner, once, and the campaign's defeat, which the player walked away from, ends nothing there.
+TEST_F(DungeonsByTaps, ACampaignDefeatLeftForADungeonEndsNothingThere) {
+  Start(Strong());
+  HeardEnds heard;
+  auto* hero = dynamic_cast<CharacterControl*>(GameManager::Find()->GetChar());
+  ASSERT_NE(hero, nullptr);
+  hero->GetPlayerStats().SetDead(true);
+  const double fell = driver->playedSeconds();
+  TapAtOnce("tabExplore");
+  TapAtOnce("btnEnter1");
+  TapAtOnce("btnBattle");
+  const auto runUntil = [&](double sinceFall) { driver->Run(fell + sinceFall - driver->playedSeconds()); };
+  runUntil(2);
+  // The race is on: the dungeon has won under its banner while the campaign's clouds still pass.
+  ASSERT_EQ(driver->Look().mode, "DungeonGold");
+  ASSERT_EQ(driver->Look().state, "Win");
+  runUntil(2.5);
+  EXPECT_EQ(driver->Look().mode, "DungeonGold");
+  EXPECT_EQ(driver->Look().popups, std::vector<std::string>{"PopupEndState"});
+  EXPECT_TRUE(heard.kinds.empty());
+  runUntil(5);
+  EXPECT_EQ(heard.kinds,
+            (std::vector<InGameEventType>{InGameEventType::WinState, InGameEventType::WinDungeon}));
+  EXPECT_EQ(driver->Look().popups, std::vector<std::string>{"MessageRewardDungeon"});
+  EXPECT_EQ(Saved("KeyDungeon2"), "2");
+  EXPECT_EQ(Saved("levelDungeonGold"), "1");
+  driver->Tap("btnClose");
+  driver->Run(1);
+  ExpectCampaign();
+  EXPECT_EQ(driver->Look().state, "Play");
 }
 
 // Quest 43 opens the gem dungeon and quest 44 the gold one: once the quest before is claimed (finished
