@@ -99,7 +99,10 @@ void ButtonBase::OnPointerDown() {
 
 void ButtonBase::OnPointerUp() {
   if (!pointerDown) return;
-  if (!invokeOnce) Click();
+  // The engine button also ends the press when it is switched off or hidden under the finger: that lets
+  // go without a click.
+  const ui::Button* engine = button.get();
+  if (!invokeOnce && engine && engine->IsInteractable()) Click();
   pointerDown = false;
   StopRoutine(press_);
   if (!node().Get<kit::PressFeedback>()) node().SetLocalScale(originScale);

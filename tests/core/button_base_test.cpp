@@ -68,6 +68,30 @@ TEST_F(Buttons, ItShrinksWhileHeldAndComesBackOnLift) {
   EXPECT_FLOAT_EQ(base->node().localScale().x, 1.0f);
 }
 
+// Hidden or switched off under the finger, it lets go: back to its size, and neither list runs, even when
+// the finger lifts later.
+TEST_F(Buttons, SwitchedOffUnderTheFingerItLetsGoWithoutAClick) {
+  struct Case {
+    const char* how;
+    void (*off)(ButtonBase& base);
+  };
+  for (const Case& c : {Case{"switched off", [](ButtonBase& b) { b.SetEnabled(false); }},
+                        Case{"hidden", [](ButtonBase& b) { b.node().SetActive(false); }}}) {
+    SCOPED_TRACE(c.how);
+    ui::EventSystem::Get().PointerDown(0, kCentre);
+    Frames(10);
+    c.off(*base);
+    Frames(1);
+    EXPECT_FALSE(base->pointerDown);
+    EXPECT_FLOAT_EQ(base->node().localScale().x, 1.0f);
+    ui::EventSystem::Get().PointerUp(0, kCentre);
+    EXPECT_EQ(listener->clicks, 0);
+    EXPECT_EQ(listener->refused, 0);
+    base->node().SetActive(true);
+    base->SetEnabled(true);
+  }
+}
+
 TEST_F(Buttons, ANotPressableButtonRoutesToItsOtherListAndShowsItsCover) {
   base->SetState(false, true);
   EXPECT_TRUE(base->disable->activeSelf());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -18,17 +19,29 @@ bool Selectable::IsInteractable() const {
 void Selectable::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;
   pressed_ = true;
+  clickEarned_ = false;
   onDown.Emit();
 }
 
 void Selectable::OnPointerUp(const PointerEvent&) {
   if (!pressed_) return;
   pressed_ = false;
+  // Switched off since the routing last looked, the control still ends its press here, without a click.
+  clickEarned_ = IsInteractable();
   onUp.Emit();
 }
 
+void Selectable::LetGo() {
+  if (!pressed_) return;
+  pressed_ = false;
+  clickEarned_ = false;
+  onUp.Emit();
+}
+
+bool Selectable::TakeClick() { return std::exchange(clickEarned_, false) && IsInteractable(); }
+
 void Button::OnPointerClick(const PointerEvent&) {
-  if (IsInteractable()) onClick.Emit();
+  if (TakeClick()) onClick.Emit();
 }
 
 void Toggle::SetIsOn(bool isOn, bool notify) {
@@ -39,7 +52,7 @@ void Toggle::SetIsOn(bool isOn, bool notify) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-  if (IsInteractable()) SetIsOn(!isOn_);
+  if (TakeClick()) SetIsOn(!isOn_);
 }
 
 void Toggle::Show() {

@@ -9,6 +9,9 @@
 namespace lf::ui {
 
 // A control that reacts to presses while it is interactable and no canvas group above it says otherwise.
+// Every press it takes ends with one onUp: when the finger lifts or drags away, or when the control stops
+// taking presses under the finger (switched off, hidden or turned off). That last is a let-go: like a
+// release that lands elsewhere, it never clicks, even if the finger later lifts over the control again.
 class Selectable : public Component, public PressHandler {
  public:
   bool interactable = true;
@@ -19,12 +22,21 @@ class Selectable : public Component, public PressHandler {
   Signal<> onDown;
   Signal<> onUp;
 
+  // Ends the press in progress without a click; nothing when there is none. The input routing calls it
+  // for a control that stopped taking presses under the finger.
+  void LetGo();
+
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override { LetGo(); }
+
+ protected:
+  // True once for a press released by the finger while the control took presses: the click it earned.
+  bool TakeClick();
 
  private:
   bool pressed_ = false;
+  bool clickEarned_ = false;
 };
 
 // Calls onClick when pressed and released over itself.

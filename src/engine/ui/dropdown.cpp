@@ -41,10 +41,10 @@ void Dropdown::Close() {
   if (Node* l = list.get()) l->SetActive(false);
 }
 
-void Dropdown::OnPointerClick(const PointerEvent& event) {
-  if (!IsInteractable()) return;
+void Dropdown::OnPointerClick(const PointerEvent&) {
+  if (!TakeClick()) return;
   open() ? Close() : Open();
-  Button::OnPointerClick(event);
+  onClick.Emit();
 }
 
 }  // namespace lf::ui

@@ -1,8 +1,11 @@
 #include "engine/ui/pointer.h"
 
+#include <vector>
+
 #include "engine/scene/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 
 namespace lf::ui {
@@ -56,7 +59,23 @@ T* HandlerOn(Node* node) {
   return nullptr;
 }
 
+EventSystem::EventSystem() {
+  Runtime::Current().OnPhase(FramePhase::Input, [this] { LetGoOfSwitchedOff(); });
+}
+
 EventSystem& EventSystem::Get() { return Runtime::Current().Service<EventSystem>(); }
+
+void EventSystem::LetGoOfSwitchedOff() {
+  // Hiding or turning off a control lets go at once; a switch or a canvas group is only seen here.
+  std::vector<Ref<Node>> held;
+  for (const auto& [pointer, press] : presses_)
+    if (press.pressTarget) held.push_back(press.pressTarget);
+  for (const Ref<Node>& target : held) {
+    auto* control = dynamic_cast<Selectable*>(HandlerOn<PressHandler>(target.get()));
+    if (control && control->pressed() && !control->IsInteractable())
+      Guarded("let go", [&] { control->LetGo(); });
+  }
+}
 
 Node* EventSystem::Raycast(glm::vec2 position) const {
   std::vector<Canvas*> canvases = Canvas::Active();

@@ -58,6 +58,7 @@ struct TextInputHandler {
 // groups) and tells the components that listen. Fed by the platform at the frame's input step.
 class EventSystem {
  public:
+  EventSystem();
   static EventSystem& Get();
 
   void PointerDown(int pointer, glm::vec2 position);
@@ -94,6 +95,9 @@ class EventSystem {
     Ref<Node> dragTarget;
     Ref<Node> hit;
   };
+  // A control that stopped taking presses under a finger lets go of it; run at the frame's input step.
+  void LetGoOfSwitchedOff();
+
   std::map<int, Press> presses_;
   std::set<std::string, std::less<>> heldKeys_;
   Ref<Node> focused_;

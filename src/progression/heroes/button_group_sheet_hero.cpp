@@ -154,22 +154,18 @@ void ButtonEnhance::TriggerStopHolding() {
   StopRoutine(repeat_);
 }
 
-bool ButtonEnhance::Held() const {
-  // The control forgets its press when it is hidden or switched off under the finger (the advertisement
-  // taking its place at the last shard), and no release reaches this button then.
-  return isHolding_ && btn && btn->pressed();
-}
-
 Routine ButtonEnhance::Repeat() {
   float timer = 0;
-  while (Held() && timer < holdTime) {
+  while (isHolding_ && timer < holdTime) {
     co_await NextFrame{};
     timer += Time::Get().deltaTime;
   }
-  while (Held()) {
+  while (isHolding_) {
     timer += Time::Get().deltaTime;
     const bool hadShards = interactable_;
     OnClick();
+    // The press that spends the last shard may hide the control under the finger, the advertisement
+    // taking its place: the control lets go, and its release stops this routine, which ends at its wait.
     // Out of shards, the press has shown where more come from. Repeating it would reopen that popup at
     // every interval, each time before its opening ends, so its ways and its close would never wake.
     if (!hadShards) break;

@@ -58,8 +58,6 @@ class ButtonEnhance : public Behaviour, public QBEventListener<InGameEvent> {
  private:
   void OnPointerDown();
   void Raise();
-  // Still pressed: held, and the control still has the finger.
-  bool Held() const;
   Routine Repeat();
 
   bool isHolding_ = false;

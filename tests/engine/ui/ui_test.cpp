@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/time/behaviour.h"
+#include "engine/time/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hole_mask.h"
@@ -160,6 +162,116 @@ TEST_F(Interface, ADragThatStartsOnAButtonScrollsTheListWithoutAClick) {
   EXPECT_NEAR(contentRect.anchoredPosition.y, 0, 1.0f);
   EventSystem::Get().Wheel({300, 500}, {0, 240});
   EXPECT_GT(contentRect.anchoredPosition.y, 200);
+}
+
+// Counts what a held button tells its listeners.
+struct PressCounts {
+  int downs = 0;
+  int ups = 0;
+  int clicks = 0;
+  void Listen(Button& button) {
+    button.onDown.Connect([this] { ++downs; });
+    button.onUp.Connect([this] { ++ups; });
+    button.onClick.Connect([this] { ++clicks; });
+  }
+};
+
+// Each way a button can stop taking presses, and the way back.
+struct SwitchOff {
+  const char* how;
+  void (*off)(Button& button, CanvasGroup& group);
+  void (*on)(Button& button, CanvasGroup& group);
+};
+constexpr SwitchOff kSwitchOffs[] = {
+    {"hidden", [](Button& b, CanvasGroup&) { b.node().SetActive(false); },
+     [](Button& b, CanvasGroup&) { b.node().SetActive(true); }},
+    {"turned off", [](Button& b, CanvasGroup&) { b.SetEnabled(false); },
+     [](Button& b, CanvasGroup&) { b.SetEnabled(true); }},
+    {"not interactable", [](Button& b, CanvasGroup&) { b.interactable = false; },
+     [](Button& b, CanvasGroup&) { b.interactable = true; }},
+    {"in a group that takes no presses", [](Button&, CanvasGroup& g) { g.interactable = false; },
+     [](Button&, CanvasGroup& g) { g.interactable = true; }},
+};
+
+TEST_F(Interface, AButtonSwitchedOffUnderTheFingerLetsGoOnceAndNeverClicks) {
+  Node& panel = Box(*canvasNode, "panel", {0, 0}, {0, 0}, {1080, 1920});
+  auto& group = panel.Add<CanvasGroup>();
+  Button& button = ButtonAt(panel, "button", {100, 100});
+  PressCounts counts;
+  counts.Listen(button);
+  Layout();
+  for (const SwitchOff& way : kSwitchOffs) {
+    SCOPED_TRACE(way.how);
+    counts = {};
+    EventSystem::Get().PointerDown(0, {150, 150});
+    way.off(button, group);
+    Frames(1);
+    EXPECT_FALSE(button.pressed());
+    EXPECT_EQ(counts.ups, 1) << "the press ends as soon as the button is off";
+    way.on(button, group);
+    Frames(1);
+    EventSystem::Get().PointerUp(0, {150, 150});
+    EXPECT_EQ(counts.ups, 1) << "one release per press";
+    EXPECT_EQ(counts.clicks, 0) << "lifted over the button again, still no click";
+    Tap({150, 150});
+    EXPECT_EQ(counts.downs, 2);
+    EXPECT_EQ(counts.clicks, 1) << "the next press is whole";
+  }
+}
+
+// Repeats while its button is held, as the hold buttons do, and on the third repeat switches the button
+// off itself, as spending the last of something does. It sits above the button, so only the release
+// stops its repeat.
+struct Repeater : Behaviour {
+  Ref<Button> button;
+  void (*switchOff)(Button& button, CanvasGroup& group) = nullptr;
+  Ref<CanvasGroup> group;
+  int repeats = 0;
+  int stops = 0;
+  RoutineHandle repeat;
+
+  void OnCreate() override {
+    button->onDown.Connect(this, &Repeater::Down);
+    button->onUp.Connect(this, &Repeater::Up);
+  }
+  void Down() { repeat = StartRoutine(Repeat()); }
+  void Up() {
+    ++stops;
+    StopRoutine(repeat);
+  }
+  Routine Repeat() {
+    while (true) {
+      if (++repeats == 3) switchOff(*button, *group);
+      co_await NextFrame{};
+    }
+  }
+};
+
+TEST_F(Interface, AHoldWhoseOwnRepeatSwitchesItsButtonOffStopsOnceAndCleanly) {
+  for (const SwitchOff& way : kSwitchOffs) {
+    SCOPED_TRACE(way.how);
+    // Wired while inactive, as a template is, so that the repeater wakes with its button.
+    Node& panel = Box(*canvasNode, "panel", {0, 0}, {0, 0}, {1080, 1920});
+    panel.SetActive(false);
+    Button& button = ButtonAt(panel, "button", {100, 100});
+    auto& repeater = panel.Add<Repeater>();
+    repeater.button = button;
+    repeater.group = panel.Add<CanvasGroup>();
+    repeater.switchOff = way.off;
+    panel.SetActive(true);
+    Layout();
+    const std::size_t running = Scheduler::Get().runningCount();
+    EventSystem::Get().PointerDown(0, {150, 150});
+    Frames(10);
+    EXPECT_EQ(repeater.repeats, 3);
+    EXPECT_EQ(repeater.stops, 1);
+    EXPECT_FALSE(repeater.repeat);
+    EXPECT_EQ(Scheduler::Get().runningCount(), running) << "the repeat's frame is gone";
+    EventSystem::Get().PointerUp(0, {150, 150});
+    EXPECT_EQ(repeater.stops, 1);
+    panel.Destroy();
+    Frames(1);
+  }
 }
 
 TEST_F(Interface, RevealBringsARowIntoView) {

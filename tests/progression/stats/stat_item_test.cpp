@@ -200,6 +200,25 @@ TEST_F(StatRowTest, AnExtraShotOpensWhenTheStatBeforeItIsMaxed) {
   EXPECT_FALSE(speed.buttonUpgrade->node().activeSelf());
 }
 
+// The repeat that buys the highest level hides the button under the finger, from inside itself: the hold
+// ends right there, once, and the battle hears that the stats settled.
+TEST_F(StatRowTest, AHoldThatMaxesTheRowEndsWithItsButtonAndSettlesOnce) {
+  auto& counter = scene->AddRoot("counter").Add<SettledCounter>();
+  ledger.SetLevel(AttributeType::ATTACK_SPEED, 196);
+  ledger.SetCoin(LargeNumber(1.0f, 30));
+  StatItem& speed = Row(AttributeType::ATTACK_SPEED);
+  ui::Button& control = *speed.buttonUpgrade->button;
+  control.OnPointerDown({});
+  Frames(60);
+  EXPECT_EQ(ledger.GetLevelStats(AttributeType::ATTACK_SPEED), 199);
+  EXPECT_FALSE(speed.buttonUpgrade->node().activeSelf());
+  EXPECT_FALSE(control.pressed());
+  EXPECT_FALSE(speed.buttonUpgrade->isHolding());
+  EXPECT_EQ(counter.settled, 1);
+  control.OnPointerUp({});  // the finger lifts at last
+  EXPECT_EQ(counter.settled, 1);
+}
+
 TEST_F(StatRowTest, AMaxedRowMovesToTheEndAndTheBackgroundsAlternateAgain) {
   auto& panel = scene->AddRoot("panel").Add<StatsHeroControl>();
   ledger.SetCoin(LargeNumber(1.0f, 30));
