@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/device.h"
 #include "engine/render/graphics.h"
 
 #include "core/shell/drag_btn.h"
@@ -105,6 +106,36 @@ TEST_F(Sleep, ASlideLetGoEarlySnapsBackAndOnePastAQuarterWakes) {
   EXPECT_TRUE(render::Graphics::Get().worldShown());
   EXPECT_FLOAT_EQ(Time::Get().fixedDeltaTime, 0.02f);
   EXPECT_TRUE(sleep->IsChecking());
+}
+
+TEST_F(Sleep, AsleepTheScreenIsDrawnWhenItChangesOrIsTouchedAndAwakeEveryFrame) {
+  render::Device device{{.size = {360, 640}, .offscreen = true, .vsync = false}};
+  render::Graphics& graphics = render::Graphics::Get();
+  graphics.Attach(&device);
+  // The frames built of the next `count`, as the window would build them.
+  const auto built = [&](int count) {
+    int frames = 0;
+    for (int i = 0; i < count; ++i) {
+      Frames(1);
+      frames += graphics.BuildFrame() ? 1 : 0;
+    }
+    return frames;
+  };
+  sleep->EnterSleepMode();
+  // The dots first change on the fourth refresh, 180 frames on; the clock's minute may turn once.
+  EXPECT_LE(built(150), 2);
+  EXPECT_GE(built(120), 1) << "a dot came";
+
+  ui::EventSystem::Get().PointerDown(0, {540, 1500});
+  EXPECT_EQ(built(10), 10) << "a finger on the screen";
+  ui::EventSystem::Get().PointerUp(0, {540, 1500});
+  EXPECT_GE(built(60), 20) << "and its release";
+  EXPECT_LE(built(60), 1);
+
+  Slide(BarWidth());
+  ASSERT_FALSE(sleep->IsSleeping());
+  EXPECT_EQ(built(30), 30);
+  graphics.Attach(nullptr);
 }
 
 TEST_F(Sleep, OneIdleCheckRunsAndNoneWithAutomaticSleepOff) {

@@ -108,7 +108,14 @@ void SleepModeManager::ShowAwakeDrawing(bool shown) {
       if (ui::Canvas* canvas = hidden.get()) canvas->SetEnabled(true);
     hiddenCanvases_.clear();
   }
-  render::Graphics::Get().SetWorldShown(shown);
+  render::Graphics& graphics = render::Graphics::Get();
+  graphics.SetWorldShown(shown);
+  // Asleep, the sleep screen alone is seen and it changes once in a few seconds: the picture is held
+  // and drawn again only when it changes.
+  graphics.HoldFrame(!shown, [screen = sleepUI] {
+    SleepUI* sleepScreen = screen.get();
+    return sleepScreen && sleepScreen->Touched();
+  });
 }
 
 }  // namespace lf

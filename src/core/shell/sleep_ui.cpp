@@ -11,15 +11,29 @@
 #include "core/shell/sleep_mode_manager.h"
 #include "data/player/player_data.h"
 #include "data/tables/quest_kinds.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/node.h"
 #include "engine/store/device.h"
 #include "engine/time/time.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/pointer.h"
 
 namespace lf {
 namespace {
 
 constexpr long long kSecondsPerDay = 24 * 60 * 60;
+// After the last finger leaves, the screen is drawn every frame for this long, so that the handle's
+// return and the button's release show.
+constexpr float kSettleSeconds = 0.5f;
+
+// Something on the screen changed: the held picture is drawn again.
+void Changed() { render::Graphics::Get().Redraw(); }
+
+void ShowText(ui::Label* label, std::string_view text) {
+  if (!label || label->text() == text) return;
+  label->SetText(text);
+  Changed();
+}
 
 long long LocalSecondsOfDay() {
   const CalendarClock& clock = CalendarClock::Get();
@@ -47,12 +61,13 @@ void SleepUI::SetState(bool isActive) {
   if (isActive) {
     countPoint_ = 0;
     inBattleText_ = ui::Localization::Get().Localize(kInBattleKey);
-    if (ui::Label* text = txtInBattle.get()) text->SetText(inBattleText_);
+    ShowText(txtInBattle.get(), inBattleText_);
     ShowClock();
     ShowBattery();
     ShowLevel();
   }
   if (Node* root = rootCanvas.get()) root->SetActive(isActive);
+  Changed();
 }
 
 std::string SleepUI::LevelText(int32_t levelBossHp) {
@@ -75,9 +90,7 @@ void SleepUI::OnQBEvent(QuestEvent record) {
   if (record.EventType == MainQuestType::ClearLevel) ShowLevel();
 }
 
-void SleepUI::SetLevelText(std::string_view text) {
-  if (ui::Label* label = txtLevel.get()) label->SetText(text);
-}
+void SleepUI::SetLevelText(std::string_view text) { ShowText(txtLevel.get(), text); }
 
 void SleepUI::OnEnable() {
   clock_ = StartRoutine(Clock());
@@ -107,24 +120,34 @@ Routine SleepUI::Refresh() {
   }
 }
 
+bool SleepUI::Touched() {
+  const float now = Time::Get().unscaledTime;
+  if (ui::EventSystem::Get().anyPressed()) lastTouch_ = now;
+  return lastTouch_ && now - *lastTouch_ < kSettleSeconds;
+}
+
 void SleepUI::ShowDots() {
   if (countPoint_ >= kDotCycle) countPoint_ = 0;
-  if (ui::Label* text = txtInBattle.get())
-    text->SetText(inBattleText_ + std::string(static_cast<std::size_t>(DotsAt(countPoint_)), '.'));
+  ShowText(txtInBattle.get(),
+           inBattleText_ + std::string(static_cast<std::size_t>(DotsAt(countPoint_)), '.'));
   ++countPoint_;
 }
 
 void SleepUI::ShowBattery() const {
   const std::optional<float> level = device::BatteryLevel();
   const std::optional<std::string> text = BatteryText(level);
-  if (Node* group = batteryGroup.get()) group->SetActive(text.has_value());
+  if (Node* group = batteryGroup.get(); group && group->activeSelf() != text.has_value()) {
+    group->SetActive(text.has_value());
+    Changed();
+  }
   if (!text) return;
-  if (ui::Label* label = txtBattery.get()) label->SetText(*text);
-  if (ui::Image* fill = battery.get()) fill->SetFillAmount(*level);
+  ShowText(txtBattery.get(), *text);
+  if (ui::Image* fill = battery.get(); fill && fill->fill.amount != *level) {
+    fill->SetFillAmount(*level);
+    Changed();
+  }
 }
 
-void SleepUI::ShowClock() const {
-  if (ui::Label* label = txtTimer.get()) label->SetText(ClockText(LocalSecondsOfDay()));
-}
+void SleepUI::ShowClock() const { ShowText(txtTimer.get(), ClockText(LocalSecondsOfDay())); }
 
 }  // namespace lf

@@ -15,7 +15,8 @@ namespace lf {
 // The only screen drawn while the game sleeps: the local clock, the campaign level, "in the battle" with
 // dots that come and go, and the battery. The dots and the battery change once every `RenderSleep`
 // frames of the sleep manager, the clock once a second of game time, the level as it is shown and at
-// every cleared level. Main thread.
+// every cleared level. The sleep manager holds the picture: the screen asks for a new frame only when
+// one of these changed, and for every frame while it is touched. Main thread.
 class SleepUI : public Behaviour, public QBEventListener<QuestEvent> {
  public:
   static constexpr std::string_view kInBattleKey = "text_InTheBattle";
@@ -52,6 +53,9 @@ class SleepUI : public Behaviour, public QBEventListener<QuestEvent> {
   void OnEnable() override;
   void OnDisable() override;
   void OnQBEvent(QuestEvent record) override;
+  // Whether a finger is on the screen or left it a moment ago: the frame is drawn while it is, so that
+  // the handle follows the finger and the button shows its press and release.
+  bool Touched();
 
   void Build(Node& root);
 
@@ -67,6 +71,7 @@ class SleepUI : public Behaviour, public QBEventListener<QuestEvent> {
   std::string inBattleText_;
   RoutineHandle clock_;
   RoutineHandle refresh_;
+  std::optional<float> lastTouch_;  // unscaled time of the last frame a finger was down
 };
 
 }  // namespace lf

@@ -151,6 +151,12 @@ void Application::PumpEvents() {
           case SDL_WINDOWEVENT_MAXIMIZED:
             minimised_ = false;
             Pause(false);
+            render::Graphics::Get().Redraw();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // A held picture may be gone from the window, or no longer fit it.
+            render::Graphics::Get().Redraw();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             runtime_->SendFocus(true);
@@ -161,6 +167,10 @@ void Application::PumpEvents() {
           default:
             break;
         }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        render::Graphics::Get().Redraw();
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         Pause(true);

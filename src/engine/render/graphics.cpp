@@ -60,10 +60,12 @@ void Graphics::Add(Drawable& drawable) {
   if (drawable.slot_ >= 0) return;
   drawable.slot_ = static_cast<int>(drawables_.size());
   drawables_.push_back(&drawable);
+  if (Shown(drawable)) redraw_ = true;
 }
 
 void Graphics::Remove(Drawable& drawable) {
   if (drawable.slot_ < 0) return;
+  if (Shown(drawable)) redraw_ = true;
   drawables_[static_cast<std::size_t>(drawable.slot_)] = nullptr;
   drawable.slot_ = -1;
   // Compacting keeps the order of the rest, so shapes of equal keys keep their sequence.
@@ -76,10 +78,18 @@ void Graphics::Remove(Drawable& drawable) {
 
 Camera* Graphics::mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
+bool Graphics::Shown(const Drawable& drawable) const { return worldShown_ || !drawable.DrawsInWorld(); }
+
 bool Graphics::BuildFrame() {
+  if (frameHeld_) {
+    // Asked every frame, whether or not another reason draws it, so that it sees every touch.
+    const bool live = live_ && live_();
+    if (!redraw_ && !live) return false;
+  }
   Camera* camera = mainCamera();
   if (device_ == nullptr || !device_->BeginFrame(camera != nullptr ? camera->background : kDefaultBackground))
     return false;
+  redraw_ = false;
   Guarded("rasterising", [&] { pictures_.Refresh(*device_); });
   world_.Clear();
   overlay_.Clear();
@@ -100,9 +110,10 @@ bool Graphics::BuildFrame() {
                       Painter(overlay_, pictures_, *device_)};
   // Indexing, not iterating: a drawable may be added while the frame is drawn.
   for (std::size_t i = 0; i < drawables_.size(); ++i) {
-    if (Drawable* drawable = drawables_[i]) Guarded("drawing", [&] { drawable->Draw(context); });
+    Drawable* drawable = drawables_[i];
+    if (drawable == nullptr || !Shown(*drawable)) continue;
+    Guarded("drawing", [&] { drawable->Draw(context); });
   }
-  if (!worldShown_) world_.Clear();
   world_.Build();
   overlay_.Build();
   return true;
@@ -111,7 +122,9 @@ bool Graphics::BuildFrame() {
 void Graphics::DrawFrame() {
   // A screenshot waits for no skipped frame.
   const bool skipped = framesSeen_++ % static_cast<std::uint64_t>(renderFrameInterval_) != 0;
-  if (skipped && !screenshot_ && !capture_) return;
+  const bool pictureAsked = screenshot_ || capture_;
+  if (skipped && !pictureAsked) return;
+  if (pictureAsked) redraw_ = true;
   if (!BuildFrame()) return;
   world_.Submit(*device_);
   overlay_.Submit(*device_);

@@ -59,6 +59,8 @@ class Drawable : public Component {
   void OnDisable() override;
 
   virtual void Draw(DrawContext& context) = 0;
+  // Whether it draws into the world's list, under the main camera; the screen's interface does not.
+  virtual bool DrawsInWorld() const { return true; }
 
  protected:
   // The sort key of a shape of this drawable: its own layer and order, or inside its sorting group.
@@ -110,11 +112,27 @@ class Graphics {
   static constexpr int kFullQuality = 2;
   int qualityLevel() const { return qualityLevel_; }
   void SetQualityLevel(int level) { qualityLevel_ = std::clamp(level, 0, kFullQuality); }
-  // A frame is drawn once in this many; 1 draws every frame.
-  // Whether the world is drawn: off, only screen canvases are (a battery saver over a running world).
+  // Whether the world is drawn: off, only screen canvases are (a battery saver over a running world), and
+  // what draws into the world is not asked to.
   bool worldShown() const { return worldShown_; }
-  void SetWorldShown(bool shown) { worldShown_ = shown; }
+  void SetWorldShown(bool shown) {
+    if (shown != worldShown_) redraw_ = true;
+    worldShown_ = shown;
+  }
 
+  // Holding the frame: the screen keeps the picture last drawn, and a frame is only built again once
+  // something asks for it (Redraw), a screen drawable comes or goes, a picture is requested, or on the
+  // frames when `live` says so (a finger on the screen). For a still screen over a running game, such
+  // as the battery saver's.
+  bool frameHeld() const { return frameHeld_; }
+  void HoldFrame(bool held, std::function<bool()> live = {}) {
+    frameHeld_ = held;
+    live_ = held ? std::move(live) : nullptr;
+    redraw_ = true;
+  }
+  void Redraw() { redraw_ = true; }
+
+  // A frame is drawn once in this many; 1 draws every frame.
   int renderFrameInterval() const { return renderFrameInterval_; }
   void SetRenderFrameInterval(int frames) { renderFrameInterval_ = std::max(1, frames); }
 
@@ -124,7 +142,8 @@ class Graphics {
 
   // The draw phase: one frame, when there is a window to show it.
   void DrawFrame();
-  // The frame's draw lists, filled, sorted and merged but not sent; false without a window to show them.
+  // The frame's draw lists, filled, sorted and merged but not sent; false without a window to show them
+  // or while the frame is held and nothing asked for a new one.
   bool BuildFrame();
   // The draw calls that the lists of the last frame built take, whether or not they were sent.
   int BuiltDrawCalls() const { return world_.DrawCalls() + overlay_.DrawCalls(); }
@@ -137,6 +156,8 @@ class Graphics {
 
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
+  // Whether the drawable takes part in the frame: what draws into the world does only while it is shown.
+  bool Shown(const Drawable& drawable) const;
 
   Device* device_ = nullptr;
   Pictures pictures_;
@@ -148,6 +169,9 @@ class Graphics {
   int holes_ = 0;
   std::vector<Camera*> cameras_;
   bool worldShown_ = true;
+  bool frameHeld_ = false;
+  std::function<bool()> live_;
+  bool redraw_ = true;
   std::vector<SpriteMask*> masks_;
   int sortingGroups_ = 0;
   int qualityLevel_ = kFullQuality;

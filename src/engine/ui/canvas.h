@@ -68,6 +68,7 @@ class Canvas : public render::Drawable {
   void Paint(PaintContext& context);
   // The draw phase: screen canvases go to the interface list, world canvases to the world's.
   void Draw(render::DrawContext& context) override;
+  bool DrawsInWorld() const override { return mode == Mode::World; }
 
   // Every active canvas of the runtime, by sorting order (stable).
   static std::vector<Canvas*> Active();

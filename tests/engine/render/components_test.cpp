@@ -192,5 +192,66 @@ TEST_F(DrawnFrame, WorldTextShowsAtItsNodeInItsColour) {
   EXPECT_EQ(At({1, 2}), (Rgba8{0, 0, 0, 255}));
 }
 
+// Counts the frames that ask it to draw; a screen one stands for the interface over the world.
+class CountedDraws : public Drawable {
+ public:
+  bool screen = false;
+  int draws = 0;
+  void Draw(DrawContext&) override { ++draws; }
+  bool DrawsInWorld() const override { return !screen; }
+};
+
+CountedDraws& AddCounted(Scene& scene, const char* name, bool screen) {
+  // Enabled only once it knows what it is: joining the frame asks that.
+  Node& node = scene.AddRoot(name);
+  node.SetActive(false);
+  auto& counted = node.Add<CountedDraws>();
+  counted.screen = screen;
+  node.SetActive(true);
+  return counted;
+}
+
+TEST_F(DrawnFrame, AHiddenWorldIsNotDrawnAndAHeldFrameIsBuiltOnlyWhenAsked) {
+  Graphics& graphics = Graphics::Get();
+  CountedDraws& world = AddCounted(*scene, "world", false);
+  CountedDraws& screen = AddCounted(*scene, "screen", true);
+  graphics.SetWorldShown(false);
+  graphics.HoldFrame(true);
+  EXPECT_TRUE(graphics.BuildFrame()) << "the picture to hold";
+  EXPECT_FALSE(graphics.BuildFrame());
+  EXPECT_FALSE(graphics.BuildFrame());
+  EXPECT_EQ(screen.draws, 1);
+  EXPECT_EQ(world.draws, 0);
+
+  graphics.Redraw();
+  EXPECT_TRUE(graphics.BuildFrame());
+  EXPECT_FALSE(graphics.BuildFrame());
+  // Something new on the screen is drawn at once; something new in the hidden world is not.
+  AddCounted(*scene, "more of the world", false);
+  EXPECT_FALSE(graphics.BuildFrame());
+  CountedDraws& popup = AddCounted(*scene, "popup", true);
+  EXPECT_TRUE(graphics.BuildFrame());
+  popup.node().SetActive(false);
+  EXPECT_TRUE(graphics.BuildFrame()) << "and so is its going";
+  EXPECT_EQ(screen.draws, 4);
+
+  // A picture asked for is taken from a frame drawn for it.
+  Draw();
+  EXPECT_EQ(frame.size, glm::ivec2(360, 640));
+
+  // While `live` says so, every frame is drawn.
+  bool touched = true;
+  graphics.HoldFrame(true, [&] { return touched; });
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(graphics.BuildFrame());
+  touched = false;
+  EXPECT_FALSE(graphics.BuildFrame());
+
+  graphics.HoldFrame(false);
+  graphics.SetWorldShown(true);
+  EXPECT_TRUE(graphics.BuildFrame());
+  EXPECT_TRUE(graphics.BuildFrame());
+  EXPECT_EQ(world.draws, 2);
+}
+
 }  // namespace
 }  // namespace lf::render
