@@ -120,9 +120,9 @@ inline constexpr PowerCurve kGearMergeCost{3.0, 1.5, 1.0};
 inline constexpr PowerCurve kRelicOwnedAttack{5.0, 2.5, 1.1};
 inline constexpr Exponential kRelicUpgradeCost{3.0, 1.025};
 
-// Research: levels per node, coin cost and days per level.
+// Research: levels per node, mine-cube cost and days per level.
 inline constexpr int32_t kResearchLevels = 10;
-inline constexpr Exponential kResearchCost{5000.0, 1.9};
+inline constexpr Exponential kResearchCost{1500.0, 1.9};
 inline constexpr double kResearchDaysFirst = 0.005;  // seven minutes
 inline constexpr double kResearchDaysGrowth = 1.55;
 

@@ -31,8 +31,8 @@ constexpr double kTripCheckSeconds = 15;
 constexpr double kTripPatienceSeconds = 60;
 // After a dungeon lost at its first level it grows by this many campaign levels before it tries again.
 constexpr int kLevelsBeforeDungeonRetry = 3;
-// Between two visits down the mine, and two looks at the research tree, at least this long passes. The
-// mine, where the battle stops, is for while the campaign waits for the hero to grow.
+// Between two visits down the mine, and two looks at the research tree, at least this long passes: the
+// battle stops while it digs, so it goes down once a sitting or so, as its pickaxes pile up.
 constexpr double kMineVisitSeconds = 30 * 60;
 constexpr double kResearchLookSeconds = 5 * 60;
 // It goes down the mine with at least this many pickaxes, and digs until this few are left.
@@ -228,8 +228,7 @@ class MineBoardMemory {
 // The trip under way and what it has learnt on the way: the state behind AttentivePlayer's trips.
 class ExploreTrips {
  public:
-  // `campaignWaits`: the boss beat the hero, who grows before it calls the boss again.
-  bool Act(Driver& driver, const View& view, const Saved& saved, bool campaignWaits);
+  bool Act(Driver& driver, const View& view, const Saved& saved);
   bool Dig(Driver& driver, const View& view, const Saved& saved);
 
  private:
@@ -239,7 +238,7 @@ class ExploreTrips {
   bool DungeonPopup(Driver& driver, const View& view, const Saved& saved);
   // Closes a dungeon's popup that offers nothing it wants, and heads back to the battle.
   bool GiveUp(Driver& driver, const View& view, std::string_view close);
-  bool StartTrip(Driver& driver, const View& view, const Saved& saved, bool campaignWaits);
+  bool StartTrip(Driver& driver, const View& view, const Saved& saved);
   std::optional<int> DungeonToPlay(const Saved& saved) const;
   bool ResearchDue(const Saved& saved) const;
   bool GoTo(Driver& driver, const View& view, std::string_view hubTab, std::string_view door);
@@ -314,7 +313,7 @@ bool ExploreTrips::ResearchDue(const Saved& saved) const {
   });
 }
 
-bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved, bool campaignWaits) {
+bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved) {
   inMine_ = false;
   Observe(view, saved);
   if (DungeonPopup(driver, view, saved)) return true;
@@ -322,7 +321,7 @@ bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved, boo
   sinceResearch_ += AttentivePlayer::kStepSeconds;
   if (trip_ == Trip::None) {
     sinceCheck_ += AttentivePlayer::kStepSeconds;
-    return StartTrip(driver, view, saved, campaignWaits);
+    return StartTrip(driver, view, saved);
   }
   tripSeconds_ += AttentivePlayer::kStepSeconds;
   if (tripSeconds_ > kTripPatienceSeconds) {
@@ -357,7 +356,7 @@ bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved, boo
   return false;
 }
 
-bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& saved, bool campaignWaits) {
+bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& saved) {
   if (sinceCheck_ < kTripCheckSeconds) return false;
   // Only while the campaign plays calmly: no popup, sheet, tutorial or boss under way.
   const bool calm = view.popups.empty() && !view.spotlight && view.sheets.empty() && view.mode == "Normal" &&
@@ -372,8 +371,7 @@ bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& save
   } else if (sinceResearch_ >= kResearchLookSeconds && ResearchDue(saved)) {
     trip_ = Trip::Research;
     sinceResearch_ = 0;
-  } else if (campaignWaits && sinceMine_ >= kMineVisitSeconds &&
-             Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
+  } else if (sinceMine_ >= kMineVisitSeconds && Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
     trip_ = Trip::Mine;
     sinceMine_ = 0;
   } else {
@@ -600,7 +598,7 @@ bool ExploreTrips::Dig(Driver& driver, const View& view, const Saved& saved) {
 
 bool AttentivePlayer::Explore(Driver& driver, const View& view) {
   if (!trips_) trips_ = std::make_shared<ExploreTrips>();
-  return trips_->Act(driver, view, saved_, levelsSinceLoss_ < kLevelsBeforeRetry);
+  return trips_->Act(driver, view, saved_);
 }
 
 bool AttentivePlayer::DigInMine(Driver& driver, const View& view) {
