@@ -248,7 +248,9 @@ class ExploreTrips {
   Trip trip_ = Trip::None;
   double tripSeconds_ = 0;
   double sinceCheck_ = 0;
-  double sinceMine_ = kMineVisitSeconds;
+  // The first visit, too, waits that long: the first minutes of a game, or of a save it picks up, are the
+  // campaign's.
+  double sinceMine_ = 0;
   double sinceResearch_ = kResearchLookSeconds;
   int dungeon_ = 0;
   bool sweeping_ = false;
