@@ -31,9 +31,7 @@ constexpr double kTripCheckSeconds = 15;
 constexpr double kTripPatienceSeconds = 60;
 // After a dungeon lost at its first level it grows by this many campaign levels before it tries again.
 constexpr int kLevelsBeforeDungeonRetry = 3;
-// Between two visits down the mine, and two looks at the research tree, at least this long passes: the
-// battle stops while it digs, so it goes down once a sitting or so, as its pickaxes pile up.
-constexpr double kMineVisitSeconds = 30 * 60;
+// Between two looks at the research tree at least this long passes.
 constexpr double kResearchLookSeconds = 5 * 60;
 // It goes down the mine with at least this many pickaxes, and digs until this few are left.
 constexpr int kPickaxesForAVisit = 30;
@@ -228,6 +226,7 @@ class MineBoardMemory {
 // The trip under way and what it has learnt on the way: the state behind AttentivePlayer's trips.
 class ExploreTrips {
  public:
+  explicit ExploreTrips(double mineVisitSeconds) : mineVisitSeconds_(mineVisitSeconds) {}
   bool Act(Driver& driver, const View& view, const Saved& saved);
   bool Dig(Driver& driver, const View& view, const Saved& saved);
 
@@ -248,8 +247,7 @@ class ExploreTrips {
   Trip trip_ = Trip::None;
   double tripSeconds_ = 0;
   double sinceCheck_ = 0;
-  // The first visit, too, waits that long: the first minutes of a game, or of a save it picks up, are the
-  // campaign's.
+  double mineVisitSeconds_;
   double sinceMine_ = 0;
   double sinceResearch_ = kResearchLookSeconds;
   int dungeon_ = 0;
@@ -373,7 +371,7 @@ bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& save
   } else if (sinceResearch_ >= kResearchLookSeconds && ResearchDue(saved)) {
     trip_ = Trip::Research;
     sinceResearch_ = 0;
-  } else if (sinceMine_ >= kMineVisitSeconds && Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
+  } else if (sinceMine_ >= mineVisitSeconds_ && Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
     trip_ = Trip::Mine;
     sinceMine_ = 0;
   } else {
@@ -599,12 +597,12 @@ bool ExploreTrips::Dig(Driver& driver, const View& view, const Saved& saved) {
 }
 
 bool AttentivePlayer::Explore(Driver& driver, const View& view) {
-  if (!trips_) trips_ = std::make_shared<ExploreTrips>();
+  if (!trips_) trips_ = std::make_shared<ExploreTrips>(mineVisitSeconds_);
   return trips_->Act(driver, view, saved_);
 }
 
 bool AttentivePlayer::DigInMine(Driver& driver, const View& view) {
-  if (!trips_) trips_ = std::make_shared<ExploreTrips>();
+  if (!trips_) trips_ = std::make_shared<ExploreTrips>(mineVisitSeconds_);
   return trips_->Dig(driver, view, saved_);
 }
 
