@@ -123,7 +123,11 @@ inline constexpr Exponential kRelicUpgradeCost{3.0, 1.025};
 
 // Research: levels per node, mine-cube cost and days per level.
 inline constexpr int32_t kResearchLevels = 10;
-inline constexpr Exponential kResearchCost{1500.0, 1.9};
+// The first level of each pair of nodes costs kResearchCost, and each level of a node this much more than
+// the one before: the quests ask for one more research level every twenty quests, which the cubes of a
+// few days' digging pay.
+inline constexpr Exponential kResearchCost{800.0, 1.9};
+inline constexpr double kResearchLevelGrowth = 1.35;
 inline constexpr double kResearchDaysFirst = 0.005;  // seven minutes
 inline constexpr double kResearchDaysGrowth = 1.55;
 

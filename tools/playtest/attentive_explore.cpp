@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <optional>
@@ -16,7 +18,9 @@
 #include <string_view>
 #include <utility>
 
+#include "data/store/secure_player_prefs.h"
 #include "data/tables/research_tables.h"
+#include "mine/state/mine_data_manager.h"
 #include "tools/playtest/attentive_player.h"
 #include "tools/playtest/view_reading.h"
 
@@ -59,6 +63,21 @@ int Whole(const Saved& saved, const std::string& key) {
 double Amount(const Saved& saved, const std::string& key) {
   const auto it = saved.find(key);
   return it == saved.end() ? 0 : AttentivePlayer::ParseAmount(it->second).value_or(0);
+}
+
+// The pickaxes it will find down the mine. The saved count stands still up here; the mine adds what grew
+// back as it opens: one a regrowth period since the stored clock, up to the limit.
+int PickaxesDownTheMine(const Saved& saved, std::chrono::system_clock::time_point now) {
+  const int owned = Whole(saved, "pickaxe");
+  const int limit = Whole(saved, "pickaxeLimit");
+  const auto clock = saved.find("_regenPickaxeStartTime");
+  if (owned >= limit || clock == saved.end()) return owned;
+  const auto since = SecurePlayerPrefs::ReadDateTime(clock->second);
+  if (!since || *since > now) return owned;
+  const double periodMinutes =
+      MineDataManager::kBaseRegenMinutes / (1.0 + Amount(saved, "pickaxeChargeSpeedFactor") / 100.0);
+  const double minutes = std::chrono::duration<double, std::ratio<60>>(now - *since).count();
+  return static_cast<int>(std::min<double>(limit, owned + std::floor(minutes / periodMinutes)));
 }
 
 // The front reachable control whose path is `name` or ends with "/" and it.
@@ -371,7 +390,8 @@ bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& save
   } else if (sinceResearch_ >= kResearchLookSeconds && ResearchDue(saved)) {
     trip_ = Trip::Research;
     sinceResearch_ = 0;
-  } else if (sinceMine_ >= mineVisitSeconds_ && Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
+  } else if (sinceMine_ >= mineVisitSeconds_ &&
+             PickaxesDownTheMine(saved, driver.clockNow()) >= kPickaxesForAVisit) {
     trip_ = Trip::Mine;
     sinceMine_ = 0;
   } else {
