@@ -68,11 +68,11 @@ struct PowerCurve {
 // About 12 % a stage at first and 6 % by stage 25, which the hero outgrows in the first sitting on its way
 // to the dungeons and the mine; then the climb to the relics and the traits, 40 to 47 % a stage from stage
 // 40 to 55. The first sitting ends in that climb, where each stage wants hours of what the hero's sheets,
-// the dungeons and the mine add. Past stage 60 each stage asks 30 % less than the climb: 23 % at stage 60,
-// 14 % by stage 75, 8 % by stage 90 and 3 % by stage 150, where the relief is given back over the rest of
+// the dungeons and the mine add. Past stage 60 each stage asks 15 % less than the climb: 29 % at stage 60,
+// 17 % by stage 75, 10 % by stage 90 and 3 % by stage 150, where the relief is given back over the rest of
 // the campaign, about 1 % a stage by stage 1,000 and 1e21 at the last stage.
 inline constexpr EasedClimb kCampaignBossHealth{
-    {{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0}, 60.0, 150.0, 0.7, 1999.0};
+    {{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0}, 60.0, 150.0, 0.85, 1999.0};
 inline constexpr double kGiantBossFactor = 1.75;
 // From stage 46 on, a giant asks a quarter more than its stage's boss rather than days of growth: the
 // climb itself is wall enough.
