@@ -42,7 +42,7 @@ void Research(std::vector<ItemResearchData>& items) {
       item.level.push_back(level + 1);
       // The first level of the first node is the research tutorial's, paid by the cubes it gives.
       item.cost.push_back(i == 0 && level == 0 ? Whole(kFirstResearchCubes)
-                                               : Whole(tierCost * std::pow(1.6, level)));
+                                               : Whole(tierCost * std::pow(kResearchLevelGrowth, level)));
       item.bonus.push_back(static_cast<float>((small ? 1.0 : 5.0) * (level + 1)));
       item.time.push_back(
           static_cast<float>(kResearchDaysFirst * std::pow(kResearchDaysGrowth, level + i / 4)));

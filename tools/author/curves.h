@@ -66,16 +66,17 @@ struct PowerCurve {
 // Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
 // health of an ordinary boss: the walls the player meets.
 // About 12 % a stage at first and 6 % by stage 25, which the hero outgrows in the first sitting on its way
-// to the dungeons and the mine; then the climb to the relics and the traits, 40 % a stage from stage 40 to
-// 55 and 18 % by stage 75. The first sitting ends in that climb, where each stage wants hours of what the
-// hero's sheets, the dungeons and the mine add. Past stage 75 each stage asks 30 % less than the climb:
-// 8 % by stage 90 and 3 % by stage 150, where the relief is given back over the rest of the campaign,
-// about 1 % a stage by stage 1,000 and 1e21 at the last stage.
+// to the dungeons and the mine; then the climb to the relics and the traits, 40 to 47 % a stage from stage
+// 40 to 55. The first sitting ends in that climb, where each stage wants hours of what the hero's sheets,
+// the dungeons and the mine add. Past stage 60 each stage asks 15 % less than the climb: 29 % at stage 60,
+// 17 % by stage 75, 10 % by stage 90 and 3 % by stage 150, where the relief is given back over the rest of
+// the campaign, about 1 % a stage by stage 1,000 and 1e21 at the last stage.
 inline constexpr EasedClimb kCampaignBossHealth{
-    {{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0}, 75.0, 150.0, 0.7, 1999.0};
+    {{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0}, 60.0, 150.0, 0.85, 1999.0};
 inline constexpr double kGiantBossFactor = 1.75;
-// From stage 56 on, a giant asks a quarter more than its stage's boss rather than days of growth.
-inline constexpr int32_t kLateGiantBossFrom = 55;
+// From stage 46 on, a giant asks a quarter more than its stage's boss rather than days of growth: the
+// climb itself is wall enough.
+inline constexpr int32_t kLateGiantBossFrom = 45;
 inline constexpr double kLateGiantBossFactor = 1.25;
 // The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
 // upgrades that the coins of a handful of waves buy.
@@ -120,9 +121,13 @@ inline constexpr PowerCurve kGearMergeCost{3.0, 1.5, 1.0};
 inline constexpr PowerCurve kRelicOwnedAttack{5.0, 2.5, 1.1};
 inline constexpr Exponential kRelicUpgradeCost{3.0, 1.025};
 
-// Research: levels per node, coin cost and days per level.
+// Research: levels per node, mine-cube cost and days per level.
 inline constexpr int32_t kResearchLevels = 10;
-inline constexpr Exponential kResearchCost{5000.0, 1.9};
+// The first level of each pair of nodes costs kResearchCost, and each level of a node this much more than
+// the one before: the quests ask for one more research level every twenty quests, which the cubes of a
+// few days' digging pay.
+inline constexpr Exponential kResearchCost{800.0, 1.9};
+inline constexpr double kResearchLevelGrowth = 1.35;
 inline constexpr double kResearchDaysFirst = 0.005;  // seven minutes
 inline constexpr double kResearchDaysGrowth = 1.55;
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <optional>
@@ -16,7 +18,9 @@
 #include <string_view>
 #include <utility>
 
+#include "data/store/secure_player_prefs.h"
 #include "data/tables/research_tables.h"
+#include "mine/state/mine_data_manager.h"
 #include "tools/playtest/attentive_player.h"
 #include "tools/playtest/view_reading.h"
 
@@ -31,9 +35,7 @@ constexpr double kTripCheckSeconds = 15;
 constexpr double kTripPatienceSeconds = 60;
 // After a dungeon lost at its first level it grows by this many campaign levels before it tries again.
 constexpr int kLevelsBeforeDungeonRetry = 3;
-// Between two visits down the mine, and two looks at the research tree, at least this long passes. The
-// mine, where the battle stops, is for while the campaign waits for the hero to grow.
-constexpr double kMineVisitSeconds = 30 * 60;
+// Between two looks at the research tree at least this long passes.
 constexpr double kResearchLookSeconds = 5 * 60;
 // It goes down the mine with at least this many pickaxes, and digs until this few are left.
 constexpr int kPickaxesForAVisit = 30;
@@ -61,6 +63,21 @@ int Whole(const Saved& saved, const std::string& key) {
 double Amount(const Saved& saved, const std::string& key) {
   const auto it = saved.find(key);
   return it == saved.end() ? 0 : AttentivePlayer::ParseAmount(it->second).value_or(0);
+}
+
+// The pickaxes it will find down the mine. The saved count stands still up here; the mine adds what grew
+// back as it opens: one a regrowth period since the stored clock, up to the limit.
+int PickaxesDownTheMine(const Saved& saved, std::chrono::system_clock::time_point now) {
+  const int owned = Whole(saved, "pickaxe");
+  const int limit = Whole(saved, "pickaxeLimit");
+  const auto clock = saved.find("_regenPickaxeStartTime");
+  if (owned >= limit || clock == saved.end()) return owned;
+  const auto since = SecurePlayerPrefs::ReadDateTime(clock->second);
+  if (!since || *since > now) return owned;
+  const double periodMinutes =
+      MineDataManager::kBaseRegenMinutes / (1.0 + Amount(saved, "pickaxeChargeSpeedFactor") / 100.0);
+  const double minutes = std::chrono::duration<double, std::ratio<60>>(now - *since).count();
+  return static_cast<int>(std::min<double>(limit, owned + std::floor(minutes / periodMinutes)));
 }
 
 // The front reachable control whose path is `name` or ends with "/" and it.
@@ -228,8 +245,8 @@ class MineBoardMemory {
 // The trip under way and what it has learnt on the way: the state behind AttentivePlayer's trips.
 class ExploreTrips {
  public:
-  // `campaignWaits`: the boss beat the hero, who grows before it calls the boss again.
-  bool Act(Driver& driver, const View& view, const Saved& saved, bool campaignWaits);
+  explicit ExploreTrips(double mineVisitSeconds) : mineVisitSeconds_(mineVisitSeconds) {}
+  bool Act(Driver& driver, const View& view, const Saved& saved);
   bool Dig(Driver& driver, const View& view, const Saved& saved);
 
  private:
@@ -239,7 +256,7 @@ class ExploreTrips {
   bool DungeonPopup(Driver& driver, const View& view, const Saved& saved);
   // Closes a dungeon's popup that offers nothing it wants, and heads back to the battle.
   bool GiveUp(Driver& driver, const View& view, std::string_view close);
-  bool StartTrip(Driver& driver, const View& view, const Saved& saved, bool campaignWaits);
+  bool StartTrip(Driver& driver, const View& view, const Saved& saved);
   std::optional<int> DungeonToPlay(const Saved& saved) const;
   bool ResearchDue(const Saved& saved) const;
   bool GoTo(Driver& driver, const View& view, std::string_view hubTab, std::string_view door);
@@ -249,7 +266,8 @@ class ExploreTrips {
   Trip trip_ = Trip::None;
   double tripSeconds_ = 0;
   double sinceCheck_ = 0;
-  double sinceMine_ = kMineVisitSeconds;
+  double mineVisitSeconds_;
+  double sinceMine_ = 0;
   double sinceResearch_ = kResearchLookSeconds;
   int dungeon_ = 0;
   bool sweeping_ = false;
@@ -314,7 +332,7 @@ bool ExploreTrips::ResearchDue(const Saved& saved) const {
   });
 }
 
-bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved, bool campaignWaits) {
+bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved) {
   inMine_ = false;
   Observe(view, saved);
   if (DungeonPopup(driver, view, saved)) return true;
@@ -322,7 +340,7 @@ bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved, boo
   sinceResearch_ += AttentivePlayer::kStepSeconds;
   if (trip_ == Trip::None) {
     sinceCheck_ += AttentivePlayer::kStepSeconds;
-    return StartTrip(driver, view, saved, campaignWaits);
+    return StartTrip(driver, view, saved);
   }
   tripSeconds_ += AttentivePlayer::kStepSeconds;
   if (tripSeconds_ > kTripPatienceSeconds) {
@@ -357,7 +375,7 @@ bool ExploreTrips::Act(Driver& driver, const View& view, const Saved& saved, boo
   return false;
 }
 
-bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& saved, bool campaignWaits) {
+bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& saved) {
   if (sinceCheck_ < kTripCheckSeconds) return false;
   // Only while the campaign plays calmly: no popup, sheet, tutorial or boss under way.
   const bool calm = view.popups.empty() && !view.spotlight && view.sheets.empty() && view.mode == "Normal" &&
@@ -372,8 +390,8 @@ bool ExploreTrips::StartTrip(Driver& driver, const View& view, const Saved& save
   } else if (sinceResearch_ >= kResearchLookSeconds && ResearchDue(saved)) {
     trip_ = Trip::Research;
     sinceResearch_ = 0;
-  } else if (campaignWaits && sinceMine_ >= kMineVisitSeconds &&
-             Whole(saved, "pickaxe") >= kPickaxesForAVisit) {
+  } else if (sinceMine_ >= mineVisitSeconds_ &&
+             PickaxesDownTheMine(saved, driver.clockNow()) >= kPickaxesForAVisit) {
     trip_ = Trip::Mine;
     sinceMine_ = 0;
   } else {
@@ -599,12 +617,12 @@ bool ExploreTrips::Dig(Driver& driver, const View& view, const Saved& saved) {
 }
 
 bool AttentivePlayer::Explore(Driver& driver, const View& view) {
-  if (!trips_) trips_ = std::make_shared<ExploreTrips>();
-  return trips_->Act(driver, view, saved_, levelsSinceLoss_ < kLevelsBeforeRetry);
+  if (!trips_) trips_ = std::make_shared<ExploreTrips>(mineVisitSeconds_);
+  return trips_->Act(driver, view, saved_);
 }
 
 bool AttentivePlayer::DigInMine(Driver& driver, const View& view) {
-  if (!trips_) trips_ = std::make_shared<ExploreTrips>();
+  if (!trips_) trips_ = std::make_shared<ExploreTrips>(mineVisitSeconds_);
   return trips_->Dig(driver, view, saved_);
 }
 

@@ -47,6 +47,9 @@ class AttentivePlayer : public Player {
 
   // At most this many advertisements a calendar day; it closes any beyond. No limit when negative.
   void LimitAdvertisements(int perDay) { adsPerDay_ = perDay; }
+  // The battle stops while it digs, so it goes down the mine once a sitting or so, as its pickaxes pile up:
+  // at least this much play comes before the first visit and between two (half an hour unless set).
+  void SpaceMineVisits(double seconds) { mineVisitSeconds_ = seconds; }
   // Advertisements it watched, and the most on one day.
   int advertisementsWatched() const { return adsWatched_; }
   int mostAdvertisementsInADay() const { return mostAdsInADay_; }
@@ -120,6 +123,7 @@ class AttentivePlayer : public Player {
   std::string readPopup_;
   bool AdvertisementShown(Driver& driver);
   int adsPerDay_ = -1;
+  double mineVisitSeconds_ = 30 * 60;
   long long adsDay_ = -1;
   int adsToday_ = 0;
   int adsWatched_ = 0;

@@ -84,6 +84,7 @@ TEST_F(KeenTrips, AfterALossItSweepsTheLevelBelowWithAllItsKeys) {
 // piled up it goes down the mine, digs them down to the few it keeps, and comes back up.
 TEST_F(KeenTrips, StartsAResearchAndDigsTheMine) {
   Start({{"doingQuestIndex", "80"}, {"mineCube", "5000"}, {"pickaxe", "64"}});
+  keen.SpaceMineVisits(0);
   const Entries saved = PlayUntil(
       [](const Entries& s) {
         return Whole(s, "totalTilesMine") >= 5 && s.at("statsMissionSushiQuillan") == "InProgress";
