@@ -105,11 +105,15 @@ bool AttentivePlayer::Act(Driver& driver, const View& view) {
   // control that led to one is an advertisement, which it leaves alone from then on.
   if (FindControl(view, "btnCloseAd")) {
     // An interstitial that follows a popup's closing is no doing of the control that closed it: only a
-    // control that neither closes nor goes on led to it.
+    // control that neither closes nor goes on, and whose popup is still open under the advertisement, led
+    // to it. (A reward's Claim closes its popup; an interstitial after the next dungeon is not its.)
     const std::string pressed = std::exchange(lastPopupPress_, {});
     const std::string_view name = LastSegment(pressed);
+    const std::string_view popup = std::string_view(pressed).substr(0, pressed.find('/'));
+    const bool popupOpen = std::ranges::find(view.popups, popup) != view.popups.end();
     constexpr std::array<std::string_view, 5> kClosers{"btnOk", "btnNext", "btnDone", "btnClose", "btnBack"};
-    if (!pressed.empty() && std::ranges::find(kClosers, name) == kClosers.end()) advertised_.insert(pressed);
+    if (!pressed.empty() && popupOpen && std::ranges::find(kClosers, name) == kClosers.end())
+      advertised_.insert(pressed);
     if (AdvertisementShown(driver)) return false;
     // One too many for the day: closed at once.
     driver.Tap("btnCloseAd");
