@@ -195,6 +195,8 @@ TEST_F(DungeonsByTaps, TheTraitDungeonIsPlayedOutForItsBarsAndSpendsOneKey) {
   EXPECT_GT(std::stoi(Saved("traitPoint")), 0);
   driver->Tap("btnClaim");
   driver->Run(1);
+  // The claim closes the reward: the campaign is free to play again.
+  EXPECT_TRUE(driver->Look().popups.empty());
   ExpectCampaign();
 }
 
