@@ -109,7 +109,13 @@ Fonts::Advance Fonts::AdvanceOf(Face face, int pixelSize, char32_t character) {
 }
 
 int Fonts::Kerning(Face face, int pixelSize, char32_t previous, char32_t character) {
-  return TTF_GetFontKerningSizeGlyphs32(Get(face, pixelSize), previous, character);
+  auto& pairs = kernings_[HandleKey(face, pixelSize, 0)];
+  const std::uint64_t pair =
+      (static_cast<std::uint64_t>(previous) << 32) | static_cast<std::uint64_t>(character);
+  if (const auto found = pairs.find(pair); found != pairs.end()) return found->second;
+  const int kerning = TTF_GetFontKerningSizeGlyphs32(Get(face, pixelSize), previous, character);
+  pairs.emplace(pair, kerning);
+  return kerning;
 }
 
 }  // namespace lf::render

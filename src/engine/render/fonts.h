@@ -55,6 +55,8 @@ class Fonts {
   std::map<std::uint64_t, std::unique_ptr<TTF_Font, Deleter>> handles_;
   std::unordered_map<char32_t, Face> faces_;
   std::unordered_map<std::uint64_t, Advance> advances_;
+  // By face, pixel size and the pair: every text asks for them on every frame that draws it.
+  std::unordered_map<std::uint64_t, std::unordered_map<std::uint64_t, int>> kernings_;
 };
 
 }  // namespace lf::render
