@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,6 +84,15 @@ void ClearPopups(Driver& driver) {
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The processor time this thread has had, in milliseconds: unlike the wall clock, it leaves out the time
+// that other programs of a busy machine had the processor. The helpers that rasterise pictures several at
+// a time are not counted; the wall clock counts the wait for them.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
@@ -167,6 +177,7 @@ std::optional<glm::vec2> CentreOf(Driver& driver, std::string_view name) {
 struct Stretch {
   std::vector<double> step;
   std::vector<double> withLists;
+  std::vector<double> withListsProcessor;  // the same frames in this thread's processor time
   std::vector<double> drawCalls;
   double gameSeconds = 0;
 
@@ -186,6 +197,7 @@ class Bench {
   template <class Advance>
   void Frame(Stretch& stretch, Advance advance) {
     const auto began = Clock::now();
+    const double processorBegan = ThreadMilliseconds();
     advance();
     const auto stepped = Clock::now();
     double lists = 0;
@@ -199,6 +211,7 @@ class Bench {
     const double step = Milliseconds(stepped - began);
     stretch.step.push_back(step);
     stretch.withLists.push_back(step + lists);
+    stretch.withListsProcessor.push_back(ThreadMilliseconds() - processorBegan);
     stretch.gameSeconds += FrameSeconds();
   }
 
@@ -263,6 +276,11 @@ int main(int argc, char** argv) {
     bench.Play(awake, 20);
     const lf::playtest::FrameCosts drawn = driver.TakeCosts();
 
+    // The same battle once it has been drawn for a while: the stretch above includes the first drawing of
+    // every picture and glyph the battle shows, this one only what is new to it, such as a new enemy.
+    Stretch warm;
+    bench.Play(warm, 20);
+
     // Asleep: no touch until the sleep screen comes, then the same stretch of game time.
     driver.Run(200);
     Stretch asleep;
@@ -278,6 +296,11 @@ int main(int argc, char** argv) {
     std::printf("  frame with draw lists, median  %8.3f ms\n", Percentile(awake.withLists, 0.5));
     std::printf("  frame with draw lists, p99     %8.3f ms  (opening a sheet included: %s)\n",
                 Percentile(awake.withLists, 0.99), sheetOpened.c_str());
+    std::printf("  p99 in processor time          %8.3f ms  (median %.3f)\n",
+                Percentile(awake.withListsProcessor, 0.99), Percentile(awake.withListsProcessor, 0.5));
+    std::printf("  p99 once drawn for a while     %8.3f ms  (%.3f in processor time; the %zu frames after)\n",
+                Percentile(warm.withLists, 0.99), Percentile(warm.withListsProcessor, 0.99),
+                warm.withLists.size());
     std::printf("  draw calls, busiest frame      %8.0f  (median %.0f of %zu frames)\n",
                 awake.drawCalls.empty() ? 0.0 : std::ranges::max(awake.drawCalls),
                 Percentile(awake.drawCalls, 0.5), awake.drawCalls.size());

@@ -1,7 +1,9 @@
 #include "engine/anim/figure.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/anim/rig_library.h"
 #include "engine/render/painter.h"
@@ -116,10 +118,25 @@ render::PictureId Figure::PictureOf(render::Pictures& pictures, const PosedPart&
   return id;
 }
 
+bool Figure::Knows(const PosedPart& part) const {
+  const Skin& skin = state_->CurrentSkin();
+  return pictureSkin_ == &skin && pictureIds_[static_cast<std::size_t>(part.picture - skin.pictures.data())];
+}
+
 void Figure::Paint(render::Painter& painter, render::Pictures& pictures, const glm::mat3& rigToScreen,
                    render::SortKey key, const render::Color& color) {
   if (!state_) return;
-  for (const PosedPart& part : Pose().Parts()) {
+  const std::span<const PosedPart> parts = Pose().Parts();
+  // A figure seen for the first time, such as the enemy of a new wave, has its parts rasterised together,
+  // several at a time, rather than one by one as they are painted.
+  if (!std::ranges::all_of(parts, [this](const PosedPart& part) { return Knows(part); })) {
+    std::vector<render::PictureId> ids;
+    for (const PosedPart& part : parts) {
+      if (const render::PictureId id = PictureOf(pictures, part); id != kMissingPicture) ids.push_back(id);
+    }
+    painter.Prepare(ids);
+  }
+  for (const PosedPart& part : parts) {
     const render::PictureId id = PictureOf(pictures, part);
     if (id == kMissingPicture) continue;
     const render::Color tint{part.tint.r * color.r, part.tint.g * color.g, part.tint.b * color.b,

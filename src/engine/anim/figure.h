@@ -75,6 +75,8 @@ class Figure {
   void Step(float seconds);
   void Listen();
   render::PictureId PictureOf(render::Pictures& pictures, const PosedPart& part);
+  // Whether the part's picture has been looked up for the skin being worn.
+  bool Knows(const PosedPart& part) const;
 
   std::optional<AnimationState> state_;
   FigurePose pose_;

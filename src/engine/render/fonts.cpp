@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -63,7 +65,14 @@ TTF_Font* Fonts::Get(Face face, int pixelSize, int outline) {
   if (!handle) {
     const FaceFile& file = kFiles[static_cast<std::size_t>(face)];
     const std::string path = (folder_ / file.path).string();
-    handle.reset(TTF_OpenFont(path.c_str(), pixelSize));
+    std::vector<char>& bytes = files_[static_cast<std::size_t>(face)];
+    if (bytes.empty()) {
+      std::ifstream in(path, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (bytes.empty()) throw std::runtime_error(fmt::format("{}: cannot be read", path));
+    }
+    handle.reset(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
     if (!handle) throw std::runtime_error(fmt::format("{}: {}", path, TTF_GetError()));
     if (file.script != nullptr) TTF_SetFontScriptName(handle.get(), file.script);
     if (outline > 0) TTF_SetFontOutline(handle.get(), outline);
@@ -109,7 +118,13 @@ Fonts::Advance Fonts::AdvanceOf(Face face, int pixelSize, char32_t character) {
 }
 
 int Fonts::Kerning(Face face, int pixelSize, char32_t previous, char32_t character) {
-  return TTF_GetFontKerningSizeGlyphs32(Get(face, pixelSize), previous, character);
+  auto& pairs = kernings_[HandleKey(face, pixelSize, 0)];
+  const std::uint64_t pair =
+      (static_cast<std::uint64_t>(previous) << 32) | static_cast<std::uint64_t>(character);
+  if (const auto found = pairs.find(pair); found != pairs.end()) return found->second;
+  const int kerning = TTF_GetFontKerningSizeGlyphs32(Get(face, pixelSize), previous, character);
+  pairs.emplace(pair, kerning);
+  return kerning;
 }
 
 }  // namespace lf::render

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -52,9 +53,14 @@ class Fonts {
     void operator()(TTF_Font* font) const;
   };
   std::filesystem::path folder_;
+  // Each face's file, read once: a handle at a new size opens from memory in half the time it takes from
+  // the disk, and loads its glyphs faster too. The handles read from these, so they go first.
+  std::array<std::vector<char>, kFaceCount> files_;
   std::map<std::uint64_t, std::unique_ptr<TTF_Font, Deleter>> handles_;
   std::unordered_map<char32_t, Face> faces_;
   std::unordered_map<std::uint64_t, Advance> advances_;
+  // By face, pixel size and the pair: every text asks for them on every frame that draws it.
+  std::unordered_map<std::uint64_t, std::unordered_map<std::uint64_t, int>> kernings_;
 };
 
 }  // namespace lf::render

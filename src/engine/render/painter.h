@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
@@ -56,6 +57,8 @@ class Painter {
   void Filled(PictureId id, const Rect& rect, const Fill& fill, bool sliced, const glm::mat3& toScreen,
               SortKey key, const Tint& tint = {});
   void Solid(const Rect& rect, const glm::mat3& toScreen, SortKey key, const Color& color);
+  // Rasterises those of `ids` that are not in the atlas yet, several at a time, before they are painted.
+  void Prepare(std::span<const PictureId> ids) { pictures_.Prepare(ids, device_); }
 
  private:
   DrawList& list_;

@@ -4,7 +4,9 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/rich_text.h"
@@ -151,6 +153,17 @@ TEST_F(Text, FallsBackByScriptAndKeepsDigitsInLatin) {
   std::vector<Face> faces;
   for (const auto& run : layout.runs) faces.push_back(run.face);
   EXPECT_EQ(faces, (std::vector<Face>{Face::Latin, Face::Thai, Face::Latin, Face::Cjk, Face::Symbols}));
+}
+
+TEST(Fonts, AMissingFaceFileIsAnErrorThatNamesIt) {
+  Fonts fonts{"missing-fonts"};
+  try {
+    fonts.FaceFor(U'A');
+    FAIL() << "a face opened from no file";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string_view(error.what()).find("lato/Lato-Black.ttf"), std::string_view::npos)
+        << error.what();
+  }
 }
 
 TEST_F(Text, ReportsOnceACharacterThatNoFaceDraws) {
