@@ -261,9 +261,12 @@ int main(int argc, char** argv) {
     const double firstFrame = Milliseconds(Clock::now() - launched);
 
     lf::playtest::PlayPastTheSplash(driver, 3);
-    driver.Run(17);
-    ClearPopups(driver);
+    // The lead-in is drawn as a window draws it, so that the stretch finds the battle's pictures and
+    // letters where a player who has watched it for a few seconds would.
     Bench bench(driver);
+    Stretch leadIn;
+    bench.Play(leadIn, 17);
+    ClearPopups(driver);
 
     // Awake: the battle, with a sheet opened and closed in the middle.
     Stretch awake;
@@ -275,11 +278,6 @@ int main(int argc, char** argv) {
     bench.Press(awake, "tabBattle");
     bench.Play(awake, 20);
     const lf::playtest::FrameCosts drawn = driver.TakeCosts();
-
-    // The same battle once it has been drawn for a while: the stretch above includes the first drawing of
-    // every picture and glyph the battle shows, this one only what is new to it, such as a new enemy.
-    Stretch warm;
-    bench.Play(warm, 20);
 
     // Asleep: no touch until the sleep screen comes, then the same stretch of game time.
     driver.Run(200);
@@ -298,9 +296,6 @@ int main(int argc, char** argv) {
                 Percentile(awake.withLists, 0.99), sheetOpened.c_str());
     std::printf("  p99 in processor time          %8.3f ms  (median %.3f)\n",
                 Percentile(awake.withListsProcessor, 0.99), Percentile(awake.withListsProcessor, 0.5));
-    std::printf("  p99 once drawn for a while     %8.3f ms  (%.3f in processor time; the %zu frames after)\n",
-                Percentile(warm.withLists, 0.99), Percentile(warm.withListsProcessor, 0.99),
-                warm.withLists.size());
     std::printf("  draw calls, busiest frame      %8.0f  (median %.0f of %zu frames)\n",
                 awake.drawCalls.empty() ? 0.0 : std::ranges::max(awake.drawCalls),
                 Percentile(awake.drawCalls, 0.5), awake.drawCalls.size());
