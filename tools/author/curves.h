@@ -55,6 +55,21 @@ struct EasedClimb {
   }
 };
 
+// An eased climb with a ridge across it: `height` more in the log, gained smoothly from stage `from` to
+// stage `to` and given back a little each stage after, so that the stage `eased.last` stands where the eased
+// climb puts it. The ridge is a stretch that asks more of each stage than the climb alone.
+struct RidgedClimb {
+  EasedClimb eased;
+  double from;
+  double to;
+  double height;
+  double At(double n) const {
+    const double x = std::clamp((n - from) / (to - from), 0.0, 1.0);
+    const double kept = n <= to ? 1.0 : std::max(0.0, (eased.last - n) / (eased.last - to));
+    return eased.At(n) * std::exp(height * x * x * (3 - 2 * x) * kept);
+  }
+};
+
 // start + slope x n^power.
 struct PowerCurve {
   double start;
@@ -66,18 +81,20 @@ struct PowerCurve {
 // Campaign, by absolute stage (0 to 1,999). Every fifth stage ends in a giant boss with this many times the
 // health of an ordinary boss: the walls the player meets.
 // About 12 % a stage at first and 6 % by stage 25, which the hero outgrows in the first sitting on its way
-// to the dungeons and the mine; then the climb to the relics and the traits, 40 to 47 % a stage from stage
-// 40 to 55. The first sitting ends in that climb, where each stage wants hours of what the hero's sheets,
-// the dungeons and the mine add. Past stage 60 each stage asks 15 % less than the climb: 29 % at stage 60,
-// 17 % by stage 75, 10 % by stage 90 and 3 % by stage 150, where the relief is given back over the rest of
-// the campaign, about 1 % a stage by stage 1,000 and 1e21 at the last stage.
-inline constexpr EasedClimb kCampaignBossHealth{
-    {{100.0, 0.4235, 0.55}, 30.0, 30.0, 16.0}, 60.0, 150.0, 0.85, 1999.0};
+// to the dungeons and the mine; then the climb to the relics and the traits, 38 to 47 % a stage from stage
+// 37 to 52. The first sitting ends in that climb, where each stage wants hours of what the hero's sheets,
+// the dungeons and the mine add. Past stage 60 each stage asks 15 % less than the climb: 26 % at stage 61,
+// 16 % by stage 75, 10 % by stage 90 and 3 % by stage 150. From there a ridge asks about 4 % a stage up to
+// stage 350, where the climb alone would ease to 2 %, so that the hero's later sheets do not run away
+// with the campaign; the ridge and the relief are then given back over the rest of the campaign, about
+// 1 % a stage by stage 1,000 and 1e21 at the last stage.
+inline constexpr RidgedClimb kCampaignBossHealth{
+    {{{100.0, 0.4235, 0.55}, 27.0, 30.0, 16.0}, 60.0, 150.0, 0.85, 1999.0}, 150.0, 450.0, 4.0};
 inline constexpr double kGiantBossFactor = 1.75;
-// From stage 46 on, a giant asks a quarter more than its stage's boss rather than days of growth: the
+// From stage 46 on, a giant asks an eighth more than its stage's boss rather than days of growth: the
 // climb itself is wall enough.
 inline constexpr int32_t kLateGiantBossFrom = 45;
-inline constexpr double kLateGiantBossFactor = 1.25;
+inline constexpr double kLateGiantBossFactor = 1.12;
 // The first giant, at stage 1-5, is the first boss that a new hero does not beat at once: it wants the few
 // upgrades that the coins of a handful of waves buy.
 inline constexpr double kFirstGiantBossFactor = 3.5;
@@ -91,8 +108,11 @@ inline constexpr double kWelcomeBackShareOfStage = 0.35;
 inline constexpr TaperedExponential kGemDungeonBoss{1200.0, 0.5, 0.7};
 inline constexpr TaperedExponential kGoldDungeonBoss{900.0, 0.5, 0.7};
 inline constexpr TaperedExponential kRelicDungeonBoss{1500.0, 0.5, 0.7};
+// The trait dungeon's bars: the first one's health, and how much more each next one holds. A run that
+// breaks the last bar goes on at its health and pays no more, so the bars grow steeply enough for a month's
+// hero to end its run within the table.
 inline constexpr double kTraitBossLevel1 = 5000.0;
-inline constexpr float kTraitBossGrowth = 0.08f;
+inline constexpr float kTraitBossGrowth = 0.12f;
 inline constexpr PowerCurve kGemDungeonReward{60.0, 6.0, 1.0};
 inline constexpr TaperedExponential kGoldDungeonReward{800.0, 0.45, 0.7};
 inline constexpr PowerCurve kRelicDungeonReward{5.0, 1.0, 1.0};
@@ -125,9 +145,9 @@ inline constexpr Exponential kRelicUpgradeCost{3.0, 1.025};
 inline constexpr int32_t kResearchLevels = 10;
 // The first level of each pair of nodes costs kResearchCost, and each level of a node this much more than
 // the one before: the quests ask for one more research level every twenty quests, which the cubes of a
-// few days' digging pay.
+// few days' digging pay (the mine pays a few hundred a day).
 inline constexpr Exponential kResearchCost{800.0, 1.9};
-inline constexpr double kResearchLevelGrowth = 1.35;
+inline constexpr double kResearchLevelGrowth = 1.12;
 inline constexpr double kResearchDaysFirst = 0.005;  // seven minutes
 inline constexpr double kResearchDaysGrowth = 1.55;
 
