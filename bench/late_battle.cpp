@@ -303,27 +303,31 @@ int main(int argc, char** argv) {
     std::printf("  asleep, cost of a second       %8.3f ms  (%.0f%% of awake %.3f ms)\n", asleepPerSecond,
                 100.0 * asleepPerSecond / std::max(1e-6, awakePerSecond), awakePerSecond);
 
-    // Drift: hours of play with a touch every minute so that the game stays awake.
+    // Drift: hours of play with a touch every minute so that the game stays awake. The live nodes of an
+    // hour are the median of its minutes: at any one moment they rise and fall with the enemies and numbers
+    // on the field.
     if (hours > 0) {
-      std::size_t firstNodes = 0;
+      double firstNodes = 0;
       double firstMemory = 0;
       std::vector<Census> censuses;
+      std::vector<double> hourNodes;
       for (int minute = 1; minute <= static_cast<int>(hours * 60); ++minute) {
         driver.Run(59.5);
         if (const auto centre = CentreOf(driver, "tabBattle")) {
           driver.Down(*centre);
           driver.Up();
         }
+        hourNodes.push_back(static_cast<double>(driver.TakeCosts().nodes));
         if (minute % 60 == 0) {
-          const lf::playtest::FrameCosts costs = driver.TakeCosts();
+          const double nodes = Percentile(hourNodes, 0.5);
+          hourNodes.clear();
           const double memory = ResidentMegabytes();
           if (minute == 60) {
-            firstNodes = costs.nodes;
+            firstNodes = nodes;
             firstMemory = memory;
           }
-          std::printf("  hour %2d: %6zu live nodes (%+5.1f%%), %7.1f MB resident (%+5.1f%%)\n", minute / 60,
-                      costs.nodes,
-                      firstNodes ? 100.0 * (static_cast<double>(costs.nodes) / firstNodes - 1) : 0.0, memory,
+          std::printf("  hour %2d: %6.0f live nodes (%+5.1f%%), %7.1f MB resident (%+5.1f%%)\n", minute / 60,
+                      nodes, firstNodes > 0 ? 100.0 * (nodes / firstNodes - 1) : 0.0, memory,
                       firstMemory > 0 ? 100.0 * (memory / firstMemory - 1) : 0.0);
           std::fflush(stdout);
           censuses.push_back(TakeCensus(driver));
