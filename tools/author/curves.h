@@ -109,8 +109,8 @@ inline constexpr TaperedExponential kGemDungeonBoss{1200.0, 0.5, 0.7};
 inline constexpr TaperedExponential kGoldDungeonBoss{900.0, 0.5, 0.7};
 inline constexpr TaperedExponential kRelicDungeonBoss{1500.0, 0.5, 0.7};
 // The trait dungeon's bars: the first one's health, and how much more each next one holds. A run that
-// breaks the last bar goes on at its health and pays no more, so the bars grow steeply enough for a month's
-// hero to end its run within the table.
+// breaks the last bar goes on at its health and pays no more; the bars grow steeply enough that a hero
+// of the campaign's first 300 stages ends its run within the table.
 inline constexpr double kTraitBossLevel1 = 5000.0;
 inline constexpr float kTraitBossGrowth = 0.12f;
 inline constexpr PowerCurve kGemDungeonReward{60.0, 6.0, 1.0};
