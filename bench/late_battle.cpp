@@ -5,6 +5,7 @@
 //
 //   late_battle [--hours H]   (H hours of play for the drift of nodes and memory; 8 by default)
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +95,13 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Times the system has taken this thread off the processor while it could run.
+long Preemptions() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
+}
+
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -179,6 +187,8 @@ struct Stretch {
   std::vector<double> withLists;
   std::vector<double> withListsProcessor;  // the same frames in this thread's processor time
   std::vector<double> drawCalls;
+  // Frames in which the system gave the processor to another task: on a busy machine they are the slowest.
+  int preempted = 0;
   double gameSeconds = 0;
 
   // The cost of a second of game time at the median frame: a machine busy with other work stretches a
@@ -196,6 +206,7 @@ class Bench {
   // One frame: `advance` plays it (a run of one frame, or a finger's move).
   template <class Advance>
   void Frame(Stretch& stretch, Advance advance) {
+    const long preemptionsBefore = Preemptions();
     const auto began = Clock::now();
     const double processorBegan = ThreadMilliseconds();
     advance();
@@ -213,6 +224,7 @@ class Bench {
     stretch.withLists.push_back(step + lists);
     stretch.withListsProcessor.push_back(ThreadMilliseconds() - processorBegan);
     stretch.gameSeconds += FrameSeconds();
+    if (Preemptions() > preemptionsBefore) ++stretch.preempted;
   }
 
   void Play(Stretch& stretch, double seconds) {
@@ -294,8 +306,9 @@ int main(int argc, char** argv) {
     std::printf("  frame with draw lists, median  %8.3f ms\n", Percentile(awake.withLists, 0.5));
     std::printf("  frame with draw lists, p99     %8.3f ms  (opening a sheet included: %s)\n",
                 Percentile(awake.withLists, 0.99), sheetOpened.c_str());
-    std::printf("  p99 in processor time          %8.3f ms  (median %.3f)\n",
-                Percentile(awake.withListsProcessor, 0.99), Percentile(awake.withListsProcessor, 0.5));
+    std::printf("  p99 in processor time          %8.3f ms  (median %.3f; %d frames preempted)\n",
+                Percentile(awake.withListsProcessor, 0.99), Percentile(awake.withListsProcessor, 0.5),
+                awake.preempted);
     std::printf("  draw calls, busiest frame      %8.0f  (median %.0f of %zu frames)\n",
                 awake.drawCalls.empty() ? 0.0 : std::ranges::max(awake.drawCalls),
                 Percentile(awake.drawCalls, 0.5), awake.drawCalls.size());

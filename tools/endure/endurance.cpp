@@ -493,7 +493,10 @@ PaceRunReport RunPace(const PaceRunOptions& options) {
         note(day);
       }
       ++report.sittings;
-      if (!boughtThisSitting) ++report.sittingsWithNothingBought;
+      if (!boughtThisSitting) {
+        ++report.sittingsWithNothingBought;
+        if (!report.samples.empty()) report.nothingBought.push_back(report.samples.back());
+      }
     }
     holdLevel(daysSince());
     report.bossesLostBelowLevel100 = keen.bossesLostBelowLevel100();

@@ -101,6 +101,8 @@ struct PaceRunReport {
   // Sittings played, and those in which it bought no stat level at all.
   int sittings = 0;
   int sittingsWithNothingBought = 0;
+  // Where each of those sittings ended: its minute of play, its day and the level it stood on.
+  std::vector<PaceSample> nothingBought;
   // Main quests that it met while they asked for a feature still locked.
   std::vector<int> questsOnLockedFeatures;
   int mostAdvertisementsInADay = 0;

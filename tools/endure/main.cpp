@@ -25,6 +25,9 @@ nlohmann::json ToJson(const lf::playtest::PaceRunReport& report) {
     milestones.push_back({{"what", mark.what}, {"minutes", mark.minutes}, {"day", mark.day}});
   nlohmann::json samples = nlohmann::json::array();
   for (const auto& sample : report.samples) samples.push_back({sample.minutes, sample.days, sample.level});
+  nlohmann::json nothingBought = nlohmann::json::array();
+  for (const auto& sample : report.nothingBought)
+    nothingBought.push_back({sample.minutes, sample.days, sample.level});
   return {{"milestones", milestones},
           {"samples", samples},
           {"level", report.level},
@@ -35,6 +38,7 @@ nlohmann::json ToJson(const lf::playtest::PaceRunReport& report) {
           {"longestLevel", report.longestLevel},
           {"sittings", report.sittings},
           {"sittingsWithNothingBought", report.sittingsWithNothingBought},
+          {"nothingBought", nothingBought},
           {"questsOnLockedFeatures", report.questsOnLockedFeatures},
           {"mostAdvertisementsInADay", report.mostAdvertisementsInADay},
           {"errors", report.errors}};
@@ -68,6 +72,8 @@ lf::playtest::PaceRunReport FromJson(const nlohmann::json& json) {
   report.longestLevel = json["longestLevel"];
   report.sittings = json["sittings"];
   report.sittingsWithNothingBought = json["sittingsWithNothingBought"];
+  for (const auto& sample : json.value("nothingBought", nlohmann::json::array()))
+    report.nothingBought.push_back({sample[0], sample[1], sample[2]});
   report.questsOnLockedFeatures = json["questsOnLockedFeatures"].get<std::vector<int>>();
   report.mostAdvertisementsInADay = json["mostAdvertisementsInADay"];
   report.errors = json["errors"];
@@ -123,8 +129,14 @@ int Table(const std::vector<std::string>& files, const std::string& plot) {
   row("longest on one level below 100 (days)", [](const auto& run) {
     return fmt::format("{:.2f} (level {})", run.longestLevelDays, run.longestLevel);
   });
-  row("sittings with nothing bought",
-      [](const auto& run) { return fmt::format("{} of {}", run.sittingsWithNothingBought, run.sittings); });
+  row("sittings with nothing bought", [](const auto& run) {
+    std::string where;
+    for (const auto& sitting : run.nothingBought)
+      where += fmt::format("{}day {} at level {}", where.empty() ? " (" : ", ",
+                           static_cast<int>(sitting.days) + 1, sitting.level);
+    return fmt::format("{} of {}{}", run.sittingsWithNothingBought, run.sittings,
+                       where.empty() ? "" : where + ")");
+  });
   row("quests asking for a locked feature", [](const auto& run) {
     if (run.questsOnLockedFeatures.empty()) return std::string("none");
     std::string quests;
