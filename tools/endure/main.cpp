@@ -19,17 +19,25 @@ int Finish(const std::vector<std::string>& faults) {
   return faults.empty() ? 0 : 1;
 }
 
+// Samples as [minutes, days, level] triples.
+nlohmann::json ToJson(const std::vector<lf::playtest::PaceSample>& samples) {
+  nlohmann::json json = nlohmann::json::array();
+  for (const auto& sample : samples) json.push_back({sample.minutes, sample.days, sample.level});
+  return json;
+}
+
+std::vector<lf::playtest::PaceSample> SamplesFromJson(const nlohmann::json& json) {
+  std::vector<lf::playtest::PaceSample> samples;
+  for (const auto& sample : json) samples.push_back({sample[0], sample[1], sample[2]});
+  return samples;
+}
+
 nlohmann::json ToJson(const lf::playtest::PaceRunReport& report) {
   nlohmann::json milestones = nlohmann::json::array();
   for (const auto& mark : report.milestones)
     milestones.push_back({{"what", mark.what}, {"minutes", mark.minutes}, {"day", mark.day}});
-  nlohmann::json samples = nlohmann::json::array();
-  for (const auto& sample : report.samples) samples.push_back({sample.minutes, sample.days, sample.level});
-  nlohmann::json nothingBought = nlohmann::json::array();
-  for (const auto& sample : report.nothingBought)
-    nothingBought.push_back({sample.minutes, sample.days, sample.level});
   return {{"milestones", milestones},
-          {"samples", samples},
+          {"samples", ToJson(report.samples)},
           {"level", report.level},
           {"quest", report.quest},
           {"heroes", report.heroes},
@@ -38,7 +46,7 @@ nlohmann::json ToJson(const lf::playtest::PaceRunReport& report) {
           {"longestLevel", report.longestLevel},
           {"sittings", report.sittings},
           {"sittingsWithNothingBought", report.sittingsWithNothingBought},
-          {"nothingBought", nothingBought},
+          {"nothingBought", ToJson(report.nothingBought)},
           {"questsOnLockedFeatures", report.questsOnLockedFeatures},
           {"mostAdvertisementsInADay", report.mostAdvertisementsInADay},
           {"errors", report.errors}};
@@ -63,7 +71,7 @@ lf::playtest::PaceRunReport FromJson(const nlohmann::json& json) {
   lf::playtest::PaceRunReport report;
   for (const auto& mark : json["milestones"])
     report.milestones.push_back({mark["what"], mark["minutes"], mark["day"]});
-  for (const auto& sample : json["samples"]) report.samples.push_back({sample[0], sample[1], sample[2]});
+  report.samples = SamplesFromJson(json["samples"]);
   report.level = json["level"];
   report.quest = json["quest"];
   report.heroes = json["heroes"];
@@ -72,8 +80,7 @@ lf::playtest::PaceRunReport FromJson(const nlohmann::json& json) {
   report.longestLevel = json["longestLevel"];
   report.sittings = json["sittings"];
   report.sittingsWithNothingBought = json["sittingsWithNothingBought"];
-  for (const auto& sample : json.value("nothingBought", nlohmann::json::array()))
-    report.nothingBought.push_back({sample[0], sample[1], sample[2]});
+  report.nothingBought = SamplesFromJson(json.value("nothingBought", nlohmann::json::array()));
   report.questsOnLockedFeatures = json["questsOnLockedFeatures"].get<std::vector<int>>();
   report.mostAdvertisementsInADay = json["mostAdvertisementsInADay"];
   report.errors = json["errors"];
